@@ -1,0 +1,92 @@
+// Guards for temporary drawing state: each puts back at the end of its scope what it found.
+#pragma once
+
+#include "framework/graphics/Canvas.h"
+
+namespace tamsenvue {
+
+// Keeps the settings of a canvas's pen, brush or font.
+template <class Object, Object& (TCanvas::*Getter)()>
+class [[nodiscard]] TCanvasObjectGuard {
+ public:
+  explicit TCanvasObjectGuard(TCanvas& canvas) : FTarget((canvas.*Getter)()) { FSaved.Assign(&FTarget); }
+  ~TCanvasObjectGuard() { FTarget.Assign(&FSaved); }
+
+ private:
+  Object& FTarget;
+  Object FSaved;
+};
+
+using TPenGuard = TCanvasObjectGuard<TPen, &TCanvas::GetPen>;
+using TBrushGuard = TCanvasObjectGuard<TBrush, &TCanvas::GetBrush>;
+using TFontGuard = TCanvasObjectGuard<TFont, &TCanvas::GetFont>;
+
+// Selects a GDI object into a DC.
+class [[nodiscard]] TSelectGuard {
+ public:
+  TSelectGuard(HDC dc, HGDIOBJ object) : FDC(dc), FPrevious(::SelectObject(dc, object)) {}
+  ~TSelectGuard() { ::SelectObject(FDC, FPrevious); }
+  TSelectGuard(const TSelectGuard&) = delete;
+  TSelectGuard& operator=(const TSelectGuard&) = delete;
+
+ private:
+  HDC FDC;
+  HGDIOBJ FPrevious;
+};
+
+// Keeps the whole state of a DC: origin, mapping, clip, colours and selected objects.
+class [[nodiscard]] TDCStateGuard {
+ public:
+  explicit TDCStateGuard(HDC dc) : FDC(dc), FState(::SaveDC(dc)) {}
+  explicit TDCStateGuard(TCanvas& canvas) : TDCStateGuard(canvas.GetHandle()) { FCanvas = &canvas; }
+  ~TDCStateGuard();
+  TDCStateGuard(const TDCStateGuard&) = delete;
+  TDCStateGuard& operator=(const TDCStateGuard&) = delete;
+
+ private:
+  HDC FDC;
+  int FState;
+  TCanvas* FCanvas = nullptr;
+};
+
+// Keeps the clip region of a DC, and optionally narrows it to a rectangle in logical coordinates.
+class [[nodiscard]] TClipGuard {
+ public:
+  explicit TClipGuard(HDC dc);
+  TClipGuard(HDC dc, const TRect& clip);
+  ~TClipGuard();
+
+ private:
+  HDC FDC;
+  TRegionHandle FSaved;
+};
+
+// A window's DC. The default one is the screen's.
+class TWindowDC {
+ public:
+  TWindowDC() : TWindowDC(nullptr, ::GetDC(nullptr)) {}
+  static TWindowDC Client(HWND window) { return {window, ::GetDC(window)}; }
+  static TWindowDC Whole(HWND window) { return {window, ::GetWindowDC(window)}; }
+  // Takes over a DC from GetDCEx.
+  TWindowDC(HWND window, HDC dc) : FWindow(window), FDC(dc) {}
+  ~TWindowDC() { ::ReleaseDC(FWindow, FDC); }
+  TWindowDC(const TWindowDC&) = delete;
+  TWindowDC& operator=(const TWindowDC&) = delete;
+
+  HDC get() const { return FDC; }
+
+ private:
+  HWND FWindow;
+  HDC FDC;
+};
+
+// Passes on a new GDI handle, or raises EOutOfResources when there is none.
+template <class Handle>
+Handle GdiCheck(Handle handle) {
+  if (handle == nullptr) {
+    throw EOutOfResources(L"Out of system resources");
+  }
+  return handle;
+}
+
+}  // namespace tamsenvue

@@ -1,0 +1,6 @@
+#include "support/SupportUnit.h"
+#include "tests/common/TestMain.h"
+
+int main(int argc, char** argv) {
+  return tamsenvue::RunTests(argc, argv, {&tamsenvue::SupportUnit});
+}
