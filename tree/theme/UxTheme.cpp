@@ -1,0 +1,66 @@
+#include "tree/theme/UxTheme.h"
+
+#include <mutex>
+
+#include "framework/system/Resources.h"
+
+namespace tamsenvue {
+namespace {
+
+struct TThemeLibrary {
+  std::mutex Lock;
+  int ReferenceCount = 0;
+  TModuleHandle Module;
+  TThemeApi Api;
+
+  // Without a module, this clears the entry points.
+  void Bind(TModuleHandle module) {
+#define TAMSENVUE_BIND_THEME_FUNCTION(name) Api.name = FindExport<decltype(Api.name)>(module.get(), #name);
+    TAMSENVUE_THEME_FUNCTIONS(TAMSENVUE_BIND_THEME_FUNCTION)
+#undef TAMSENVUE_BIND_THEME_FUNCTION
+    Module = std::move(module);
+  }
+};
+
+TThemeLibrary& Library() {
+  static TThemeLibrary library;
+  return library;
+}
+
+}  // namespace
+
+const TThemeApi& ThemeApi() {
+  return Library().Api;
+}
+
+bool InitThemeLibrary() {
+  TThemeLibrary& library = Library();
+  const std::scoped_lock lock(library.Lock);
+  ++library.ReferenceCount;
+  if (!library.Module) {
+    library.Bind(LoadSystemLibrary(L"uxtheme.dll"));
+  }
+  return library.Module != nullptr;
+}
+
+void FreeThemeLibrary() {
+  TThemeLibrary& library = Library();
+  const std::scoped_lock lock(library.Lock);
+  if (library.ReferenceCount > 0 && --library.ReferenceCount == 0) {
+    library.Bind(nullptr);
+  }
+}
+
+void FinalizeThemeLibrary() {
+  TThemeLibrary& library = Library();
+  const std::scoped_lock lock(library.Lock);
+  library.ReferenceCount = 0;
+  library.Bind(nullptr);
+}
+
+bool UseThemes() {
+  const TThemeApi& api = ThemeApi();
+  return api.IsAppThemed != nullptr && api.IsThemeActive != nullptr && api.IsAppThemed() && api.IsThemeActive();
+}
+
+}  // namespace tamsenvue
