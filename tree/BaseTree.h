@@ -1,0 +1,572 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "framework/controls/CustomControl.h"
+#include "framework/core/Scope.h"
+#include "tree/TreeColors.h"
+#include "tree/TreeOptions.h"
+#include "tree/TreePart.h"
+#include "tree/TreeTypes.h"
+
+namespace tamsenvue {
+
+// The parts of the model.
+class TChangeNotifier;
+class TCheckStates;
+class TExpander;
+class TNodeFocus;
+class TNodeInitializer;
+class TNodeSelection;
+class TNodeStore;
+class TNodeStreamer;
+class TNodeWalker;
+class TPositionCache;
+class TRowLayout;
+class TStructureEditor;
+
+// The parts that paint and scroll.
+
+// The parts that take input.
+
+// The parts that exchange data with the outside.
+
+// A tree and list control that is virtual: it keeps a small record for each node, and asks its owner for the rest when
+// it needs it.
+//
+// This class is the face of the control: its operations, its properties, its events, and the virtual hooks through
+// which descendants take part. The work is done by the parts that it owns (see TTreePart). It is laid out by topic, and
+// each topic's operations are forwarded in a source file in that topic's folder.
+//
+// A parameter `TTreeNode* node = nullptr` takes null for the hidden root, that is, for the whole tree.
+class TBaseTree : public TCustomControl {
+  DECLARE_CLASS(TBaseTree, TCustomControl);
+
+  // ===================================================================================================================
+  // The frame
+  // ===================================================================================================================
+ public:
+  explicit TBaseTree(TComponent* owner);
+  ~TBaseTree() override;
+
+  TTreeHeader& GetHeader() const { return *FHeader; }
+  void SetHeader(const TTreeHeader& value);
+  TCustomTreeOptions& GetOptions() const { return *FOptions; }
+  void SetOptions(const TCustomTreeOptions& value) { FOptions->Assign(&value); }
+  // For an option of any of the five sets.
+  template <class Option>
+  bool HasOption(Option option) const {
+    return FOptions->Has(option);
+  }
+  TTreeColors& GetColors() { return FColors; }
+  const TTreeColors& GetColors() const { return FColors; }
+  void SetColors(const TTreeColors& value) { FColors.Assign(&value); }
+  // Of the text, while there are no columns.
+  TAlignment GetAlignment() const { return FAlignment; }
+  void SetAlignment(TAlignment value);
+  TBorderStyle GetBorderStyle() const { return FBorderStyle; }
+  void SetBorderStyle(TBorderStyle value);
+
+  TTreeStates GetTreeStates() const { return FStates; }
+  bool HasState(TTreeState state) const { return FStates.Has(state); }
+  // The one way in which the states change. A state that is in both sets is left.
+  virtual void DoStateChange(TTreeStates enter, TTreeStates leave = {});
+  void EnterState(TTreeState state) { DoStateChange({state}, {}); }
+  void LeaveState(TTreeState state) { DoStateChange({}, {state}); }
+  // Enters the state until the end of the scope; one that is already set stays set.
+  auto StateScope(TTreeState state) {
+    const bool wasSet = HasState(state);
+    EnterState(state);
+    return TScopeExit([this, state, wasSet] { DoStateChange({}, wasSet ? TTreeStates() : TTreeStates{state}); });
+  }
+
+  // Whether a changed setting is to be shown now: the tree has a window and is not being loaded.
+  bool IsLive() const { return HandleAllocated() && !IsLoading(); }
+  // Has the non-client area, with the header, painted again.
+  void InvalidateFrame();
+  void UpdateDesigner();
+
+  // Copies the settings and the number of top-level nodes.
+  void Assign(const TPersistent* source) override;
+  void DefineProperties(TFiler& filer) override;
+  void ChangeScale(int multiplier, int divisor) override;
+  bool CanFocus() const override;
+  TAlignment GetControlsAlignment() const override { return FAlignment; }
+  bool UseRightToLeftReading() const override { return GetBiDiMode() != bdLeftToRight; }
+  bool ExecuteAction(TBasicAction& action) override;
+  bool UpdateAction(TBasicAction& action) override;
+  // Offers the message to each part, and then to the base class.
+  void Dispatch(TMessage& message) override;
+  // For a part that has taken a message: the base class's handling of it.
+  void DispatchInherited(TMessage& message) { inherited::Dispatch(message); }
+
+  TTreeStateChangeEvent OnStateChange;
+
+ protected:
+  // Declares the properties of every topic. It publishes none: the classes that are put on forms expose them.
+  static void Publish(TPropertyTable<TBaseTree>& table);
+
+  void AfterConstruction() override;
+  void BeforeDestruction() override;
+  void Loaded() override;
+  void Notification(TComponent* component, TOperation operation) override;
+  void CreateParams(TCreateParams& params) override;
+  void CreateWnd() override;
+  void WndProc(TMessage& message) override;
+
+  virtual TTreeOptionsClass GetOptionsClass() const;
+  virtual TTreeHeaderClass GetHeaderClass() const;
+
+  // Makes a part that lives as long as the tree.
+  template <class Part>
+  Part* AddPart() {
+    FParts.push_back(std::make_unique<Part>(*this));
+    return static_cast<Part*>(FParts.back().get());
+  }
+
+ private:
+  friend class TCustomTreeOptions;
+  friend class TFrameMessages;
+  friend class TTreeColors;
+  friend class TTreeViewMessages;
+
+  // Sets tsUseThemes by the system's state and toThemeAware.
+  void UpdateThemeState();
+
+  std::vector<std::unique_ptr<TTreePart>> FParts;
+  TOwned<TTreeHeader> FHeader;
+  TOwned<TCustomTreeOptions> FOptions;
+  TTreeColors FColors{this};
+  TTreeStates FStates;
+  TAlignment FAlignment = taLeftJustify;
+  TBorderStyle FBorderStyle = bsSingle;
+
+  // ===================================================================================================================
+  // The model (tree/model)
+  // ===================================================================================================================
+ public:
+  // --- Nodes and their data ------------------------------------------------------------------------------------------
+  TTreeNode* GetRootNode() const { return FRoot; }
+  // Whether the pointer is that of a node of this tree, other than the root. It may be any value.
+  bool IsLiveNode(const void* pointer) const;
+  // The size of the owner's area in each node. With -1, OnGetNodeDataSize is asked when the first node is made.
+  // Changing it replaces the nodes by as many blank top-level ones.
+  int GetNodeDataSize() const;
+  void SetNodeDataSize(int value);
+  // The owner's area: zero-filled at first, and aligned for any pointer or number. Null for null and the root.
+  // An owner that builds objects there ends them in OnFreeNode, which is fired only for nodes that were initialised
+  // (ValidateNode sees to that) or given user data when they were added.
+  void* GetNodeData(const TTreeNode* node) const;
+  template <class Data>
+  Data* GetNodeData(const TTreeNode* node) const {
+    return static_cast<Data*>(GetNodeData(node));
+  }
+
+  // --- Adding and deleting. Except for InsertNode, these do nothing under toReadOnly.
+  // --------------------------------- At either end of a sibling list each takes the same time at any length.
+  // `userData`, unless null, is stored at the start of the owner's area.
+  TTreeNode* AddChild(TTreeNode* parent, void* userData = nullptr);
+  TTreeNode* InsertNode(TTreeNode* node, TTreeNodeAttachMode mode, void* userData = nullptr);
+  // Without `reindex` the siblings are renumbered only when an index is next asked for.
+  void DeleteNode(TTreeNode* node, bool reindex = true);
+  void DeleteChildren(TTreeNode* node, bool resetHasChildren = false);
+  virtual void DeleteSelectedNodes();
+  virtual void Clear();
+  // Setting a count appends blank nodes, or deletes from the end.
+  std::uint32_t GetChildCount(const TTreeNode* node) const;
+  void SetChildCount(TTreeNode* node, std::uint32_t count);
+  std::uint32_t GetRootNodeCount() const;
+  void SetRootNodeCount(std::uint32_t value);
+  // Initialises the whole tree to count it.
+  std::uint32_t GetTotalCount();
+  // The number of rows: of nodes that are fully visible.
+  std::uint32_t GetVisibleCount() const;
+  bool GetHasChildren(const TTreeNode* node) const;
+  void SetHasChildren(TTreeNode* node, bool value);
+  bool GetDisabled(const TTreeNode* node) const { return node != nullptr && node->Has(vsDisabled); }
+  void SetDisabled(TTreeNode* node, bool value);
+
+  // --- Initialising, which otherwise happens when a node is first needed
+  // ----------------------------------------------
+  bool GetChildrenInitialized(const TTreeNode* node) const { return !node->HasPendingChildren(); }
+  void EnsureInitialized(TTreeNode* node) {
+    if (!node->Has(vsInitialized)) {
+      InitNode(node);
+    }
+  }
+  void EnsureChildren(TTreeNode* node) {
+    if (node->HasPendingChildren()) {
+      InitChildren(node);
+    }
+  }
+  void ValidateNode(TTreeNode* node, bool recursive);
+  void ValidateChildren(TTreeNode* node, bool recursive);
+  virtual void ReinitNode(TTreeNode* node, bool recursive);
+  virtual void ReinitChildren(TTreeNode* node, bool recursive);
+  // Makes the node blank again: without children, and not initialised.
+  virtual void ResetNode(TTreeNode* node);
+
+  // --- Walking. Tree order is depth first, parents before children. A walk ends with null. It initialises the nodes
+  // that it returns and creates the children that it needs, unless it is a NoInit one. --------------------------------
+  TTreeNode* GetFirst();
+  TTreeNode* GetFirstNoInit() const;
+  TTreeNode* GetFirstInitialized() const;
+  TTreeNode* GetFirstChild(TTreeNode* node);
+  TTreeNode* GetFirstVisible();
+  TTreeNode* GetFirstVisibleNoInit() const;
+  TTreeNode* GetFirstVisibleChild(TTreeNode* node);
+  TTreeNode* GetFirstVisibleChildNoInit(TTreeNode* node) const;
+  TTreeNode* GetLast(TTreeNode* node = nullptr);
+  TTreeNode* GetLastNoInit(TTreeNode* node = nullptr) const;
+  TTreeNode* GetLastInitialized(TTreeNode* node = nullptr) const;
+  TTreeNode* GetLastChild(TTreeNode* node);
+  TTreeNode* GetLastChildNoInit(TTreeNode* node) const;
+  TTreeNode* GetLastVisible(TTreeNode* node = nullptr);
+  TTreeNode* GetLastVisibleNoInit(TTreeNode* node = nullptr) const;
+  TTreeNode* GetLastVisibleChild(TTreeNode* node);
+  TTreeNode* GetLastVisibleChildNoInit(TTreeNode* node) const;
+  TTreeNode* GetNext(TTreeNode* node);
+  TTreeNode* GetNextNoInit(TTreeNode* node) const;
+  TTreeNode* GetNextInitialized(TTreeNode* node) const;
+  TTreeNode* GetNextVisible(TTreeNode* node);
+  TTreeNode* GetNextVisibleNoInit(TTreeNode* node) const;
+  TTreeNode* GetNextSibling(TTreeNode* node);
+  TTreeNode* GetNextVisibleSibling(TTreeNode* node);
+  TTreeNode* GetNextVisibleSiblingNoInit(TTreeNode* node) const;
+  TTreeNode* GetPrevious(TTreeNode* node);
+  TTreeNode* GetPreviousNoInit(TTreeNode* node) const;
+  TTreeNode* GetPreviousInitialized(TTreeNode* node) const;
+  TTreeNode* GetPreviousVisible(TTreeNode* node);
+  TTreeNode* GetPreviousVisibleNoInit(TTreeNode* node) const;
+  TTreeNode* GetPreviousSibling(TTreeNode* node);
+  TTreeNode* GetPreviousVisibleSibling(TTreeNode* node);
+  TTreeNode* GetPreviousVisibleSiblingNoInit(TTreeNode* node) const;
+  // Calls back for each node of the subtree that has all the states of `filter`. Returns the node at which the callback
+  // aborted. Nodes cannot be deleted meanwhile.
+  TTreeNode* IterateSubtree(TTreeNode* node, const TTreeGetNodeProc& callback, void* data = nullptr,
+                            TTreeNodeStates filter = {}, bool doInit = false, bool childNodesOnly = false);
+
+  // --- A node's place ------------------------------------------------------------------------------------------------
+  // Null for a top-level node. Setting it moves the node to the end of the new parent's children.
+  TTreeNode* GetNodeParent(const TTreeNode* node) const;
+  void SetNodeParent(TTreeNode* node, TTreeNode* value);
+  // 0 at the top level.
+  int GetNodeLevel(const TTreeNode* node) const;
+  // The place in tree order among all nodes that exist.
+  std::uint32_t AbsoluteIndex(TTreeNode* node);
+  // Negative when the first node comes first in tree order.
+  int CompareNodePositions(const TTreeNode* node1, const TTreeNode* node2) const;
+  // The second node's level less the first one's.
+  virtual int CountLevelDifference(const TTreeNode* node1, const TTreeNode* node2) const;
+  // At any distance.
+  bool HasAsParent(const TTreeNode* node, const TTreeNode* potentialParent) const;
+
+  // --- Visibility. A node is on a visible path when all its ancestors are visible and expanded, and fully visible when
+  // it is visible itself as well. -------------------------------------------------------------------------------------
+  using inherited::GetVisible;
+  using inherited::SetVisible;
+  bool GetVisible(TTreeNode* node);
+  void SetVisible(TTreeNode* node, bool value);
+  bool GetVisiblePath(const TTreeNode* node) const;
+  // True expands the ancestors; false does nothing.
+  void SetVisiblePath(TTreeNode* node, bool value);
+  bool GetFullyVisible(const TTreeNode* node) const;
+  void SetFullyVisible(TTreeNode* node, bool value);
+  // The nearest ancestor that is expanded and fully visible, or the root.
+  TTreeNode* GetVisibleParent(TTreeNode* node) const;
+  bool HasVisibleNextSibling(const TTreeNode* node) const;
+  bool IsFirstVisibleChild(const TTreeNode* parent, const TTreeNode* node) const;
+  bool IsLastVisibleChild(const TTreeNode* parent, const TTreeNode* node) const;
+  // The rows that the node's descendants take while it has one itself.
+  virtual std::uint32_t CountVisibleChildren(const TTreeNode* node) const;
+
+  // --- Moving and copying. Into another tree, and for a copy, the nodes travel through a stream, so their data goes as
+  // far as OnSaveNode and OnLoadNode carry it. A null target is the start of this tree. -------------------------------
+  void MoveTo(TTreeNode* source, TTreeNode* target, TTreeNodeAttachMode mode, bool childrenOnly);
+  void MoveTo(TTreeNode* source, TBaseTree& tree, TTreeNodeAttachMode mode, bool childrenOnly);
+  // These return the copy, or with `childrenOnly` the target.
+  TTreeNode* CopyTo(TTreeNode* source, TTreeNode* target, TTreeNodeAttachMode mode, bool childrenOnly);
+  TTreeNode* CopyTo(TTreeNode* source, TBaseTree& tree, TTreeNodeAttachMode mode, bool childrenOnly);
+
+  // --- Expanding -----------------------------------------------------------------------------------------------------
+  void ToggleNode(TTreeNode* node);
+  bool GetExpanded(const TTreeNode* node) const { return node != nullptr && node->Has(vsExpanded); }
+  void SetExpanded(TTreeNode* node, bool value);
+  virtual void FullExpand(TTreeNode* node = nullptr);
+  virtual void FullCollapse(TTreeNode* node = nullptr);
+  // In milliseconds. Setting it also switches toAnimatedToggle: off for 0, and on otherwise.
+  std::uint32_t GetAnimationDuration() const;
+  void SetAnimationDuration(std::uint32_t value);
+  // Spreads `steps` over `duration` milliseconds, taking larger ones when it falls behind. Handles no messages.
+  virtual void Animate(std::uint32_t steps, std::uint32_t duration, const TTreeAnimationCallback& callback);
+
+  // --- Heights and positions. A position counts pixels from the top of the first row.
+  // --------------------------------- Of new nodes. 0 stands for the usual height.
+  int GetDefaultNodeHeight() const { return FRoot->NodeHeight; }
+  void SetDefaultNodeHeight(int value);
+  // 0 for null and the root. With toVariableNodeHeight the node is initialised and measured first.
+  int GetNodeHeight(TTreeNode* node);
+  void SetNodeHeight(TTreeNode* node, int value);
+  bool GetMultiline(const TTreeNode* node) const { return node != nullptr && node->Has(vsMultiline); }
+  void SetMultiline(TTreeNode* node, bool value);
+  // Has the owner measure the node, unless that was done before.
+  void MeasureItemHeight(TCanvas& canvas, TTreeNode* node);
+  // Of all rows together.
+  int GetContentHeight() const;
+  // These two go by the stored heights, and initialise nothing. They use the position cache while it is valid, and
+  // otherwise start from the nearer end of each sibling list. The node must be fully visible.
+  int GetNodeTop(TTreeNode* node) const;
+  // Null outside the rows; `nodeTop` is then left alone.
+  TTreeNode* GetNodeAtPosition(int position, int& nodeTop) const;
+
+  // --- Check states --------------------------------------------------------------------------------------------------
+  TCheckState GetCheckState(const TTreeNode* node) const { return node->CheckState; }
+  void SetCheckState(TTreeNode* node, TCheckState value);
+  TCheckType GetCheckType(const TTreeNode* node) const { return node->CheckType; }
+  void SetCheckType(TTreeNode* node, TCheckType value);
+  void ClearChecked();
+  TTreeNode* GetFirstChecked(TCheckState state = csCheckedNormal) { return GetNextChecked(nullptr, state); }
+  TTreeNode* GetNextChecked(TTreeNode* node, TCheckState state = csCheckedNormal);
+
+  // --- Brackets. Inside an update, events, sorting, scroll bars and painting wait for its end. Inside a synchronous
+  // bracket, ChangeDelay does not apply. ------------------------------------------------------------------------------
+  void BeginUpdate();
+  void EndUpdate();
+  std::uint32_t GetUpdateCount() const;
+  bool IsUpdating() const { return GetUpdateCount() > 0; }
+  void BeginSynch();
+  void EndSynch();
+  // The milliseconds for which OnChange and OnStructureChange wait for a further change.
+  std::uint32_t GetChangeDelay() const;
+  void SetChangeDelay(std::uint32_t value);
+
+  // --- Selection and focus -------------------------------------------------------------------------------------------
+  bool GetSelected(const TTreeNode* node) const { return node != nullptr && node->Has(vsSelected); }
+  void SetSelected(TTreeNode* node, bool value);
+  int GetSelectedCount() const;
+  // In tree order.
+  TTreeNode* GetFirstSelected() { return GetNextSelected(nullptr); }
+  TTreeNode* GetNextSelected(TTreeNode* node);
+  // In tree order; with `trimOverlapped`, without the nodes that have a selected ancestor.
+  std::vector<TTreeNode*> GetSortedSelection(bool trimOverlapped) const;
+  void ClearSelection();
+  // These two need toMultiSelect.
+  void SelectAll(bool visibleOnly);
+  void InvertSelection(bool visibleOnly);
+  bool IsMouseSelecting() const { return FStates.HasAny({tsDrawSelPending, tsDrawSelecting}); }
+  TTreeNode* GetFocusedNode() const;
+  void SetFocusedNode(TTreeNode* value);
+  TColumnIndex GetFocusedColumn() const;
+  void SetFocusedColumn(TColumnIndex value);
+  void SetFocusedNodeAndColumn(TTreeNode* node, TColumnIndex column);
+
+  // --- Sorting, which is stable in both directions
+  // -------------------------------------------------------------------- The children of one node, and those of all.
+  virtual void Sort(TTreeNode* node, TColumnIndex column, TSortDirection direction, bool doInit = true);
+  virtual void SortTree(TColumnIndex column, TSortDirection direction, bool doInit = true);
+
+  // --- Tree streams (see StreamFormat.h). A damaged one raises ETreeError, and the nodes read so far stay.
+  // ------------
+  virtual void SaveToStream(TStream& stream, TTreeNode* node = nullptr);
+  void SaveToFile(const WideString& fileName);
+  virtual void LoadFromStream(TStream& stream);
+  virtual void LoadFromFile(const WideString& fileName);
+  // Appends the stream's nodes to the target's children.
+  void AddFromStream(TStream& stream, TTreeNode* targetNode);
+
+  TTreeChangeEvent OnChange;
+  TTreeChangeEvent OnChecked;
+  TTreeCheckChangingEvent OnChecking;
+  TTreeChangeEvent OnCollapsed;
+  TTreeChangingEvent OnCollapsing;
+  TTreeCompareEvent OnCompareNodes;
+  TTreeChangeEvent OnExpanded;
+  TTreeChangingEvent OnExpanding;
+  TTreeFocusChangeEvent OnFocusChanged;
+  TTreeFocusChangingEvent OnFocusChanging;
+  TTreeChangeEvent OnFreeNode;
+  TTreeGetNodeDataSizeEvent OnGetNodeDataSize;
+  TTreeInitChildrenEvent OnInitChildren;
+  TTreeInitNodeEvent OnInitNode;
+  TTreeNodeStreamEvent OnLoadNode;
+  TTreeMeasureItemEvent OnMeasureItem;
+  TTreeChangeEvent OnNodeCopied;
+  TTreeNodeTransferEvent OnNodeCopying;
+  TTreeChangeEvent OnNodeMoved;
+  TTreeNodeTransferEvent OnNodeMoving;
+  TTreeChangeEvent OnResetNode;
+  TTreeNodeStreamEvent OnSaveNode;
+  TTreeStructureChangeEvent OnStructureChange;
+  TTreeUpdatingEvent OnUpdating;
+
+ protected:
+  // --- Structure -----------------------------------------------------------------------------------------------------
+  // Reserves zero-filled bytes in every node, before any exists. Returns their distance from the node's address.
+  std::uint32_t AllocateInternalDataArea(std::uint32_t size);
+  // A descendant's own area; this class has none.
+  virtual void* InternalData(const TTreeNode* /*node*/) const { return nullptr; }
+  virtual void ValidateNodeDataSize(int& size);
+  // A blank node, which the caller connects.
+  TTreeNode* MakeNewNode();
+  virtual void InternalConnectNode(TTreeNode* node, TTreeNode* destination, TBaseTree& target,
+                                   TTreeNodeAttachMode mode);
+  virtual void InternalDisconnectNode(TTreeNode* node, bool keepFocus, bool reindex = true);
+  // Every node ends here: OnFreeNode is fired, each part forgets the node, and its memory is given back.
+  virtual void DoFreeNode(TTreeNode* node);
+  virtual void InitNode(TTreeNode* node);
+  virtual void InitChildren(TTreeNode* node);
+  virtual void DoInitNode(TTreeNode* parent, TTreeNode* node, TTreeNodeInitStates& initStates);
+  virtual void DoInitChildren(TTreeNode* node, std::uint32_t& childCount);
+  virtual void DoReset(TTreeNode* node);
+  virtual void DetermineHiddenChildrenFlag(TTreeNode* node);
+  virtual void DetermineHiddenChildrenFlagAllNodes();
+  virtual bool DoNodeMoving(TTreeNode* node, TTreeNode* target);
+  virtual void DoNodeMoved(TTreeNode* node);
+  virtual bool DoNodeCopying(TTreeNode* node, TTreeNode* target);
+  virtual void DoNodeCopied(TTreeNode* node);
+  virtual bool DoExpanding(TTreeNode* node);
+  virtual void DoExpanded(TTreeNode* node);
+  virtual bool DoCollapsing(TTreeNode* node);
+  virtual void DoCollapsed(TTreeNode* node);
+  virtual int DoCompare(TTreeNode* node1, TTreeNode* node2, TColumnIndex column);
+
+  // --- Heights and the position cache --------------------------------------------------------------------------------
+  virtual void DoMeasureItem(TCanvas& canvas, TTreeNode* node, int& nodeHeight);
+  void InvalidateCache();
+  // Has the worker thread rebuild the cache, if it needs that.
+  virtual void ValidateCache();
+  // Runs on the worker thread, and may only read links and stored heights. Returns whether there is a cache now.
+  virtual bool DoValidateCache();
+  // Returns when the worker has left the tree. The node store calls it before each change.
+  void InterruptValidation();
+
+  // --- Check states --------------------------------------------------------------------------------------------------
+  bool ChangeCheckState(TTreeNode* node, TCheckState value);
+  virtual bool CheckParentCheckState(TTreeNode* node, TCheckState newCheckState);
+  virtual TCheckState DetermineNextCheckState(TCheckType checkType, TCheckState checkState);
+  virtual bool DoChecking(TTreeNode* node, TCheckState& newCheckState);
+  virtual void DoCheckClick(TTreeNode* node, TCheckState newCheckState);
+  virtual void DoChecked(TTreeNode* node);
+
+  // --- Notifications -------------------------------------------------------------------------------------------------
+  // These two fire their event now, after ChangeDelay, or at the end of the update. The model handles their timers.
+  virtual void Change(TTreeNode* node);
+  virtual void StructureChange(TTreeNode* node, TChangeReason reason);
+  virtual void AdviseChangeEvent(bool structureChange, TTreeNode* node, TChangeReason reason);
+  virtual void DoChange(TTreeNode* node);
+  virtual void DoStructureChange(TTreeNode* node, TChangeReason reason);
+  virtual void DoUpdating(TTreeUpdateState state);
+  void SetUpdateState(bool updating);
+
+  // --- Selection and focus -------------------------------------------------------------------------------------------
+  // Disabled nodes, and those that a selection constraint rules out, are passed over unless they are forced in.
+  virtual void AddToSelection(TTreeNode* node);
+  virtual void AddToSelection(std::span<TTreeNode* const> nodes, bool forceInsert = false);
+  virtual void RemoveFromSelection(TTreeNode* node);
+  // These neither repaint nor notify, and answer whether they changed anything.
+  bool InternalAddToSelection(TTreeNode* node, bool forceInsert);
+  bool InternalAddToSelection(std::span<TTreeNode* const> nodes, bool forceInsert);
+  virtual void InternalClearSelection();
+  // For removing many: it only marks the node's entry. Call PackSelection after the last one.
+  virtual bool InternalRemoveFromSelection(TTreeNode* node);
+  void PackSelection();
+  // A list in which to gather nodes; AddCachedToSelection selects them, as one change, and empties it.
+  virtual void InternalCacheNode(TTreeNode* node);
+  virtual void ClearTempCache();
+  void AddCachedToSelection();
+  // Ranges of rows, with both ends and in either order; a null start is the first node.
+  virtual void SelectNodes(TTreeNode* startNode, TTreeNode* endNode, bool addOnly);
+  virtual void ToggleSelection(TTreeNode* startNode, TTreeNode* endNode);
+  virtual void UnselectNodes(TTreeNode* startNode, TTreeNode* endNode);
+  void HandleClickSelection(TTreeNode* lastFocused, TTreeNode* newNode, TShiftState shift, bool dragPending);
+  // The node that a range is extended from.
+  TTreeNode* GetRangeAnchor() const;
+  void SetRangeAnchor(TTreeNode* value);
+  virtual void ResetRangeAnchor();
+  // The level that toLevelSelectConstraint holds the selection to; -1 for none yet.
+  int GetLastSelectionLevel() const;
+  void SetLastSelectionLevel(int value);
+  // Changes the focused column and nothing else: no event, no scrolling, no painting.
+  void StoreFocusedColumn(TColumnIndex value);
+  virtual void DoFocusNode(TTreeNode* node, bool ask);
+  virtual bool DoFocusChanging(TTreeNode* oldNode, TTreeNode* newNode, TColumnIndex oldColumn, TColumnIndex newColumn);
+  virtual void DoFocusChange(TTreeNode* node, TColumnIndex column);
+
+  // --- Chunks. A descendant adds its own by overriding WriteChunks and ReadChunk.
+  // -------------------------------------
+  virtual void WriteNode(TStream& stream, TTreeNode* node);
+  virtual void WriteChunks(TStream& stream, TTreeNode* node);
+  // Fills in the size of the chunk whose header is at `startPos`.
+  virtual void FinishChunkHeader(TStream& stream, std::int64_t startPos, std::int64_t endPos);
+  // Reads one node chunk into a blank node that is already connected.
+  virtual void InternalAddFromStream(TStream& stream, int version, TTreeNode* node);
+  virtual void ReadNode(TStream& stream, int version, TTreeNode* node);
+  // The header has been read and checked: the size is not negative, and that many bytes follow within the node chunk.
+  // Returns whether the chunk was used; either way it must be consumed.
+  virtual bool ReadChunk(TStream& stream, int version, TTreeNode* node, int chunkType, int chunkSize);
+  virtual void SkipNode(TStream& stream);
+  virtual void DoSaveUserData(TTreeNode* node, TStream& stream);
+  virtual void DoLoadUserData(TTreeNode* node, TStream& stream);
+
+ private:
+  friend class TChangeNotifier;
+  friend class TCheckStates;
+  friend class TExpander;
+  friend class TNodeFocus;
+  friend class TNodeInitializer;
+  friend class TNodeSelection;
+  friend class TNodeSorter;
+  friend class TNodeStreamer;
+  friend class TNodeTransfer;
+  friend class TPositionCache;
+  friend class TRangeSelector;
+  friend class TRowLayout;
+  friend class TStructureEditor;
+
+  static void PublishModel(TPropertyTable<TBaseTree>& table);
+  void CreateModelParts();
+  TNodeWalker Walker();
+  TNodeWalker NoInitWalker() const;
+
+  std::unique_ptr<TNodeStore> FStore;
+  TTreeNode* FRoot = nullptr;
+  TStructureEditor* FStructure = nullptr;
+  TNodeInitializer* FInitializer = nullptr;
+  TExpander* FExpander = nullptr;
+  TRowLayout* FRows = nullptr;
+  TPositionCache* FPositionCache = nullptr;
+  TCheckStates* FChecks = nullptr;
+  TChangeNotifier* FNotifier = nullptr;
+  TNodeSelection* FSelection = nullptr;
+  TNodeFocus* FFocus = nullptr;
+  TNodeStreamer* FStreamer = nullptr;
+
+  // ===================================================================================================================
+  // Painting and scrolling (tree/paint)
+  // ===================================================================================================================
+ private:
+  static void PublishPaint(TPropertyTable<TBaseTree>& table);
+  void CreatePaintParts();
+
+  // ===================================================================================================================
+  // The header's hooks and input (tree/columns, tree/input)
+  // ===================================================================================================================
+ protected:
+  virtual TTreeColumnClass GetColumnClass() const;
+
+ private:
+  static void PublishInput(TPropertyTable<TBaseTree>& table);
+  void CreateInputParts();
+
+  // ===================================================================================================================
+  // Clipboard, dragging, hints, printing and accessibility (tree/exchange)
+  // ===================================================================================================================
+ private:
+  static void PublishExchange(TPropertyTable<TBaseTree>& table);
+  void CreateExchangeParts();
+};
+
+}  // namespace tamsenvue

@@ -1,0 +1,81 @@
+// The states, errors and event types of a tree and its nodes.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "framework/core/Errors.h"
+#include "tree/columns/ColumnTypes.h"
+#include "tree/model/Node.h"
+
+namespace tamsenvue {
+
+class TStream;
+
+DECLARE_ENUM(TTreeState, tsCancelHintAnimation, tsChangePending, tsCheckPropagation, tsCollapsing,
+             tsToggleFocusedSelection, tsClearPending, tsClipboardFlushing, tsCopyPending, tsCutPending,
+             tsDrawSelPending, tsDrawSelecting, tsEditing, tsEditPending, tsExpanding, tsHint, tsInAnimation,
+             tsIncrementalSearching, tsIncrementalSearchPending, tsIterating, tsKeyCheckPending, tsLeftButtonDown,
+             tsLeftDblClick, tsMouseCheckPending, tsMiddleButtonDown, tsMiddleDblClick, tsNeedScale,
+             tsNeedRootCountUpdate, tsOLEDragging, tsOLEDragPending, tsPainting, tsRightButtonDown, tsRightDblClick,
+             tsPopupMenuShown, tsScrolling, tsScrollPending, tsSizing, tsStopValidation, tsStructureChangePending,
+             tsSynchMode, tsThumbTracking, tsUpdateHiddenChildrenNeeded, tsUpdating, tsUseCache, tsUserDragObject,
+             tsUseThemes, tsValidating, tsValidationNeeded, tsFrameworkDragging, tsFrameworkDragPending, tsWheelPanning,
+             tsWheelScrolling, tsWindowCreating);
+using TTreeStates = TSet<TTreeState>;
+
+// crAccumulated stands for several changes that are reported as one.
+DECLARE_ENUM(TChangeReason, crIgnore, crAccumulated, crChildAdded, crChildDeleted, crNodeAdded, crNodeCopied,
+             crNodeMoved);
+DECLARE_ENUM(TTreeUpdateState, usBegin, usBeginSynch, usSynch, usUpdate, usEnd, usEndSynch);
+
+// Its help context is a TTreeErrorCode.
+DECLARE_EXCEPTION(ETreeError, Exception);
+
+enum class TTreeErrorCode {
+  EditLinkIsNil = 2000,
+  WrongMoveTarget,
+  WrongStreamFormat,
+  WrongStreamVersion,
+  StreamTooSmall,
+  MissingAnchorChunk,
+  DataAfterNodeEnd,
+  ClipboardFailed,
+  NoUserDataSpace,
+};
+
+[[noreturn]] void RaiseTreeError(const WideString& message, int code);
+// With the code's own message.
+[[noreturn]] void RaiseTreeError(TTreeErrorCode code);
+
+// The same area with left <= right and top <= bottom.
+TRect NormalizeRect(const TRect& rect);
+
+// Sent to every control that a theme manager is about to take over; an answer of 1 refuses.
+inline constexpr UINT CM_DENYSUBCLASSING = CM_BASE + 2000;
+
+// One step of an animation; false ends it. The last call has a step size of 0.
+using TTreeAnimationCallback = std::function<bool(int step, int stepSize)>;
+using TTreeGetNodeProc = std::function<void(TBaseTree* sender, TTreeNode* node, void* data, bool& abort)>;
+
+using TTreeChangeEvent = TEvent<void(TBaseTree* sender, TTreeNode* node)>;
+using TTreeChangingEvent = TEvent<void(TBaseTree* sender, TTreeNode* node, bool& allowed)>;
+using TTreeStructureChangeEvent = TEvent<void(TBaseTree* sender, TTreeNode* node, TChangeReason reason)>;
+using TTreeUpdatingEvent = TEvent<void(TBaseTree* sender, TTreeUpdateState state)>;
+using TTreeStateChangeEvent = TEvent<void(TBaseTree* sender, TTreeStates enter, TTreeStates leave)>;
+using TTreeGetNodeDataSizeEvent = TEvent<void(TBaseTree* sender, int& nodeDataSize)>;
+using TTreeInitNodeEvent =
+    TEvent<void(TBaseTree* sender, TTreeNode* parent, TTreeNode* node, TTreeNodeInitStates& initialStates)>;
+using TTreeInitChildrenEvent = TEvent<void(TBaseTree* sender, TTreeNode* node, std::uint32_t& childCount)>;
+using TTreeNodeTransferEvent = TEvent<void(TBaseTree* sender, TTreeNode* node, TTreeNode* target, bool& allowed)>;
+using TTreeMeasureItemEvent = TEvent<void(TBaseTree* sender, TCanvas& canvas, TTreeNode* node, int& nodeHeight)>;
+using TTreeCheckChangingEvent = TEvent<void(TBaseTree* sender, TTreeNode* node, TCheckState& newState, bool& allowed)>;
+using TTreeFocusChangingEvent = TEvent<void(TBaseTree* sender, TTreeNode* oldNode, TTreeNode* newNode,
+                                            TColumnIndex oldColumn, TColumnIndex newColumn, bool& allowed)>;
+using TTreeFocusChangeEvent = TEvent<void(TBaseTree* sender, TTreeNode* node, TColumnIndex column)>;
+// A negative result puts the first node first.
+using TTreeCompareEvent =
+    TEvent<void(TBaseTree* sender, TTreeNode* node1, TTreeNode* node2, TColumnIndex column, int& result)>;
+using TTreeNodeStreamEvent = TEvent<void(TBaseTree* sender, TTreeNode* node, TStream& stream)>;
+
+}  // namespace tamsenvue
