@@ -11,6 +11,8 @@
 #include "tree/TreeOptions.h"
 #include "tree/TreePart.h"
 #include "tree/TreeTypes.h"
+#include "tree/paint/PaintTypes.h"
+#include "tree/paint/ScrollBarOptions.h"
 
 namespace tamsenvue {
 
@@ -29,6 +31,11 @@ class TRowLayout;
 class TStructureEditor;
 
 // The parts that paint and scroll.
+class TNodeInvalidator;
+class TTreeImages;
+class TTreeLines;
+class TTreePainter;
+class TTreeScroller;
 
 // The parts that take input.
 
@@ -547,9 +554,206 @@ class TBaseTree : public TCustomControl {
   // ===================================================================================================================
   // Painting and scrolling (tree/paint)
   // ===================================================================================================================
+ public:
+  // --- The look ------------------------------------------------------------------------------------------------------
+  // Shown under toShowBackground, if it is a bitmap.
+  TPicture& GetBackground() { return FBackground; }
+  const TPicture& GetBackground() const { return FBackground; }
+  void SetBackground(const TPicture& value) { FBackground.Assign(&value); }
+  bool ShowsBackground() const { return HasOption(toShowBackground) && FBackground.HoldsBitmap(); }
+  int GetBackgroundOffsetX() const { return FLook.BackgroundOffsetX; }
+  void SetBackgroundOffsetX(int value);
+  int GetBackgroundOffsetY() const { return FLook.BackgroundOffsetY; }
+  void SetBackgroundOffsetY(int value);
+  TTreeButtonFillMode GetButtonFillMode() const { return FLook.ButtonFillMode; }
+  void SetButtonFillMode(TTreeButtonFillMode value);
+  TTreeButtonStyle GetButtonStyle() const { return FLook.ButtonStyle; }
+  void SetButtonStyle(TTreeButtonStyle value);
+  // Of the rubber band.
+  TTreeDrawSelectionMode GetDrawSelectionMode() const { return FLook.DrawSelectionMode; }
+  void SetDrawSelectionMode(TTreeDrawSelectionMode value) { FLook.DrawSelectionMode = value; }
+  // The width of one level. A negative one raises ERangeError.
+  int GetIndent() const { return FLook.Indent; }
+  void SetIndent(int value);
+  TTreeLineMode GetLineMode() const { return FLook.LineMode; }
+  void SetLineMode(TTreeLineMode value);
+  TTreeLineStyle GetLineStyle() const { return FLook.LineStyle; }
+  void SetLineStyle(TTreeLineStyle value);
+  // Between a cell's edge and its content, and on both sides of the text.
+  int GetMargin() const { return FLook.Margin; }
+  void SetMargin(int value);
+  int GetTextMargin() const { return FLook.TextMargin; }
+  void SetTextMargin(int value);
+  TTreeNodeAlignment GetNodeAlignment() const { return FLook.NodeAlignment; }
+  void SetNodeAlignment(TTreeNodeAlignment value);
+  // The node's Align, at most 100.
+  std::uint8_t GetVerticalAlignment(const TTreeNode* node) const { return node->Align; }
+  void SetVerticalAlignment(TTreeNode* node, std::uint8_t value);
+  std::uint8_t GetSelectionBlendFactor() const { return FLook.SelectionBlendFactor; }
+  void SetSelectionBlendFactor(std::uint8_t value) { FLook.SelectionBlendFactor = value; }
+  std::uint32_t GetSelectionCurveRadius() const { return FLook.SelectionCurveRadius; }
+  void SetSelectionCurveRadius(std::uint32_t value);
+  // Whether the selection has its focused colours.
+  bool HasFocusedLook() const { return HasOption(toPopupMode) || Focused(); }
+
+  // --- Images. The lists are not owned. ------------------------------------------------------------------------------
+  TCustomImageList* GetImages() const;
+  void SetImages(TCustomImageList* value);
+  TCustomImageList* GetStateImages() const;
+  void SetStateImages(TCustomImageList* value);
+  TCustomImageList* GetCustomCheckImages() const;
+  void SetCustomCheckImages(TCustomImageList* value);
+  TCheckImageKind GetCheckImageKind() const;
+  void SetCheckImageKind(TCheckImageKind value);
+  // The list of that kind; null for ckCustom without CustomCheckImages.
+  TCustomImageList* GetCheckImages() const;
+  bool ShowsCheckImages() const { return HasOption(toCheckSupport) && GetCheckImages() != nullptr; }
+
+  // --- Painting. Tree coordinates count from the left of the first column and the top of the first row. --------------
+  // Paints the area `window`, in tree coordinates, with its corner at `target`. Does nothing inside another such call.
+  void PaintTree(TCanvas& targetCanvas, const TRect& window, TPoint target, TTreeInternalPaintOptions paintOptions,
+                 TPixelFormat pixelFormat = pfDevice);
+  // Replaces the canvas's clip region by the rectangle, within `visibleRegion` if that is given.
+  static void LimitPaintingToArea(TCanvas& canvas, TRect clipRect, HRGN visibleRegion = nullptr);
+  // In client coordinates: the row for NoColumn, else the cell; empty for a node that is not fully visible. With
+  // `textOnly` the text in it, which reaches beyond the cell only with `unclipped`.
+  TRect GetDisplayRect(TTreeNode* node, TColumnIndex column, bool textOnly, bool unclipped = false);
+  // A cell's text, its font, and where its line lies. This class has none.
+  virtual void GetTextInfo(TTreeNode* node, TColumnIndex column, TFont& font, TRect& bounds, WideString& text);
+  // These four leave the repainting to the end of an update. The first returns what it invalidated.
+  virtual TRect InvalidateNode(TTreeNode* node);
+  void InvalidateChildren(TTreeNode* node, bool recursive);
+  void InvalidateColumn(TColumnIndex column);
+  void InvalidateToBottom(TTreeNode* node);
+  void RepaintNode(TTreeNode* node);
+  // Negative: what the window's border takes from each side.
+  TSize GetBorderDimensions() const;
+  // How far right-to-left columns are moved to end at the right edge.
+  virtual int ComputeRTLOffset(bool excludeScrollBar = false);
+
+  // --- Scrolling. The offsets place the tree's origin in the client area, so they are never positive. ----------------
+  TScrollBarOptions& GetScrollBarOptions() { return FScrollBarOptions; }
+  const TScrollBarOptions& GetScrollBarOptions() const { return FScrollBarOptions; }
+  void SetScrollBarOptions(const TScrollBarOptions& value) { FScrollBarOptions.Assign(&value); }
+  // Room below the last row. A negative value raises ERangeError.
+  int GetBottomSpace() const;
+  void SetBottomSpace(int value);
+  TPoint GetOffsetXY() const;
+  void SetOffsetXY(TPoint value) { DoSetOffsetXY(value, TScrollUpdateOptions::All()); }
+  int GetOffsetX() const { return GetOffsetXY().x; }
+  void SetOffsetX(int value) { SetOffsetXY({value, GetOffsetY()}); }
+  int GetOffsetY() const { return GetOffsetXY().y; }
+  void SetOffsetY(int value) { SetOffsetXY({GetOffsetX(), value}); }
+  // The position of the horizontal scroll bar: the tree coordinate of the client area's left edge.
+  int GetEffectiveOffsetX() const;
+  // The size of what can be scrolled over. Without columns the width is that of the rows in view.
+  int GetRangeX() const;
+  int GetRangeY() const;
+  // That area, made at least as large as the client area.
+  TRect GetTreeRect() const;
+  // Expands the node's ancestors if need be. Returns whether the node was out of place.
+  bool ScrollIntoView(TTreeNode* node, bool center, bool horizontally = false);
+  TTreeNode* GetTopNode();
+  void SetTopNode(TTreeNode* node);
+  virtual void UpdateScrollBars(bool doRepaint);
+  void UpdateHorizontalScrollBar(bool doRepaint);
+  void UpdateVerticalScrollBar(bool doRepaint);
+
+  TTreeCellPaintEvent OnAfterCellPaint;
+  TTreeItemPaintEvent OnAfterItemErase;
+  TTreeItemPaintEvent OnAfterItemPaint;
+  TTreePaintEvent OnAfterPaint;
+  TTreeCellPaintEvent OnBeforeCellPaint;
+  TTreeBeforeItemEraseEvent OnBeforeItemErase;
+  TTreeBeforeItemPaintEvent OnBeforeItemPaint;
+  TTreePaintEvent OnBeforePaint;
+  TTreeGetImageEvent OnGetImageIndex;
+  // Is asked in place of OnGetImageIndex.
+  TTreeGetImageExEvent OnGetImageIndexEx;
+  TTreeGetLineStyleEvent OnGetLineStyle;
+  // For the area below the last row.
+  TTreeBackgroundPaintEvent OnPaintBackground;
+  TTreeScrollEvent OnScroll;
+  TTreeScrollBarShowEvent OnShowScrollbar;
+
+ protected:
+  // --- The steps of painting, in their order -------------------------------------------------------------------------
+  void Paint() override;
+  virtual void DoBeforePaint(TCanvas& canvas);
+  // True when the owner has painted the whole row.
+  virtual bool DoBeforeItemPaint(TCanvas& canvas, TTreeNode* node, const TRect& itemRect);
+  virtual void DoBeforeItemErase(TCanvas& canvas, TTreeNode* node, const TRect& itemRect, TColor& color,
+                                 TItemEraseAction& eraseAction);
+  virtual void DoAfterItemErase(TCanvas& canvas, TTreeNode* node, const TRect& itemRect);
+  // May widen the cell over the following ones, and names the column that is to be painted next.
+  virtual void AdjustPaintCellRect(TTreePaintInfo& paintInfo, TColumnIndex& nextNonEmpty);
+  virtual void DoBeforeCellPaint(TCanvas& canvas, TTreeNode* node, TColumnIndex column, const TRect& cellRect);
+  virtual void PaintNodeButton(TCanvas& canvas, TTreeNode* node, const TRect& cellRect, int buttonX, int buttonY,
+                               TBiDiMode bidiMode);
+  virtual void PaintCheckImage(const TTreePaintInfo& paintInfo);
+  virtual void PaintImage(TTreePaintInfo& paintInfo, TTreeImageInfoIndex imageInfoIndex, bool doOverlay);
+  // The cell's content, of which this class has none.
+  virtual void DoPaintNode(TTreePaintInfo& /*paintInfo*/) {}
+  virtual void DoAfterCellPaint(TCanvas& canvas, TTreeNode* node, TColumnIndex column, const TRect& cellRect);
+  virtual void DoAfterItemPaint(TCanvas& canvas, TTreeNode* node, const TRect& itemRect);
+  // True when the owner has painted the area.
+  virtual bool DoPaintBackground(TCanvas& canvas, const TRect& area);
+  virtual void DoAfterPaint(TCanvas& canvas);
+  // The bevel and the blank border.
+  virtual void OriginalWMNCPaint(HDC dc);
+
+  // --- Lines and images ----------------------------------------------------------------------------------------------
+  // From the top of the row: the centre line of the images, and the top of the expand button.
+  void CalculateVerticalAlignments(bool showImages, bool showStateImages, const TTreeNode* node, int& vAlign,
+                                   int& vButtonAlign) const;
+  // Has the expand buttons and the line pattern made anew.
+  void PrepareBitmaps(bool needButtons, bool needLines);
+  virtual void DoGetLineStyle(const void*& bits);
+  // In the line pattern and the colour of the canvas's font, with both end points.
+  virtual void DrawDottedHLine(const TTreePaintInfo& paintInfo, int left, int right, int top);
+  virtual void DrawDottedVLine(const TTreePaintInfo& paintInfo, int top, int bottom, int left);
+  // Returns the list to take the image from, or null for the tree's own.
+  virtual TCustomImageList* DoGetImageIndex(TTreeNode* node, TTreeImageKind kind, TColumnIndex column, bool& ghosted,
+                                            int& index);
+  virtual void GetImageIndex(TTreePaintInfo& paintInfo, TTreeImageKind kind, TTreeImageInfoIndex infoIndex,
+                             TCustomImageList* defaultImages);
+  virtual bool HasImage(TTreeNode* node, TTreeImageKind kind, TColumnIndex column);
+  virtual int GetCheckImage(TTreeNode* node);
+  virtual TCustomImageList* GetCheckImageListFor(TCheckImageKind kind) const;
+
+  // --- Scrolling -----------------------------------------------------------------------------------------------------
+  // Every scroll goes through here. Returns whether the offsets changed.
+  virtual bool DoSetOffsetXY(TPoint value, TScrollUpdateOptions options, const TRect* clipRect = nullptr);
+  virtual void DoScroll(int deltaX, int deltaY);
+  virtual void DoShowScrollbar(int bar, bool show);
+  // Sets both offsets to 0 and does nothing else.
+  void ResetOffsets();
+  // Where the widest of the rows in view ends.
+  int GetMaxRightExtend();
+
  private:
+  friend class TCellBackground;
+  friend class TNodeGeometry;
+  friend class TPaintPass;
+  friend class TTreeFrame;
+  friend class TTreeImages;
+  friend class TTreeLines;
+  friend class TTreeScroller;
+
   static void PublishPaint(TPropertyTable<TBaseTree>& table);
   void CreatePaintParts();
+  // Stores a setting, and repaints if it changed.
+  template <class T>
+  bool ChangeLook(T& setting, T value);
+
+  TPaintSettings FLook;
+  TPicture FBackground;
+  TScrollBarOptions FScrollBarOptions{this};
+  TTreePainter* FPainter = nullptr;
+  TTreeLines* FLines = nullptr;
+  TTreeImages* FImages = nullptr;
+  TNodeInvalidator* FInvalidator = nullptr;
+  TTreeScroller* FScroller = nullptr;
 
   // ===================================================================================================================
   // The header's hooks and input (tree/columns, tree/input)

@@ -1,0 +1,148 @@
+#pragma once
+
+#include "tree/BaseTree.h"
+
+namespace tamsenvue {
+
+class TCellText;
+
+// A cell's text, and the second one that follows it under toShowStaticText.
+DECLARE_ENUM(TStringTreeTextType, ttNormal, ttStatic);
+// The nodes that an export takes.
+DECLARE_ENUM(TStringTreeTextSourceType, tstAll, tstInitialized, tstSelected, tstCutCopySet, tstVisible);
+
+DECLARE_ENUM(TTreeStringOption, toSaveCaptions, toShowStaticText, toAutoAcceptEditChange);
+using TTreeStringOptions = TSet<TTreeStringOption>;
+
+class TCustomStringTreeOptions : public TCustomTreeOptions {
+  DECLARE_CLASS(TCustomStringTreeOptions, TCustomTreeOptions);
+
+ public:
+  static constexpr TTreeStringOptions kDefaultStringOptions{toSaveCaptions, toAutoAcceptEditChange};
+
+  using TCustomTreeOptions::TCustomTreeOptions;
+
+  TTreeStringOptions GetStringOptions() const { return FStringOptions; }
+  void SetStringOptions(TTreeStringOptions value);
+  using inherited::Has;
+  using inherited::Set;
+  bool Has(TTreeStringOption option) const { return FStringOptions.Has(option); }
+  void Set(TTreeStringOption option, bool on = true) {
+    SetStringOptions(on ? FStringOptions + option : FStringOptions - option);
+  }
+
+  // For the tree's form entry "StringOptions", which older forms have.
+  void ReadOldStringOptions(TReader& reader);
+
+ protected:
+  static void Publish(TPropertyTable<TCustomStringTreeOptions>& table);
+  void AssignTo(TPersistent& destination) const override;
+
+ private:
+  TTreeStringOptions FStringOptions = kDefaultStringOptions;
+};
+
+class TStringTreeOptions : public TCustomStringTreeOptions {
+  DECLARE_CLASS(TStringTreeOptions, TCustomStringTreeOptions);
+
+ public:
+  using TCustomStringTreeOptions::TCustomStringTreeOptions;
+
+ protected:
+  static void Publish(TPropertyTable<TStringTreeOptions>& table);
+};
+
+// `cellText` arrives as the tree's DefaultText, or empty for ttStatic.
+using TStringTreeGetTextEvent = TEvent<void(TBaseTree* sender, TTreeNode* node, TColumnIndex column,
+                                            TStringTreeTextType textType, WideString& cellText)>;
+// The handler may change the canvas's font and text flags. It is also called for measuring.
+using TTreePaintText = TEvent<void(TBaseTree* sender, TCanvas& canvas, TTreeNode* node, TColumnIndex column,
+                                   TStringTreeTextType textType)>;
+using TStringTreeNewTextEvent =
+    TEvent<void(TBaseTree* sender, TTreeNode* node, TColumnIndex column, const WideString& newText)>;
+using TStringTreeShortenStringEvent =
+    TEvent<void(TBaseTree* sender, TCanvas& canvas, TTreeNode* node, TColumnIndex column, const WideString& text,
+                int textSpace, WideString& result, bool& done)>;
+
+// The tree that shows text. It stores none: it asks OnGetText whenever it needs a cell's.
+class TCustomStringTree : public TBaseTree {
+  DECLARE_CLASS(TCustomStringTree, TBaseTree);
+
+ public:
+  explicit TCustomStringTree(TComponent* owner);
+
+  TCustomStringTreeOptions& GetOptions() const {
+    return static_cast<TCustomStringTreeOptions&>(inherited::GetOptions());
+  }
+  // What a cell shows unless the owner says otherwise.
+  const WideString& GetDefaultText() const { return FDefaultText; }
+  void SetDefaultText(const WideString& value);
+
+  using inherited::GetText;
+  using inherited::SetText;
+  WideString GetText(TTreeNode* node, TColumnIndex column);
+  // Hands the text to OnNewText.
+  void SetText(TTreeNode* node, TColumnIndex column, const WideString& value);
+  // The texts from the top level down to the node, each followed by the delimiter.
+  WideString Path(TTreeNode* node, TColumnIndex column, TStringTreeTextType textType, wchar_t delimiter);
+  // The height of the text when it is wrapped in its cell, in the canvas's font. An empty text stands for the cell's.
+  virtual int ComputeNodeHeight(TCanvas& canvas, TTreeNode* node, TColumnIndex column, const WideString& text = {});
+
+  void GetTextInfo(TTreeNode* node, TColumnIndex column, TFont& font, TRect& bounds, WideString& text) override;
+  TRect InvalidateNode(TTreeNode* node) override;
+  void ReinitNode(TTreeNode* node, bool recursive) override;
+  void DefineProperties(TFiler& filer) override;
+
+  TStringTreeGetTextEvent OnGetText;
+  TStringTreeNewTextEvent OnNewText;
+  TTreePaintText OnPaintText;
+  TStringTreeShortenStringEvent OnShortenString;
+
+ protected:
+  static void Publish(TPropertyTable<TCustomStringTree>& table);
+
+  void AfterConstruction() override;
+  TTreeOptionsClass GetOptionsClass() const override;
+  // The width of the node's text in the main column, or 0 while that is not measured.
+  void* InternalData(const TTreeNode* node) const override;
+
+  // With both text margins.
+  virtual int CalculateTextWidth(TCanvas& canvas, TTreeNode* node, TColumnIndex column, const WideString& text);
+  virtual void DoGetText(TTreeNode* node, TColumnIndex column, TStringTreeTextType textType, WideString& text);
+  virtual void DoNewText(TTreeNode* node, TColumnIndex column, const WideString& text);
+  virtual void DoPaintText(TTreeNode* node, TCanvas& canvas, TColumnIndex column, TStringTreeTextType textType);
+  virtual WideString DoShortenString(TCanvas& canvas, TTreeNode* node, TColumnIndex column, const WideString& text,
+                                     int width, int ellipsisWidth = 0);
+  virtual void DoTextDrawing(TTreePaintInfo& paintInfo, const WideString& text, TRect cellRect, UINT drawFormat);
+  virtual int DoTextMeasuring(TCanvas& canvas, TTreeNode* node, TColumnIndex column, const WideString& text);
+
+  void AdjustPaintCellRect(TTreePaintInfo& paintInfo, TColumnIndex& nextNonEmpty) override;
+  void DoPaintNode(TTreePaintInfo& paintInfo) override;
+  void WriteChunks(TStream& stream, TTreeNode* node) override;
+  bool ReadChunk(TStream& stream, int version, TTreeNode* node, int chunkType, int chunkSize) override;
+
+ private:
+  friend class TCellText;
+
+  static constexpr std::wstring_view kDefaultText = L"Node";
+
+  WideString FDefaultText{kDefaultText};
+  std::uint32_t FInternalDataOffset = 0;
+  TCellText* FCellText;
+};
+
+class TStringTree : public TCustomStringTree {
+  DECLARE_CLASS(TStringTree, TCustomStringTree);
+
+ public:
+  using TCustomStringTree::TCustomStringTree;
+
+  TStringTreeOptions& GetOptions() const { return static_cast<TStringTreeOptions&>(inherited::GetOptions()); }
+
+ protected:
+  static void Publish(TPropertyTable<TStringTree>& table);
+
+  TTreeOptionsClass GetOptionsClass() const override;
+};
+
+}  // namespace tamsenvue
