@@ -11,6 +11,7 @@
 #include "tree/TreeOptions.h"
 #include "tree/TreePart.h"
 #include "tree/TreeTypes.h"
+#include "tree/input/InputTypes.h"
 #include "tree/paint/PaintTypes.h"
 #include "tree/paint/ScrollBarOptions.h"
 
@@ -38,6 +39,15 @@ class TTreePainter;
 class TTreeScroller;
 
 // The parts that take input.
+class TAutoScroller;
+class TCheckPress;
+class THotTracker;
+class TNodeWatchList;
+class TRubberBand;
+class TTreeEditor;
+class TTreeMouse;
+class TTypeAhead;
+class TWheelPanner;
 
 // The parts that exchange data with the outside.
 
@@ -758,12 +768,203 @@ class TBaseTree : public TCustomControl {
   // ===================================================================================================================
   // The header's hooks and input (tree/columns, tree/input)
   // ===================================================================================================================
+ public:
+  // --- The header ----------------------------------------------------------------------------------------------------
+  // The width that shows the column's content in every row.
+  virtual int GetMaxColumnWidth(TColumnIndex column);
+
+  // --- Hit testing. A relative point is in client coordinates, any other in tree coordinates. ------------------------
+  virtual void GetHitTestInfoAt(int x, int y, bool relative, THitInfo& hitInfo);
+  // The node whose row is at that height, and the top of the row; null below the last one.
+  TTreeNode* GetNodeAt(int x, int y);
+  TTreeNode* GetNodeAt(int x, int y, bool relative, int& nodeTop);
+
+  // --- Mouse and keyboard. Times are in milliseconds. ----------------------------------------------------------------
+  TTreeNode* GetHotNode() const;
+  // Shown over the hot node under toHotTrack.
+  TCursor GetHotCursor() const { return FInput.HotCursor; }
+  void SetHotCursor(TCursor value) { FInput.HotCursor = value; }
+  // In client coordinates: where a drag or a panning starts from.
+  TPoint GetLastClickPos() const;
+  // The rubber band, in tree coordinates: from the press to the pointer, so not normalised.
+  TRect GetSelectionRect() const;
+  // How long the pointer rests near an edge before the tree scrolls, and the time between steps (1 to 1000).
+  std::uint32_t GetAutoScrollDelay() const { return FInput.AutoScrollDelay; }
+  void SetAutoScrollDelay(std::uint32_t value) { FInput.AutoScrollDelay = value; }
+  int GetAutoScrollInterval() const { return FInput.AutoScrollInterval; }
+  void SetAutoScrollInterval(int value);
+  bool GetWantTabs() const { return FInput.WantTabs; }
+  void SetWantTabs(bool value) { FInput.WantTabs = value; }
+
+  // --- Incremental search --------------------------------------------------------------------------------------------
+  TTreeIncrementalSearch GetIncrementalSearch() const;
+  void SetIncrementalSearch(TTreeIncrementalSearch value);
+  TTreeSearchDirection GetIncrementalSearchDirection() const { return FInput.SearchDirection; }
+  void SetIncrementalSearchDirection(TTreeSearchDirection value) { FInput.SearchDirection = value; }
+  TTreeSearchStart GetIncrementalSearchStart() const { return FInput.SearchStart; }
+  void SetIncrementalSearchStart(TTreeSearchStart value) { FInput.SearchStart = value; }
+  std::uint32_t GetIncrementalSearchTimeout() const { return FInput.SearchTimeout; }
+  void SetIncrementalSearchTimeout(std::uint32_t value) { FInput.SearchTimeout = value; }
+  // What has been typed so far.
+  const WideString& GetSearchBuffer() const;
+
+  // --- Editing -------------------------------------------------------------------------------------------------------
+  virtual bool CanEdit(TTreeNode* node, TColumnIndex column);
+  // Focuses the node and opens the editor. Returns whether an edit runs now.
+  virtual bool EditNode(TTreeNode* node, TColumnIndex column);
+  bool IsEditing() const { return HasState(tsEditing); }
+  // True when there was nothing to end; false when the editor refuses, or the edit was only pending.
+  bool EndEditNode();
+  bool CancelEditNode();
+  ITreeEditLink* GetEditLink() const;
+  TColumnIndex GetEditColumn() const;
+  // From a click on a selected label to the editor.
+  std::uint32_t GetEditDelay() const { return FInput.EditDelay; }
+  void SetEditDelay(std::uint32_t value) { FInput.EditDelay = value; }
+
+  // --- For the parts -------------------------------------------------------------------------------------------------
+  // These do nothing without a window. Each timer's messages are taken by the part that starts it.
+  void StartTimer(TTreeTimer timer, std::uint32_t delay);
+  void StopTimer(TTreeTimer timer);
+  // Stops what waits for a timer: expanding, editing, header tracking, scrolling and searching.
+  void CancelTimedInput();
+  // Stops scrolling at the edges, and forgets since when the pointer has been there.
+  void StopAutoScroll();
+  // Repaints and forgets the hot node, without an event.
+  void ClearHotNode();
+
+  TTreeAdvancedHeaderPaintEvent OnAdvancedHeaderDraw;
+  TTreeColumnClickEvent OnColumnClick;
+  TTreeColumnClickEvent OnColumnDblClick;
+  TTreeHeaderNotifyEvent OnColumnResize;
+  TTreeCreateEditorEvent OnCreateEditor;
+  TTreeEditCancelEvent OnEditCancelled;
+  TTreeEditChangeEvent OnEdited;
+  TTreeEditChangingEvent OnEditing;
+  TTreeColumnIsEmptyEvent OnGetCellIsEmpty;
+  TTreeGetCursorEvent OnGetCursor;
+  TTreeGetHeaderCursorEvent OnGetHeaderCursor;
+  TTreeHelpContextEvent OnGetHelpContext;
+  TTreePopupEvent OnGetPopupMenu;
+  TTreeHeaderClickEvent OnHeaderClick;
+  TTreeHeaderClickEvent OnHeaderDblClick;
+  TTreeHeaderDraggedEvent OnHeaderDragged;
+  TTreeHeaderDraggedOutEvent OnHeaderDraggedOut;
+  TTreeHeaderDraggingEvent OnHeaderDragging;
+  TTreeHeaderPaintEvent OnHeaderDraw;
+  TTreeHeaderPaintQueryElementsEvent OnHeaderDrawQueryElements;
+  TTreeHeaderMouseEvent OnHeaderMouseDown;
+  TTreeHeaderMouseMoveEvent OnHeaderMouseMove;
+  TTreeHeaderMouseEvent OnHeaderMouseUp;
+  TTreeHotNodeChangeEvent OnHotChange;
+  TTreeIncrementalSearchEvent OnIncrementalSearch;
+  TTreeKeyActionEvent OnKeyAction;
+
  protected:
+  // --- The header ----------------------------------------------------------------------------------------------------
   virtual TTreeColumnClass GetColumnClass() const;
+  virtual void UpdateHeaderRect();
+  virtual void MainColumnChanged();
+  // Whether the text of the cell before it may spill into this one.
+  virtual bool ColumnIsEmpty(TTreeNode* node, TColumnIndex column);
+  virtual void DoColumnClick(TColumnIndex column, TShiftState shift);
+  virtual void DoColumnDblClick(TColumnIndex column, TShiftState shift);
+  // NoColumn stands for all.
+  virtual void DoColumnResize(TColumnIndex column);
+  virtual void DoGetHeaderCursor(HCURSOR& cursor);
+  virtual void DoHeaderClick(TColumnIndex column, TMouseButton button, TShiftState shift, int x, int y);
+  virtual void DoHeaderDblClick(TColumnIndex column, TMouseButton button, TShiftState shift, int x, int y);
+  virtual void DoHeaderMouseDown(TMouseButton button, TShiftState shift, int x, int y);
+  virtual void DoHeaderMouseMove(TShiftState shift, int x, int y);
+  virtual void DoHeaderMouseUp(TMouseButton button, TShiftState shift, int x, int y);
+  virtual bool DoHeaderDragging(TColumnIndex column);
+  virtual void DoHeaderDragged(TColumnIndex column, TColumnPosition oldPosition);
+  virtual void DoHeaderDraggedOut(TColumnIndex column, TPoint dropPosition);
+  virtual void DoHeaderDraw(TCanvas& canvas, TTreeColumn* column, const TRect& bounds, bool hover, bool pressed,
+                            TTreeDropMarkMode dropMark);
+  virtual void DoHeaderDrawQueryElements(THeaderPaintInfo& paintInfo, THeaderPaintElements& elements);
+  virtual void DoAdvancedHeaderDraw(THeaderPaintInfo& paintInfo, THeaderPaintElements elements);
+
+  // --- Hit testing ---------------------------------------------------------------------------------------------------
+  // Add the part of the cell that lies `offset` pixels from its left edge; `right` is its width.
+  virtual void DetermineHitPositionLTR(THitInfo& hitInfo, int offset, int right, TAlignment alignment);
+  virtual void DetermineHitPositionRTL(THitInfo& hitInfo, int offset, int right, TAlignment alignment);
+  // Of a cell's content, of which this class has none.
+  virtual int DoGetNodeWidth(TTreeNode* node, TColumnIndex column, TCanvas* canvas = nullptr);
+
+  // --- The mouse. Points are in client coordinates. ------------------------------------------------------------------
+  void MouseMove(TShiftState shift, int x, int y) override;
+  virtual void HandleMouseDown(TMessage& message, const THitInfo& hitInfo);
+  virtual void HandleMouseUp(TMessage& message, const THitInfo& hitInfo);
+  virtual void HandleMouseDblClick(TMessage& message, const THitInfo& hitInfo);
+  virtual void HandleHotTrack(int x, int y);
+  virtual void DoHotChange(TTreeNode* oldNode, TTreeNode* newNode);
+  virtual void DoGetCursor(TCursor& cursor);
+  virtual TPopupMenu* DoGetPopupMenu(TTreeNode* node, TColumnIndex column, TPoint position);
+  virtual void DoPopupMenu(TTreeNode* node, TColumnIndex column, TPoint position);
+  virtual bool HasPopupMenu(TTreeNode* node, TColumnIndex column, TPoint position);
+  // Stretches the rubber band to the point. Returns whether that changed it.
+  virtual bool CalculateSelectionRect(int x, int y);
+
+  // --- Scrolling at the edges, and panning with the middle button ----------------------------------------------------
+  virtual bool CanAutoScroll();
+  virtual TScrollDirections DetermineScrollDirections(int x, int y);
+  virtual void DoAutoScroll(int x, int y);
+  virtual void DoTimerScroll();
+  virtual void StartWheelPanning(TPoint position);
+  virtual void StopWheelPanning();
+  virtual void PanningWindowProc(TMessage& message);
+  virtual void AdjustPanningCursor(int x, int y);
+
+  // --- Keys and editing ----------------------------------------------------------------------------------------------
+  // False keeps the tree from acting on the key.
+  virtual bool DoKeyAction(WORD& charCode, TShiftState& shift);
+  // 0 when the node matches.
+  virtual int DoIncrementalSearch(TTreeNode* node, const WideString& text);
+  virtual void DoCanEdit(TTreeNode* node, TColumnIndex column, bool& allowed);
+  virtual TComPtr<ITreeEditLink> DoCreateEditor(TTreeNode* node, TColumnIndex column);
+  // Edits the focused node in the edit column.
+  virtual void DoEdit();
+  virtual bool DoEndEdit();
+  virtual bool DoCancelEdit();
+  virtual void UpdateEditBounds();
 
  private:
+  friend class TAutoScroller;
+  friend class TCellLayout;
+  friend class TCheckPress;
+  friend class THeaderMouse;
+  friend class THeaderPainter;
+  friend class THitTester;
+  friend class THotTracker;
+  friend class TInputFocus;
+  friend class TKeyNavigation;
+  friend class TMousePress;
+  friend class TNodeWatch;
+  friend class TRubberBand;
+  friend class TTreeColumn;
+  friend class TTreeColumns;
+  friend class TTreeEdit;
+  friend class TTreeEditor;
+  friend class TTreeHeader;
+  friend class TTreeKeyboard;
+  friend class TTreeMouse;
+  friend class TTypeAhead;
+  friend class TWheelPanner;
+
   static void PublishInput(TPropertyTable<TBaseTree>& table);
   void CreateInputParts();
+
+  TInputSettings FInput;
+  TNodeWatchList* FWatches = nullptr;
+  TTreeMouse* FMouse = nullptr;
+  THotTracker* FHotTracker = nullptr;
+  TCheckPress* FCheckPress = nullptr;
+  TRubberBand* FRubberBand = nullptr;
+  TAutoScroller* FAutoScroller = nullptr;
+  TWheelPanner* FPanner = nullptr;
+  TTypeAhead* FTypeAhead = nullptr;
+  TTreeEditor* FEditor = nullptr;
 
   // ===================================================================================================================
   // Clipboard, dragging, hints, printing and accessibility (tree/exchange)
