@@ -1,0 +1,191 @@
+#include "tree/model/ChangeNotifier.h"
+
+#include "framework/core/Numbers.h"
+#include "tree/BaseTree.h"
+#include "tree/columns/Header.h"
+
+namespace tamsenvue {
+
+void TChangeNotifier::BeginUpdate() {
+  if (!FTree.IsDestroying()) {
+    FTree.DoUpdating(FUpdateCount == 0 ? usBegin : usUpdate);
+    if (FUpdateCount == 0) {
+      FTree.SetUpdateState(true);
+    }
+  }
+  FUpdateCount = CheckedAdd(FUpdateCount, 1);
+  FTree.EnterState(tsUpdating);
+}
+
+void TChangeNotifier::EndUpdate() {
+  if (FUpdateCount > 0) {
+    --FUpdateCount;
+  }
+  if (FTree.IsDestroying()) {
+    return;
+  }
+  const TLifeGuard alive(&FTree);
+  if (FUpdateCount == 0 && FTree.HasState(tsUpdating)) {
+    FinishUpdate();
+  }
+  FTree.DoUpdating(FUpdateCount > 0 ? usUpdate : usEnd);
+}
+
+void TChangeNotifier::FinishUpdate() {
+  // Drawing must come back on even when a handler raises.
+  const TScopeExit redraw([this] {
+    FTree.SetUpdateState(false);
+    FTree.Invalidate();
+    FTree.InvalidateFrame();
+    FTree.UpdateDesigner();
+  });
+
+  if (FTree.HasState(tsUpdateHiddenChildrenNeeded)) {
+    FTree.DetermineHiddenChildrenFlagAllNodes();
+  }
+  FTree.DoStateChange({}, {tsUpdateHiddenChildrenNeeded, tsUpdating});
+  FTree.PackSelection();
+  FTree.InvalidateCache();
+  FTree.ValidateCache();
+  if (FTree.HandleAllocated()) {
+    FTree.UpdateScrollBars(false);
+  }
+  FirePending();
+  if (FTree.HasOption(toAutoSort)) {
+    FTree.SortTree(FTree.GetHeader().GetSortColumn(), FTree.GetHeader().GetSortDirection(), true);
+  }
+}
+
+void TChangeNotifier::ReleaseHold() {
+  // A bracket that a handler used during the hold was never the outermost one, and has left its state behind.
+  if (FUpdateCount > 0 && --FUpdateCount == 0) {
+    FTree.LeaveState(tsUpdating);
+  }
+}
+
+void TChangeNotifier::BeginSynch() {
+  if (!FTree.IsDestroying()) {
+    FTree.DoUpdating(FSynchCount == 0 ? usBeginSynch : usSynch);
+    if (FSynchCount == 0) {
+      FTree.CancelTimedInput();
+      FirePending();
+    }
+  }
+  FSynchCount = CheckedAdd(FSynchCount, 1);
+  FTree.EnterState(tsSynchMode);
+}
+
+void TChangeNotifier::EndSynch() {
+  if (FSynchCount > 0) {
+    --FSynchCount;
+  }
+  if (FTree.IsDestroying()) {
+    return;
+  }
+  if (FSynchCount == 0) {
+    FTree.LeaveState(tsSynchMode);
+  }
+  FTree.DoUpdating(FSynchCount == 0 ? usEndSynch : usSynch);
+}
+
+void TChangeNotifier::Change(TTreeNode* node) {
+  FTree.AdviseChangeEvent(false, node, crIgnore);
+  if (!IsDeferring()) {
+    FTree.DoChange(node);
+  } else if (FUpdateCount == 0) {
+    StartTimer(FChange);
+  }
+}
+
+void TChangeNotifier::StructureChange(TTreeNode* node, TChangeReason reason) {
+  FTree.AdviseChangeEvent(true, node, reason);
+  if (!IsDeferring()) {
+    FTree.DoStructureChange(node, reason);
+  } else if (FUpdateCount == 0) {
+    StartTimer(FStructureChange);
+  }
+}
+
+void TChangeNotifier::AdviseChange(TTreeNode* node) {
+  Advise(FChange, node);
+}
+
+void TChangeNotifier::AdviseStructureChange(TTreeNode* node, TChangeReason reason) {
+  Advise(FStructureChange, node);
+  if (reason != crIgnore) {
+    FReason = FReason == crIgnore ? reason : crAccumulated;
+  }
+}
+
+void TChangeNotifier::ClearChange() {
+  Clear(FChange);
+}
+
+void TChangeNotifier::ClearStructureChange() {
+  FReason = crIgnore;
+  Clear(FStructureChange);
+}
+
+bool TChangeNotifier::HandleMessage(TMessage& message) {
+  if (message.Msg != WM_TIMER) {
+    return false;
+  }
+  if (message.WParam == kChangeTimer && FChange.TimerRuns) {
+    FTree.DoChange(FChange.Node);
+  } else if (message.WParam == kStructureChangeTimer && FStructureChange.TimerRuns) {
+    FTree.DoStructureChange(FStructureChange.Node, FReason);
+  }
+  return message.WParam == kChangeTimer || message.WParam == kStructureChangeTimer;
+}
+
+void TChangeNotifier::ForgetNode(const TTreeNode* node) noexcept {
+  for (TPending* pending : {&FChange, &FStructureChange}) {
+    if (pending->Node == node) {
+      pending->Node = nullptr;
+    }
+  }
+}
+
+void TChangeNotifier::WindowDestroying() {
+  StopTimer(FChange);
+  StopTimer(FStructureChange);
+}
+
+// Without a window there is no timer to wait for.
+bool TChangeNotifier::IsDelaying() const {
+  return FChangeDelay > 0 && !FTree.HasState(tsSynchMode) && FTree.HandleAllocated();
+}
+
+void TChangeNotifier::FirePending() {
+  if (FTree.HasState(tsStructureChangePending)) {
+    FTree.DoStructureChange(FStructureChange.Node, FReason);
+  }
+  if (FTree.HasState(tsChangePending)) {
+    FTree.DoChange(FChange.Node);
+  }
+}
+
+void TChangeNotifier::Advise(TPending& pending, TTreeNode* node) {
+  StopTimer(pending);
+  pending.Node = node;
+  FTree.EnterState(pending.State);
+}
+
+void TChangeNotifier::Clear(TPending& pending) {
+  StopTimer(pending);
+  pending.Node = nullptr;
+  FTree.LeaveState(pending.State);
+}
+
+void TChangeNotifier::StartTimer(TPending& pending) {
+  pending.TimerRuns = ::SetTimer(FTree.GetWindowHandle(), pending.TimerId, FChangeDelay, nullptr) != 0;
+}
+
+// Asks the system only when the timer runs: this is on the path of every node that is added or deleted.
+void TChangeNotifier::StopTimer(TPending& pending) {
+  if (std::exchange(pending.TimerRuns, false)) {
+    ::KillTimer(FTree.GetWindowHandle(), pending.TimerId);
+  }
+}
+
+}  // namespace tamsenvue

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "tree/TreePart.h"
+#include "tree/model/Node.h"
+
+namespace tamsenvue {
+
+// Changes check states, and carries a change on to the children, the siblings and the parents that depend on it.
+class TCheckStates : public TTreePart {
+ public:
+  using TTreePart::TTreePart;
+
+  // What a click makes of a state.
+  static TCheckState NextState(TCheckType type, TCheckState state);
+
+  void SetCheckState(TTreeNode* node, TCheckState value);
+  void SetCheckType(TTreeNode* node, TCheckType value);
+  // False when the node is already being changed, or a parent refused to follow.
+  bool ChangeCheckState(TTreeNode* node, TCheckState value);
+  // Gives the parent the state that its boxes add up to, with `newState` for the node's own.
+  bool CheckParentCheckState(TTreeNode* node, TCheckState newState);
+  void ClearChecked();
+  TTreeNode* GetNextChecked(TTreeNode* node, TCheckState state);
+
+ private:
+  // Returns the state that the children then add up to.
+  TCheckState PassToChildren(TTreeNode* node, TCheckState value);
+  void UncheckRadioButtons(TTreeNode* parent);
+  // Whether the node is a tri-state box that is free to follow its children.
+  bool FollowsChildren(TTreeNode* node);
+};
+
+}  // namespace tamsenvue

@@ -1,0 +1,140 @@
+#include "tree/model/Expander.h"
+
+#include <algorithm>
+
+#include "framework/forms/Application.h"
+#include "tree/BaseTree.h"
+#include "tree/model/Animation.h"
+#include "tree/model/NodeQueries.h"
+#include "tree/model/NodeStore.h"
+
+namespace tamsenvue {
+
+void TExpander::SetAnimationDuration(std::uint32_t value) {
+  FAnimationDuration = value;
+  FTree.GetOptions().Set(toAnimatedToggle, value != 0);
+}
+
+void TExpander::ToggleNode(TTreeNode* node) {
+  Assert(node != nullptr, "Node must not be nil.");
+  if (node->IsRoot() || node->States.HasAny({vsToggling, vsDeleting})) {
+    return;
+  }
+  const TNodeWatch toggled(*FTree.FStore, node);
+  node->States.Include(vsToggling);
+  const TScopeExit done([&] { toggled.Exclude(vsToggling); });
+
+  const TTreeNode* topNode = FTree.IsUpdating() ? nullptr : FTree.GetTopNode();
+  const bool allowed = node->Has(vsExpanded) ? Collapse(toggled) : Expand(toggled);
+  if (allowed && !toggled.IsGone() && !FTree.IsUpdating()) {
+    ShowToggled(node, topNode);
+  }
+}
+
+bool TExpander::Collapse(const TNodeWatch& toggled) {
+  TTreeNode* node = toggled.Get();
+  if (!FTree.DoCollapsing(node) || toggled.IsGone()) {
+    return false;
+  }
+  if (MayAnimate(node) && !FTree.HasState(tsCollapsing)) {
+    SlideRowsBelow(node, false);
+  }
+  FTree.FStore->SetExpanded(node, false);
+  FTree.DoCollapsed(node);
+
+  if (FTree.HasOption(toAutoFreeOnCollapse) && !toggled.IsGone()) {
+    // The node keeps vsHasChildren, so its children are asked for again.
+    FTree.DeleteChildren(node, false);
+  }
+  return true;
+}
+
+bool TExpander::Expand(const TNodeWatch& toggled) {
+  TTreeNode* node = toggled.Get();
+  if (!FTree.DoExpanding(node) || toggled.IsGone()) {
+    return false;
+  }
+  FTree.EnsureInitialized(node);
+  FTree.EnsureChildren(node);
+  if (node->ChildCount == 0) {
+    return true;
+  }
+  if (MayAnimate(node) && !FTree.GetTreeStates().HasAny({tsExpanding, tsPainting}) &&
+      FTree.GetNextVisibleNoInit(node) != nullptr) {
+    SlideRowsBelow(node, true);
+  }
+  FTree.FStore->SetExpanded(node, true);
+  FTree.DoExpanded(node);
+  return true;
+}
+
+bool TExpander::MayAnimate(const TTreeNode* node) const {
+  return FTree.HasOption(toAnimatedToggle) && !FTree.IsUpdating() && FTree.HandleAllocated() && IsFullyVisible(node);
+}
+
+void TExpander::SlideRowsBelow(TTreeNode* node, bool expand) {
+  TRect area = FTree.GetDisplayRect(node, NoColumn, false);
+  area.top = area.bottom;
+  area.bottom = FTree.GetClientHeight();
+  if (area.top >= area.bottom) {
+    return;
+  }
+  Application().CancelHint();
+  FTree.Update();
+
+  TToggleAnimation animation(FTree, area, expand);
+  const auto distance = static_cast<std::uint32_t>(std::min<std::int64_t>(area.Height() + 1, HeightOfChildren(node)));
+  FTree.Animate(distance, FAnimationDuration,
+                [&](int step, int stepSize) { return animation.ToggleCallback(step, stepSize); });
+}
+
+void TExpander::ShowToggled(TTreeNode* node, const TTreeNode* oldTopNode) {
+  FTree.ValidateCache();
+  if (node->ChildCount == 0) {
+    FTree.InvalidateNode(node);
+    return;
+  }
+  FTree.UpdateScrollBars(true);
+  if (FTree.HasOption(toAutoScrollOnExpand) && node->Has(vsExpanded)) {
+    if (std::cmp_less(FTree.GetClientHeight(), node->TotalHeight)) {
+      FTree.SetTopNode(node);
+    } else {
+      FTree.ScrollIntoView(FTree.GetLastChild(node), FTree.HasOption(toCenterScrollIntoView), false);
+    }
+  }
+  FTree.InvalidateRowsFrom(FTree.GetTopNode() == oldTopNode ? node : nullptr);
+}
+
+void TExpander::FullExpand(TTreeNode* node) {
+  if (FTree.GetRootNode()->ChildCount == 0) {
+    return;
+  }
+  const auto expanding = FTree.StateScope(tsExpanding);
+  const auto update = UpdateScope(FTree);
+  const TTreeNode* stop = NextAfterSubtree(node);
+  TTreeNode* start = node->IsRoot() ? node->FirstChild : node;
+  FTree.EnsureInitialized(start);
+  for (TTreeNode* run = start; run != stop && run != nullptr; run = FTree.GetNext(run)) {
+    FTree.SetExpanded(run, true);
+  }
+}
+
+void TExpander::FullCollapse(TTreeNode* node) {
+  if (FTree.GetRootNode()->ChildCount == 0) {
+    return;
+  }
+  const auto collapsing = FTree.StateScope(tsCollapsing);
+  const auto update = UpdateScope(FTree);
+  const auto collapse = [this](TTreeNode* branch) {
+    if (branch->States.HasAll({vsHasChildren, vsExpanded})) {
+      ToggleNode(branch);
+    }
+  };
+  for (TTreeNode* run = FTree.GetLastVisibleNoInit(node); run != node && run != nullptr;
+       run = FTree.GetPreviousNoInit(run)) {
+    collapse(run);
+  }
+  collapse(node);
+}
+
+}  // namespace tamsenvue

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+
+#include "tree/TreePart.h"
+
+namespace tamsenvue {
+
+class TNodeWatch;
+
+// Expands and collapses nodes: asks the owner, animates, and scrolls the result into view.
+class TExpander : public TTreePart {
+ public:
+  static constexpr std::uint32_t kDefaultAnimationDuration = 200;
+
+  using TTreePart::TTreePart;
+
+  std::uint32_t GetAnimationDuration() const { return FAnimationDuration; }
+  void SetAnimationDuration(std::uint32_t value);
+
+  void ToggleNode(TTreeNode* node);
+  // Both take the root for the whole tree.
+  void FullExpand(TTreeNode* node);
+  void FullCollapse(TTreeNode* node);
+
+ private:
+  // These answer whether the owner allowed it.
+  bool Collapse(const TNodeWatch& toggled);
+  bool Expand(const TNodeWatch& toggled);
+  bool MayAnimate(const TTreeNode* node) const;
+  void SlideRowsBelow(TTreeNode* node, bool expand);
+  void ShowToggled(TTreeNode* node, const TTreeNode* oldTopNode);
+
+  std::uint32_t FAnimationDuration = kDefaultAnimationDuration;
+};
+
+}  // namespace tamsenvue

@@ -1,0 +1,108 @@
+#include "tree/model/NodeFocus.h"
+
+#include "tree/BaseTree.h"
+#include "tree/columns/Header.h"
+#include "tree/model/NodeStore.h"
+
+namespace tamsenvue {
+
+void TNodeFocus::SetNode(TTreeNode* node) {
+  const TTreeNode* oldNode = FNode;
+  FTree.DoFocusNode(node, true);
+  if (FNode != oldNode) {
+    FTree.DoFocusChange(FNode, FColumn);
+  }
+}
+
+void TNodeFocus::SetColumn(TColumnIndex column) {
+  if (column == FColumn || !FTree.DoFocusChanging(FNode, FNode, FColumn, column)) {
+    return;
+  }
+  FTree.CancelEditNode();
+  FColumn = column;
+  if (FNode != nullptr) {
+    FTree.InvalidateNode(FNode);
+    FTree.ScrollIntoView(FNode, FTree.HasOption(toCenterScrollIntoView), !FTree.HasOption(toDisableAutoscrollOnFocus));
+  }
+  if (TTreeNode* dropTarget = FTree.GetDropTargetNode()) {
+    FTree.InvalidateNode(dropTarget);
+  }
+  FTree.DoFocusChange(FNode, FColumn);
+}
+
+void TNodeFocus::SetNodeAndColumn(TTreeNode* node, TColumnIndex column) {
+  const bool differs = node != FNode || column != FColumn;
+  const TColumnIndex oldColumn = std::exchange(FColumn, column);
+  FTree.DoFocusNode(node, true);
+  if (FNode != node) {
+    FColumn = oldColumn;
+    return;
+  }
+  FTree.CancelEditNode();
+  if (differs) {
+    FTree.DoFocusChange(FNode, FColumn);
+  }
+}
+
+void TNodeFocus::MoveTo(TTreeNode* node, bool ask) {
+  const TNodeWatch next(*FTree.FStore, node != FTree.GetRootNode() ? node : nullptr);
+  if (FTree.HasState(tsEditing) && !FTree.EndEditNode()) {
+    return;
+  }
+  if (next.Get() != FNode && (!ask || FTree.DoFocusChanging(FNode, next.Get(), FColumn, FColumn))) {
+    Leave(next.Get());
+    FNode = next.Get();
+  }
+  if (FNode != nullptr) {
+    ShowFocusedNode();
+  }
+  if (FTree.GetSelectedCount() == 0) {
+    FTree.ResetRangeAnchor();
+  }
+}
+
+void TNodeFocus::EnsureVisibleColumn() {
+  const TTreeColumns& columns = FTree.GetHeader().GetColumns();
+  const auto isVisible = [&](TColumnIndex column) {
+    return columns.IsValidColumn(column) && columns[column].GetOptions().Has(coVisible);
+  };
+  const TColumnIndex mainColumn = FTree.GetHeader().GetMainColumn();
+  if (!isVisible(FColumn) && mainColumn > NoColumn) {
+    FColumn = isVisible(mainColumn) ? mainColumn : columns.GetFirstVisibleColumn();
+  }
+}
+
+void TNodeFocus::ForgetNode(const TTreeNode* node) noexcept {
+  if (FNode == node) {
+    FNode = nullptr;
+  }
+}
+
+void TNodeFocus::Leave(const TTreeNode* next) {
+  if (FNode == nullptr) {
+    return;
+  }
+  FTree.InvalidateNode(FNode);
+  if (FTree.HasOption(toAutoExpand) && next != nullptr && next->Parent == FNode->Parent) {
+    FTree.SetExpanded(FNode, false);
+  }
+}
+
+void TNodeFocus::ShowFocusedNode() {
+  const TTreeHeader& header = FTree.GetHeader();
+  if (header.GetUseColumns() && !header.GetColumns().IsValidColumn(FColumn)) {
+    FColumn = 0;
+  }
+  FTree.InvalidateNode(FNode);
+  if (FTree.HasOption(toAutoExpand)) {
+    FTree.SetExpanded(FNode, true);
+  }
+  if (!FTree.IsUpdating()) {
+    // Centring would move the row away from under a pressed button.
+    const bool buttonDown = FTree.GetTreeStates().HasAny({tsLeftButtonDown, tsMiddleButtonDown, tsRightButtonDown});
+    FTree.ScrollIntoView(FNode, FTree.HasOption(toCenterScrollIntoView) && !buttonDown,
+                         !FTree.HasOption(toDisableAutoscrollOnFocus));
+  }
+}
+
+}  // namespace tamsenvue

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "tree/TreePart.h"
+#include "tree/TreeTypes.h"
+
+namespace tamsenvue {
+
+// The focused node and column.
+class TNodeFocus : public TTreePart {
+ public:
+  using TTreePart::TTreePart;
+
+  TTreeNode* GetNode() const { return FNode; }
+  TColumnIndex GetColumn() const { return FColumn; }
+
+  // These ask the owner, and report the change.
+  void SetNode(TTreeNode* node);
+  void SetColumn(TColumnIndex column);
+  void SetNodeAndColumn(TTreeNode* node, TColumnIndex column);
+  // Moves the focus, unless an editor or, with `ask`, the owner refuses. The caller reports it.
+  void MoveTo(TTreeNode* node, bool ask);
+  // These two fire no event.
+  void StoreColumn(TColumnIndex column) { FColumn = column; }
+  void EnsureVisibleColumn();
+
+  void ForgetNode(const TTreeNode* node) noexcept override;
+
+ private:
+  void Leave(const TTreeNode* next);
+  void ShowFocusedNode();
+
+  TTreeNode* FNode = nullptr;
+  TColumnIndex FColumn = NoColumn;
+};
+
+}  // namespace tamsenvue

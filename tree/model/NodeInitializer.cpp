@@ -1,0 +1,102 @@
+#include "tree/model/NodeInitializer.h"
+
+#include "tree/BaseTree.h"
+#include "tree/model/NodeQueries.h"
+#include "tree/model/NodeStore.h"
+
+namespace tamsenvue {
+namespace {
+
+// What belongs to one life of a node, and not to the next.
+constexpr TTreeNodeStates kPassingStates{vsChecking, vsCutOrCopy, vsDeleting, vsHeightMeasured};
+
+}  // namespace
+
+void TNodeInitializer::InitNode(TTreeNode* node) {
+  node->States.Include(vsInitialized);
+  TTreeNodeInitStates states;
+  FTree.DoInitNode(NullForRoot(node->Parent), node, states);
+
+  if (states.Has(ivsDisabled)) {
+    node->States.Include(vsDisabled);
+  }
+  if (states.Has(ivsHasChildren)) {
+    node->States.Include(vsHasChildren);
+    node->States.Set(vsAllChildrenHidden, node->ChildCount > 0 && node->VisibleChildCount == 0);
+  }
+  if (states.Has(ivsSelected)) {
+    FTree.InternalAddToSelection(node, false);
+  }
+  if (states.Has(ivsMultiline)) {
+    node->States.Include(vsMultiline);
+  }
+
+  if (states.Has(ivsExpanded) && !node->Has(vsExpanded)) {
+    FTree.ToggleNode(node);
+  } else if (!states.Has(ivsExpanded) && node->States.HasAll({vsExpanded, vsHasChildren})) {
+    FTree.InitChildren(node);
+  }
+}
+
+void TNodeInitializer::InitChildren(TTreeNode* node) {
+  if (node->IsRoot() || !node->Has(vsHasChildren)) {
+    return;
+  }
+  std::uint32_t count = node->ChildCount;
+  FTree.DoInitChildren(node, count);
+  FTree.SetChildCount(node, count);
+  if (count == 0 && node->ChildCount == 0) {
+    node->States.Exclude(vsHasChildren);
+  }
+}
+
+void TNodeInitializer::ValidateNode(TTreeNode* node, bool recursive) {
+  FTree.EnsureInitialized(node);
+  if (recursive) {
+    ValidateChildren(node, true);
+  }
+}
+
+void TNodeInitializer::ValidateChildren(TTreeNode* node, bool recursive) {
+  FTree.EnsureChildren(node);
+  for (TTreeNode* child = node->FirstChild; child != nullptr; child = child->NextSibling) {
+    ValidateNode(child, recursive);
+  }
+}
+
+void TNodeInitializer::ReinitNode(TTreeNode* node, bool recursive) {
+  if (!node->IsRoot()) {
+    node->States -= kPassingStates;
+    FTree.InitNode(node);
+  }
+  if (recursive) {
+    FTree.ReinitChildren(node, true);
+  }
+}
+
+void TNodeInitializer::ReinitChildren(TTreeNode* node, bool recursive) {
+  FTree.InitChildren(node);
+  for (TTreeNode* child = node->FirstChild; child != nullptr; child = child->NextSibling) {
+    FTree.ReinitNode(child, recursive);
+  }
+}
+
+void TNodeInitializer::ResetNode(TTreeNode* node) {
+  FTree.DoCancelEdit();
+  if (node->IsRoot()) {
+    FTree.Clear();
+    return;
+  }
+  FTree.DoReset(node);
+  FTree.DeleteChildren(node, false);
+  node->States -= kPassingStates + vsInitialized;
+  // A read-only tree has kept the children.
+  node->States.Set(vsHasChildren, node->ChildCount > 0);
+  if (node->Has(vsExpanded)) {
+    FTree.FStore->SetExpanded(node, false);
+    FTree.RefreshRows();
+  }
+  FTree.InvalidateNode(node);
+}
+
+}  // namespace tamsenvue

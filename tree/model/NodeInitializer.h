@@ -1,0 +1,24 @@
+#pragma once
+
+#include "tree/model/Node.h"
+
+namespace tamsenvue {
+
+// Turns blank nodes into real ones by asking the tree's owner about them, and back. It keeps no state of its own.
+class TNodeInitializer {
+ public:
+  explicit TNodeInitializer(TBaseTree& tree) : FTree(tree) {}
+
+  void InitNode(TTreeNode* node);
+  void InitChildren(TTreeNode* node);
+  void ValidateNode(TTreeNode* node, bool recursive);
+  void ValidateChildren(TTreeNode* node, bool recursive);
+  void ReinitNode(TTreeNode* node, bool recursive);
+  void ReinitChildren(TTreeNode* node, bool recursive);
+  void ResetNode(TTreeNode* node);
+
+ private:
+  TBaseTree& FTree;
+};
+
+}  // namespace tamsenvue

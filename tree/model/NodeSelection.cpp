@@ -1,0 +1,181 @@
+#include "tree/model/NodeSelection.h"
+
+#include "tree/BaseTree.h"
+#include "tree/model/NodeFocus.h"
+#include "tree/model/NodeQueries.h"
+#include "tree/model/NodeStore.h"
+
+namespace tamsenvue {
+
+TTreeNode* TNodeSelection::GetNext(TTreeNode* node) {
+  if (GetCount() == 0) {
+    return nullptr;
+  }
+  node = node->IsRoot() ? node->FirstChild : FTree.GetNextNoInit(node);
+  while (node != nullptr && !node->Has(vsSelected)) {
+    node = FTree.GetNextNoInit(node);
+  }
+  if (node != nullptr) {
+    FTree.EnsureInitialized(node);
+  }
+  return node;
+}
+
+std::vector<TTreeNode*> TNodeSelection::GetSorted(bool trimOverlapped) const {
+  std::vector<TTreeNode*> result;
+  result.reserve(FNodes.GetCount());
+  TTreeNode* node = FTree.GetFirstNoInit();
+  while (node != nullptr && result.size() < FNodes.GetCount()) {
+    if (node->Has(vsSelected)) {
+      result.push_back(node);
+    }
+    node = trimOverlapped && node->Has(vsSelected) ? NextAfterSubtree(node) : FTree.GetNextNoInit(node);
+  }
+  return result;
+}
+
+bool TNodeSelection::Include(std::span<TTreeNode* const> nodes, bool forceInsert) {
+  if (!nodes.empty() && !forceInsert) {
+    StartConstraints(nodes.front());
+  }
+  const int oldCount = GetCount();
+  for (TTreeNode* node : nodes) {
+    if (!node->Has(vsSelected) && (forceInsert || MaySelect(node))) {
+      FNodes.Add(node);
+      node->States.Include(vsSelected);
+    }
+  }
+  return GetCount() > oldCount;
+}
+
+bool TNodeSelection::Exclude(TTreeNode* node) {
+  if (!node->Has(vsSelected)) {
+    return false;
+  }
+  node->States.Exclude(vsSelected);
+  return FNodes.Remove(node);
+}
+
+void TNodeSelection::ExcludeAll() {
+  FNodes.Clear(vsSelected);
+  FTree.ResetRangeAnchor();
+  FTree.LeaveState(tsClearPending);
+}
+
+void TNodeSelection::Add(std::span<TTreeNode* const> nodes, bool forceInsert) {
+  if (!Include(nodes, forceInsert)) {
+    return;
+  }
+  if (nodes.size() == 1) {
+    FTree.InvalidateNode(nodes.front());
+    FTree.Change(nodes.front());
+  } else {
+    FTree.Invalidate();
+    FTree.Change(nullptr);
+  }
+}
+
+void TNodeSelection::Remove(TTreeNode* node) {
+  if (!Exclude(node)) {
+    return;
+  }
+  if (!FTree.IsUpdating()) {
+    Pack();
+  }
+  if (GetCount() == 0) {
+    FTree.ResetRangeAnchor();
+  }
+  FTree.InvalidateNode(node);
+  FTree.Change(node);
+}
+
+void TNodeSelection::SetSelected(TTreeNode* node, bool value) {
+  if (node->IsRoot() || node->Has(vsSelected) == value) {
+    return;
+  }
+  if (value) {
+    Select(node);
+  } else {
+    FTree.RemoveFromSelection(node);
+  }
+}
+
+void TNodeSelection::Select(TTreeNode* node) {
+  const TNodeWatch selected(*FTree.FStore, node);
+  if (GetCount() == 0) {
+    FRangeAnchor = node;
+  } else if (!FTree.HasOption(toMultiSelect)) {
+    FTree.ClearSelection();
+  }
+  if (!selected.IsGone()) {
+    FTree.AddToSelection(node);
+  }
+  FTree.FFocus->EnsureVisibleColumn();
+  if (FRangeAnchor == nullptr) {
+    FRangeAnchor = selected.Get();
+  }
+}
+
+void TNodeSelection::Clear() {
+  if (GetCount() == 0 || FTree.IsDestroying()) {
+    return;
+  }
+  if (!FTree.IsUpdating() && FTree.HandleAllocated()) {
+    InvalidateSelectedRows();
+  }
+  FTree.InternalClearSelection();
+  FTree.Change(nullptr);
+}
+
+bool TNodeSelection::AddCached() {
+  // OnChange may gather nodes again.
+  const std::vector<TTreeNode*> nodes = std::move(FCached);
+  FTree.ClearTempCache();
+  if (!nodes.empty()) {
+    FTree.AddToSelection(nodes);
+  }
+  return !nodes.empty();
+}
+
+void TNodeSelection::ForgetNode(const TTreeNode* node) noexcept {
+  // A handler may have selected it again on its way out.
+  if (node->Has(vsSelected)) {
+    FNodes.Remove(node);
+  }
+  if (FRangeAnchor == node) {
+    FRangeAnchor = nullptr;
+  }
+  std::erase(FCached, node);
+}
+
+// The first node of a selection sets the level and the parent for the others.
+void TNodeSelection::StartConstraints(TTreeNode* first) {
+  if (FTree.HasOption(toLevelSelectConstraint) && FLastSelectionLevel == kNoLevel) {
+    FLastSelectionLevel = LevelOf(first);
+  }
+  if (FTree.HasOption(toSiblingSelectConstraint) && FRangeAnchor == nullptr) {
+    FRangeAnchor = first;
+  }
+}
+
+bool TNodeSelection::MaySelect(const TTreeNode* node) const {
+  return !node->Has(vsDisabled) &&
+         (!FTree.HasOption(toLevelSelectConstraint) || LevelOf(node) == FLastSelectionLevel) &&
+         (!FTree.HasOption(toSiblingSelectConstraint) || node->Parent == FRangeAnchor->Parent);
+}
+
+void TNodeSelection::InvalidateSelectedRows() {
+  const TRect client = FTree.GetClientRect();
+  const int offset = FTree.GetOffsetXY().y;
+  int top = 0;
+  TTreeNode* node = FTree.GetNodeAtPosition(-offset, top);
+  for (top += offset; node != nullptr && top < client.bottom; node = FTree.GetNextVisibleNoInit(node)) {
+    const TRect row(client.left, top, client.right, top + node->NodeHeight);
+    if (node->Has(vsSelected)) {
+      ::InvalidateRect(FTree.GetWindowHandle(), &row, FALSE);
+    }
+    top = row.bottom;
+  }
+}
+
+}  // namespace tamsenvue

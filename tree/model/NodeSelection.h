@@ -1,0 +1,60 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "tree/TreePart.h"
+#include "tree/model/NodeSet.h"
+
+namespace tamsenvue {
+
+// Which nodes are selected. Each has vsSelected and is in the set; only this class changes either.
+class TNodeSelection : public TTreePart {
+ public:
+  static constexpr int kNoLevel = -1;
+
+  using TTreePart::TTreePart;
+
+  int GetCount() const { return static_cast<int>(FNodes.GetCount()); }
+  // Reads nothing from the node, which may be gone.
+  bool FindNodeInSelection(const TTreeNode* node) { return FNodes.Contains(node); }
+  TTreeNode* GetNext(TTreeNode* node);
+  std::vector<TTreeNode*> GetSorted(bool trimOverlapped) const;
+
+  // These change the selection and nothing else.
+  bool Include(std::span<TTreeNode* const> nodes, bool forceInsert);
+  bool Exclude(TTreeNode* node);
+  void ExcludeAll();
+  void Pack() { FNodes.PackArray(); }
+
+  // These also repaint and notify.
+  void Add(std::span<TTreeNode* const> nodes, bool forceInsert);
+  void Remove(TTreeNode* node);
+  void SetSelected(TTreeNode* node, bool value);
+  void Clear();
+
+  void CacheNode(TTreeNode* node) { FCached.push_back(node); }
+  void ClearCache() { FCached = std::vector<TTreeNode*>(); }
+  // Returns whether any node had been gathered.
+  bool AddCached();
+
+  TTreeNode* GetRangeAnchor() const { return FRangeAnchor; }
+  void SetRangeAnchor(TTreeNode* value) { FRangeAnchor = value; }
+  int GetLastSelectionLevel() const { return FLastSelectionLevel; }
+  void SetLastSelectionLevel(int value) { FLastSelectionLevel = value; }
+
+  void ForgetNode(const TTreeNode* node) noexcept override;
+
+ private:
+  void StartConstraints(TTreeNode* first);
+  bool MaySelect(const TTreeNode* node) const;
+  void Select(TTreeNode* node);
+  void InvalidateSelectedRows();
+
+  TNodeSet FNodes;
+  std::vector<TTreeNode*> FCached;
+  TTreeNode* FRangeAnchor = nullptr;
+  int FLastSelectionLevel = kNoLevel;
+};
+
+}  // namespace tamsenvue

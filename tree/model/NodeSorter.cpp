@@ -1,0 +1,88 @@
+#include "tree/model/NodeSorter.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "tree/BaseTree.h"
+#include "tree/model/ChangeNotifier.h"
+#include "tree/model/NodeStore.h"
+
+namespace tamsenvue {
+
+void TNodeSorter::SortChildren(TTreeNode* parent) {
+  if (FTree.HasState(tsEditPending)) {
+    FTree.StopTimer(TTreeTimer::Edit);
+    FTree.LeaveState(tsEditPending);
+  }
+  if ((FTree.HasState(tsEditing) && !FTree.DoEndEdit()) || !parent->Has(vsHasChildren)) {
+    return;
+  }
+  if (FDoInit) {
+    FTree.ValidateChildren(parent, false);
+  }
+  if (parent->ChildCount > 1) {
+    Reorder(parent);
+  }
+  if (!FTree.IsUpdating()) {
+    FTree.ValidateCache();
+    FTree.Invalidate();
+  }
+}
+
+void TNodeSorter::SortTree() {
+  {
+    const auto hold = FTree.FNotifier->HoldUpdates();
+    if (FColumn > InvalidColumn) {
+      SortSubtree(FTree.GetRootNode());
+    }
+    FTree.InvalidateCache();
+  }
+  FTree.RefreshRows();
+}
+
+void TNodeSorter::SortSubtree(TTreeNode* node) {
+  FTree.Sort(node, FColumn, FDirection, FDoInit);
+  for (TTreeNode* child = node->FirstChild; child != nullptr; child = child->NextSibling) {
+    if (FDoInit) {
+      FTree.EnsureInitialized(child);
+    }
+    if (child->Has(vsInitialized)) {
+      SortSubtree(child);
+    }
+  }
+}
+
+// The order is worked out beside the tree, so that the comparing handler sees a whole tree, and leaves one if it raises.
+void TNodeSorter::Reorder(TTreeNode* parent) {
+  std::vector<TTreeNode*> children;
+  children.reserve(parent->ChildCount);
+  for (TTreeNode* child = parent->FirstChild; child != nullptr; child = child->NextSibling) {
+    children.push_back(child);
+  }
+  {
+    const auto noDeleting = FTree.StateScope(tsIterating);
+    std::vector<TTreeNode*> scratch(children.size());
+    MergeSort(children, scratch);
+  }
+  FTree.FStore->Reorder(parent, children);
+}
+
+// Unlike std::stable_sort, this stays within the array when the owner's answers contradict each other.
+void TNodeSorter::MergeSort(std::span<TTreeNode*> nodes, std::span<TTreeNode*> scratch) {
+  if (nodes.size() < 2) {
+    return;
+  }
+  const auto left = nodes.first(nodes.size() / 2);
+  const auto right = nodes.subspan(left.size());
+  MergeSort(left, scratch);
+  MergeSort(right, scratch);
+
+  const auto overtakes = [this](TTreeNode* later, TTreeNode* earlier) {
+    const int order = FTree.DoCompare(earlier, later, FColumn);
+    return FDirection == sdAscending ? order > 0 : order < 0;
+  };
+  const auto end = std::merge(left.begin(), left.end(), right.begin(), right.end(), scratch.begin(), overtakes);
+  std::copy(scratch.begin(), end, nodes.begin());
+}
+
+}  // namespace tamsenvue

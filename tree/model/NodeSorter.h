@@ -1,0 +1,29 @@
+#pragma once
+
+#include <span>
+
+#include "tree/TreeTypes.h"
+
+namespace tamsenvue {
+
+// One sorting of a tree, or of one node's children, by a column.
+class TNodeSorter {
+ public:
+  TNodeSorter(TBaseTree& tree, TColumnIndex column, TSortDirection direction, bool doInit)
+      : FTree(tree), FColumn(column), FDirection(direction), FDoInit(doInit) {}
+
+  void SortChildren(TTreeNode* parent);
+  void SortTree();
+
+ private:
+  void SortSubtree(TTreeNode* node);
+  void Reorder(TTreeNode* parent);
+  void MergeSort(std::span<TTreeNode*> nodes, std::span<TTreeNode*> scratch);
+
+  TBaseTree& FTree;
+  TColumnIndex FColumn;
+  TSortDirection FDirection;
+  bool FDoInit;
+};
+
+}  // namespace tamsenvue

@@ -1,0 +1,120 @@
+#include "tree/model/NodeTransfer.h"
+
+#include "framework/streaming/Stream.h"
+#include "tree/BaseTree.h"
+#include "tree/model/ChangeNotifier.h"
+#include "tree/model/NodeQueries.h"
+#include "tree/model/NodeStore.h"
+#include "tree/model/StreamFormat.h"
+#include "tree/model/StructureEditor.h"
+
+namespace tamsenvue {
+
+TNodeTransfer::TNodeTransfer(TBaseTree& sourceTree, TTreeNode* source, TTreeNode* target, TTreeNodeAttachMode mode,
+                             bool childrenOnly)
+    : FSourceTree(sourceTree),
+      FSource(source),
+      FTargetTree(target != nullptr ? *TreeFromNode(target) : sourceTree),
+      FTarget(target != nullptr ? target : sourceTree.GetRootNode()),
+      FMode(target == nullptr && mode != amNoWhere ? amAddChildFirst : EffectiveAttachMode(FTarget, mode)),
+      FChildrenOnly(childrenOnly) {
+  Assert(source == nullptr || TreeFromNode(source) == &sourceTree, "The source tree must contain the source node.");
+}
+
+void TNodeTransfer::Move() {
+  const bool childrenGoBeside = FChildrenOnly && (FMode == amInsertBefore || FMode == amInsertAfter);
+  if (!HasWork() || (FSource == FTarget && !childrenGoBeside) || FSourceTree.HasOption(toReadOnly)) {
+    return;
+  }
+  if (FTarget->Has(vsInitialized)) {
+    FTargetTree.EnsureChildren(FTarget);
+  } else {
+    FTargetTree.InitNode(FTarget);
+  }
+
+  const TNodeWatch source(*FSourceTree.FStore, FSource);
+  if (FSourceTree.DoNodeMoving(FSource, NullForRoot(FTarget))) {
+    if (&FTargetTree == &FSourceTree) {
+      Relink();
+    } else {
+      MoveToOtherTree();
+    }
+    FSourceTree.RefreshRows();
+  }
+  FSourceTree.StructureChange(FChildrenOnly ? nullptr : source.Get(), crNodeMoved);
+}
+
+TTreeNode* TNodeTransfer::Copy() {
+  if (!HasWork() || FTargetTree.HasOption(toReadOnly)) {
+    return nullptr;
+  }
+  TTreeNode* copy = nullptr;
+  Rebuild([&](TTreeNode* node) {
+    copy = FSourceTree.DoNodeCopying(node, FTarget) ? node : nullptr;
+    if (copy != nullptr) {
+      FSourceTree.DoNodeCopied(node);
+    } else {
+      FTargetTree.DeleteNode(node);
+    }
+  });
+
+  // A tree is not told when another one frees a node, so it must not keep that for a later event.
+  const bool mayDangle = &FTargetTree != &FSourceTree && FTargetTree.FNotifier->IsDeferring();
+  FTargetTree.StructureChange(FChildrenOnly || mayDangle ? nullptr : FSource, crNodeCopied);
+  return FChildrenOnly ? FTarget : copy;
+}
+
+bool TNodeTransfer::HasWork() const {
+  return FMode != amNoWhere && FSource != nullptr && !FSource->IsRoot();
+}
+
+void TNodeTransfer::Relink() {
+  if (IsDescendant(FTarget, FSource)) {
+    RaiseTreeError(TTreeErrorCode::WrongMoveTarget);
+  }
+  if (!FChildrenOnly) {
+    RelinkNode(FSource);
+    return;
+  }
+  for (std::uint32_t left = FSource->ChildCount; left > 0 && FSource->ChildCount > 0; --left) {
+    RelinkNode(FMode == amAddChildFirst ? FSource->LastChild : FSource->FirstChild);
+  }
+}
+
+void TNodeTransfer::RelinkNode(TTreeNode* node) {
+  FSourceTree.InternalDisconnectNode(node, true, false);
+  FSourceTree.InternalConnectNode(node, FTarget, FSourceTree, FMode);
+  FSourceTree.DoNodeMoved(node);
+}
+
+void TNodeTransfer::MoveToOtherTree() {
+  Rebuild([this](TTreeNode* node) { FSourceTree.DoNodeMoved(node); });
+  const auto update = UpdateScope(FSourceTree);
+  if (FChildrenOnly) {
+    FSourceTree.DeleteChildren(FSource);
+  } else {
+    FSourceTree.DeleteNode(FSource);
+  }
+}
+
+void TNodeTransfer::Rebuild(const std::function<void(TTreeNode*)>& arrived) {
+  TMemoryStream stream;
+  if (FChildrenOnly) {
+    for (TTreeNode* child = FSource->FirstChild; child != nullptr; child = child->NextSibling) {
+      FSourceTree.WriteNode(stream, child);
+    }
+  } else {
+    FSourceTree.WriteNode(stream, FSource);
+  }
+
+  const auto update = UpdateScope(FTargetTree);
+  stream.SetPosition(0);
+  while (stream.GetRemaining() > 0) {
+    TTreeNode* node = FTargetTree.MakeNewNode();
+    FSourceTree.InternalConnectNode(node, FTarget, FTargetTree, FMode);
+    FTargetTree.InternalAddFromStream(stream, kTreeStreamVersion, node);
+    arrived(node);
+  }
+}
+
+}  // namespace tamsenvue

@@ -1,0 +1,166 @@
+#include "tree/model/PositionCache.h"
+
+#include <algorithm>
+
+#include "tree/BaseTree.h"
+#include "tree/model/NodeQueries.h"
+#include "tree/model/NodeWalker.h"
+
+namespace tamsenvue {
+namespace {
+
+TTreeStates ToTreeStates(std::uint64_t bits) {
+  const TChangeStates states = TChangeStates::FromBits(bits);
+  TTreeStates result;
+  result.Set(tsStopValidation, states.Has(csStopValidation));
+  result.Set(tsUseCache, states.Has(csUseCache));
+  result.Set(tsValidating, states.Has(csValidating));
+  result.Set(tsValidationNeeded, states.Has(csValidationNeeded));
+  return result;
+}
+
+}  // namespace
+
+TPositionCache::TPositionCache(TBaseTree& tree) : TTreePart(tree), FWorker(TWorkerThread::AddThreadReference()) {}
+
+bool TPositionCache::IsUsable() const {
+  return FTree.HasState(tsUseCache) && HasCurrentResult();
+}
+
+TPositionCache::TEntry TPositionCache::FindInPositionCache(const TTreeNode* node) const {
+  const auto atOrBefore = [node](const TEntry& entry) { return ComparePositions(entry.Node, node) <= 0; };
+  return *std::prev(std::ranges::partition_point(GetRowEntries(), atOrBefore));
+}
+
+TPositionCache::TEntry TPositionCache::FindInPositionCache(std::uint32_t position) const {
+  return *std::prev(std::ranges::upper_bound(GetRowEntries(), position, {}, &TEntry::AbsoluteTop));
+}
+
+void TPositionCache::Invalidate() {
+  FStop.store(true, std::memory_order_relaxed);
+  FTree.DoStateChange({tsValidationNeeded}, {tsUseCache});
+}
+
+void TPositionCache::Interrupt() {
+  // A handler of OnStateChange must not bring the worker back before the caller has made its change.
+  const TScopedValue interrupting(FInterrupting, true);
+  FStop.store(true, std::memory_order_relaxed);
+  FTree.DoStateChange({tsStopValidation}, {tsUseCache});
+  if (FQueued) {
+    FWorker->UnqueueTree(*this);
+    FQueued = false;
+    FTree.DoStateChange({tsValidationNeeded}, {tsUseCache, tsValidating});
+  }
+}
+
+void TPositionCache::Validate() {
+  if (IsUsable() || FInterrupting) {
+    return;
+  }
+  Interrupt();
+  FTree.LeaveState(tsStopValidation);
+  if (FTree.HasState(tsValidationNeeded) && FTree.GetVisibleCount() > kRowsPerEntry && FTree.HandleAllocated() &&
+      FWorker != nullptr && !FQueued) {
+    FWindow = FTree.GetWindowHandle();
+    FBuilt = false;
+    FStop = false;
+    FQueued = true;
+    FWorker->QueueTree(*this);
+  }
+}
+
+bool TPositionCache::Build() {
+  FEntries.clear();
+  if (FTree.GetVisibleCount() <= kRowsPerEntry) {
+    return false;
+  }
+  FEntries.reserve(CalculateCacheEntryCount() + 1);
+
+  const TNodeWalker walker(FTree.GetRootNode(), nullptr);
+  TEntry end;
+  std::uint32_t row = 0;
+  for (TTreeNode* node = walker.FirstVisibleChild(nullptr); node != nullptr; node = walker.NextVisible(node)) {
+    if (FStop.load(std::memory_order_relaxed)) {
+      return false;
+    }
+    if (row++ % kRowsPerEntry == 0) {
+      FEntries.push_back({node, end.AbsoluteTop});
+    }
+    end = {node, end.AbsoluteTop + node->NodeHeight};
+  }
+  FEntries.push_back(end);
+  return true;
+}
+
+bool TPositionCache::HandleMessage(TMessage& message) {
+  if (message.Msg == WM_CHANGESTATE) {
+    WMChangeState(message);
+  }
+  return message.Msg == WM_CHANGESTATE;
+}
+
+void TPositionCache::WindowCreated() {
+  if (!FTree.IsUpdating()) {
+    FTree.ValidateCache();
+  }
+}
+
+void TPositionCache::WindowDestroying() {
+  Interrupt();
+}
+
+void TPositionCache::Shutdown() {
+  Interrupt();
+  FWorker.reset();
+}
+
+std::uint32_t TPositionCache::CalculateCacheEntryCount() const {
+  return (FTree.GetVisibleCount() + kRowsPerEntry - 1) / kRowsPerEntry;
+}
+
+// Without the last entry, whose position is not its node's top.
+std::span<const TPositionCache::TEntry> TPositionCache::GetRowEntries() const {
+  return std::span(FEntries).first(FEntries.size() - 1);
+}
+
+void TPositionCache::Run() noexcept {
+  NotifyTreeStates({csValidating}, {csUseCache});
+  try {
+    FBuilt = !FStop && FTree.DoValidateCache() && !FEntries.empty();
+  } catch (...) {
+    // The tree works without a cache, and asks again after its next change.
+  }
+  if (FBuilt) {
+    NotifyTreeStates({csUseCache}, {csStopValidation, csValidating, csValidationNeeded});
+  } else {
+    NotifyTreeStates({}, {csStopValidation, csValidating});
+  }
+}
+
+void TPositionCache::NotifyTreeStates(TChangeStates enter, TChangeStates leave) const {
+  ::SendMessageW(FWindow, WM_CHANGESTATE, enter.ToBits(), leave.ToBits());
+}
+
+void TPositionCache::WMChangeState(const TMessage& message) {
+  // The worker goes on at once: a handler of OnStateChange may change the tree, and so wait for it.
+  ::ReplyMessage(0);
+
+  TTreeStates enter = ToTreeStates(message.WParam);
+  TTreeStates leave = ToTreeStates(static_cast<WPARAM>(message.LParam));
+  // The tree may have changed since the worker finished; and any process can send this message.
+  if (!HasCurrentResult()) {
+    enter.Exclude(tsUseCache);
+    leave.Exclude(tsValidationNeeded);
+  }
+  FTree.DoStateChange(enter, leave);
+
+  // The states were stored after the handler ran, so they know nothing of what it did.
+  if (enter.Has(tsUseCache) && !HasCurrentResult()) {
+    FTree.DoStateChange({tsValidationNeeded}, {tsUseCache});
+  }
+  if (!FQueued) {
+    FTree.LeaveState(tsValidating);
+  }
+}
+
+}  // namespace tamsenvue

@@ -1,0 +1,101 @@
+#include "tree/model/RowLayout.h"
+
+#include "framework/core/Numbers.h"
+#include "tree/BaseTree.h"
+#include "tree/model/NodeQueries.h"
+#include "tree/model/NodeStore.h"
+#include "tree/model/PositionCache.h"
+
+namespace tamsenvue {
+
+void TRowLayout::SetVisible(TTreeNode* node, bool value) {
+  if (node->Has(vsVisible) == value) {
+    return;
+  }
+  FTree.FStore->SetVisible(node, value);
+  FTree.DetermineHiddenChildrenFlag(node->Parent);
+  if (ShowsChildren(node->Parent)) {
+    FTree.RefreshRows();
+  } else if (!FTree.IsUpdating()) {
+    FTree.ValidateCache();
+  }
+}
+
+void TRowLayout::OpenPath(TTreeNode* node, bool unhide) {
+  for (TTreeNode* ancestor = node->Parent; !ancestor->IsRoot(); ancestor = ancestor->Parent) {
+    FTree.SetExpanded(ancestor, true);
+    if (unhide) {
+      SetVisible(ancestor, true);
+    }
+  }
+}
+
+void TRowLayout::SetDefaultNodeHeight(int value) {
+  const auto height = value == 0 ? TNodeStore::kDefaultNodeHeight : CheckedCast<std::uint16_t>(value);
+  if (height == FTree.GetDefaultNodeHeight()) {
+    return;
+  }
+  FTree.EnterState(tsNeedScale);
+  FTree.FStore->SetHeight(FTree.GetRootNode(), height);
+  if (FTree.IsLive() && !FTree.IsUpdating()) {
+    FTree.RefreshRows();
+    FTree.ScrollIntoView(FTree.GetFocusedNode(), FTree.HasOption(toCenterScrollIntoView), true);
+  }
+}
+
+void TRowLayout::SetNodeHeight(TTreeNode* node, int value) {
+  if (node->NodeHeight == value || FTree.HasOption(toReadOnly)) {
+    return;
+  }
+  FTree.FStore->SetHeight(node, CheckedCast<std::uint16_t>(value));
+  FTree.UpdateEditBounds();
+  if (FTree.IsUpdating()) {
+    return;
+  }
+  FTree.ValidateCache();
+  if (IsFullyVisible(node)) {
+    FTree.InvalidateRowsFrom(node);
+    FTree.UpdateScrollBars(true);
+  }
+}
+
+void TRowLayout::MeasureItemHeight(TCanvas& canvas, TTreeNode* node) {
+  if (!node->Has(vsHeightMeasured)) {
+    node->States.Include(vsHeightMeasured);
+    int height = node->NodeHeight;
+    FTree.DoMeasureItem(canvas, node, height);
+    FTree.SetNodeHeight(node, height);
+  }
+}
+
+int TRowLayout::GetNodeTop(TTreeNode* node) const {
+  Assert(node != nullptr && !node->IsRoot() && IsFullyVisible(node), "Only a fully visible node has a position.");
+  if (!FTree.FPositionCache->IsUsable()) {
+    return CheckedCast<int>(TopOfRow(node));
+  }
+  auto [row, top] = FTree.FPositionCache->FindInPositionCache(node);
+  for (; row != node; row = FTree.GetNextVisibleNoInit(row)) {
+    top += row->NodeHeight;
+  }
+  return CheckedCast<int>(top);
+}
+
+TTreeNode* TRowLayout::GetNodeAtPosition(int position, int& nodeTop) const {
+  if (position < 0 || position >= FTree.GetContentHeight()) {
+    return nullptr;
+  }
+  const auto wanted = static_cast<std::uint32_t>(position);
+  TPositionCache::TEntry row;
+  if (FTree.FPositionCache->IsUsable()) {
+    row = FTree.FPositionCache->FindInPositionCache(wanted);
+    while (wanted - row.AbsoluteTop >= row.Node->NodeHeight) {
+      row = {FTree.GetNextVisibleNoInit(row.Node), row.AbsoluteTop + row.Node->NodeHeight};
+    }
+  } else {
+    row.Node = RowAtPosition(FTree.GetRootNode(), wanted, row.AbsoluteTop);
+  }
+  nodeTop = static_cast<int>(row.AbsoluteTop);
+  return row.Node;
+}
+
+}  // namespace tamsenvue

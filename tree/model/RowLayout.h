@@ -1,0 +1,29 @@
+#pragma once
+
+#include "tree/model/Node.h"
+
+namespace tamsenvue {
+
+class TCanvas;
+
+// Which nodes have rows, how high those are, and where they lie. It keeps no state of its own.
+class TRowLayout {
+ public:
+  explicit TRowLayout(TBaseTree& tree) : FTree(tree) {}
+
+  void SetVisible(TTreeNode* node, bool value);
+  // Expands the node's ancestors and, with `unhide`, makes them visible too.
+  void OpenPath(TTreeNode* node, bool unhide);
+
+  void SetDefaultNodeHeight(int value);
+  void SetNodeHeight(TTreeNode* node, int value);
+  void MeasureItemHeight(TCanvas& canvas, TTreeNode* node);
+
+  int GetNodeTop(TTreeNode* node) const;
+  TTreeNode* GetNodeAtPosition(int position, int& nodeTop) const;
+
+ private:
+  TBaseTree& FTree;
+};
+
+}  // namespace tamsenvue

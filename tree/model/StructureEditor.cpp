@@ -1,0 +1,323 @@
+#include "tree/model/StructureEditor.h"
+
+#include <cstring>
+
+#include "framework/forms/Application.h"
+#include "tree/BaseTree.h"
+#include "tree/columns/Header.h"
+#include "tree/model/ChangeNotifier.h"
+#include "tree/model/NodeFocus.h"
+#include "tree/model/NodeQueries.h"
+#include "tree/model/NodeSelection.h"
+#include "tree/model/NodeStore.h"
+
+namespace tamsenvue {
+
+TTreeNodeAttachMode EffectiveAttachMode(const TTreeNode* destination, TTreeNodeAttachMode mode) {
+  if (destination->IsRoot() && mode == amInsertBefore) {
+    return amAddChildFirst;
+  }
+  return destination->IsRoot() && mode == amInsertAfter ? amAddChildLast : mode;
+}
+
+template <class Work>
+void TStructureEditor::WhileWritable(Work work) {
+  const TScopeExit restore([this, readOnly = IsReadOnly()] { FTree.GetOptions().Set(toReadOnly, readOnly); });
+  FTree.GetOptions().Set(toReadOnly, false);
+  work();
+}
+
+void TStructureEditor::SetNodeDataSize(int value) {
+  value = std::max(value, kUnknownDataSize);
+  if (value == FNodeDataSize) {
+    return;
+  }
+  if (FTree.IsDesigning() || FTree.FStore->IsEmpty()) {
+    FNodeDataSize = value;
+    return;
+  }
+  // Nodes of the old size must go even from a read-only tree, and OnFreeNode must still see that size.
+  WhileWritable([&] {
+    const auto update = UpdateScope(FTree);
+    const std::uint32_t count = FTree.FRoot->ChildCount;
+    FTree.Clear();
+    FNodeDataSize = value;
+    SetChildCount(FTree.FRoot, count);
+  });
+}
+
+// The first node settles the size for all that follow.
+void TStructureEditor::SettleDataSize() {
+  if (!FTree.FStore->IsEmpty()) {
+    return;
+  }
+  if (FNodeDataSize == kUnknownDataSize && !FTree.IsDesigning()) {
+    int size = 0;
+    FTree.ValidateNodeDataSize(size);
+    FNodeDataSize = std::max(size, 0);
+  }
+  FTree.FStore->SetUserDataSize(FTree.IsDesigning() ? 0 : static_cast<std::size_t>(FNodeDataSize));
+}
+
+TTreeNode* TStructureEditor::MakeNewNode() {
+  SettleDataSize();
+  return FTree.FStore->Allocate();
+}
+
+TTreeNode* TStructureEditor::AddChild(TTreeNode* parent, void* userData) {
+  if (IsReadOnly()) {
+    return nullptr;
+  }
+  FTree.CancelEditNode();
+  FTree.EnsureInitialized(parent);
+  parent->States.Exclude(vsHeightMeasured);
+  SettleDataSize();
+  FTree.FStore->AppendBlank(parent, 1);
+  TTreeNode* node = parent->LastChild;
+  StoreUserData(node, userData);
+
+  const TNodeWatch added(*FTree.FStore, node);
+  FTree.StructureChange(NullForRoot(parent), crChildAdded);
+  if (!FTree.IsUpdating() && !added.IsGone()) {
+    AutoSort(parent);
+    FTree.ValidateCache();
+    FTree.InvalidateToBottom(parent);
+    FTree.UpdateScrollBars(true);
+  }
+  return added.Get();
+}
+
+TTreeNode* TStructureEditor::InsertNode(TTreeNode* node, TTreeNodeAttachMode mode, void* userData) {
+  if (mode == amNoWhere) {
+    return nullptr;
+  }
+  FTree.CancelEditNode();
+  mode = EffectiveAttachMode(node, mode);
+  if (mode == amAddChildFirst || mode == amAddChildLast) {
+    FTree.EnsureInitialized(node);
+  }
+  TTreeNode* inserted = MakeNewNode();
+  FTree.InternalConnectNode(inserted, node, FTree, mode);
+  StoreUserData(inserted, userData);
+
+  const TNodeWatch added(*FTree.FStore, inserted);
+  if (!FTree.IsUpdating()) {
+    AutoSort(inserted->Parent);
+    FTree.ValidateCache();
+    FTree.UpdateScrollBars(true);
+    FTree.InvalidateRowsFrom(inserted->Parent);
+  }
+  FTree.StructureChange(added.Get(), crNodeAdded);
+  return added.Get();
+}
+
+void TStructureEditor::SetChildCount(TTreeNode* node, std::uint32_t count) {
+  if (IsReadOnly() || count == node->ChildCount) {
+    return;
+  }
+  if (count == 0) {
+    DeleteChildren(node, false);
+    return;
+  }
+
+  if (count > node->ChildCount) {
+    SettleDataSize();
+    node->States.Exclude(vsHeightMeasured);
+    FTree.FStore->AppendBlank(node, count - node->ChildCount);
+    if (!FTree.IsUpdating()) {
+      AutoSort(node);
+    }
+  } else {
+    for (std::uint32_t surplus = node->ChildCount - count; surplus > 0; --surplus) {
+      DeleteNode(node->LastChild, true);
+    }
+  }
+  FTree.RefreshRows();
+  FTree.StructureChange(NullForRoot(node), crChildAdded);
+}
+
+std::uint32_t TStructureEditor::GetRootNodeCount() const {
+  return FTree.HasState(tsNeedRootCountUpdate) ? FLoadedRootCount : FTree.FRoot->ChildCount;
+}
+
+void TStructureEditor::SetRootNodeCount(std::uint32_t value) {
+  if (FTree.IsLoading()) {
+    FLoadedRootCount = value;
+    FTree.EnterState(tsNeedRootCountUpdate);
+  } else if (value != FTree.FRoot->ChildCount) {
+    const auto update = UpdateScope(FTree);
+    SetChildCount(FTree.FRoot, value);
+  }
+}
+
+void TStructureEditor::Loaded() {
+  if (FTree.HasState(tsNeedRootCountUpdate)) {
+    FTree.LeaveState(tsNeedRootCountUpdate);
+    WhileWritable([this] { SetRootNodeCount(FLoadedRootCount); });
+  }
+}
+
+void TStructureEditor::Disconnect(TTreeNode* node, bool keepFocus, bool reindex) {
+  Assert(node != nullptr && !node->IsRoot(), "Node must neither be nil nor the root node.");
+  if (!keepFocus && node == FTree.GetFocusedNode()) {
+    FTree.DoFocusNode(nullptr, false);
+    // An editor that refuses to end keeps the focus where it is, but the node goes all the same.
+    FTree.FFocus->ForgetNode(node);
+    FTree.DoFocusChange(FTree.GetFocusedNode(), FTree.GetFocusedColumn());
+  }
+  if (node == FTree.GetRangeAnchor()) {
+    FTree.ResetRangeAnchor();
+  }
+  node->States.Exclude(vsChecking);
+  FTree.FStore->Unlink(node, reindex);
+  if (!node->Parent->Has(vsClearing)) {
+    FTree.DetermineHiddenChildrenFlag(node->Parent);
+  }
+}
+
+void TStructureEditor::DeleteNode(TTreeNode* node, bool reindex) {
+  if (node == nullptr || node->IsRoot() || IsReadOnly()) {
+    return;
+  }
+  RequireNoIteration();
+  const TNodeWatch doomed(*FTree.FStore, node);
+  if (!node->Parent->Has(vsClearing)) {
+    FTree.StructureChange(NullForRoot(node->Parent), crChildDeleted);
+  }
+  if (!doomed.IsGone()) {
+    Unselect(node);
+  }
+  if (!doomed.IsGone()) {
+    DeleteChildren(node, false);
+  }
+  if (doomed.IsGone()) {
+    return;
+  }
+
+  if (FTree.HasState(tsHint)) {
+    Application().CancelHint();
+    FTree.LeaveState(tsHint);
+  }
+  const TNodeWatch parent(*FTree.FStore, node->Parent);
+  FTree.InternalDisconnectNode(node, false, reindex);
+  FTree.DoFreeNode(node);
+  if (!FTree.IsUpdating()) {
+    ShowDeletion(parent.Get());
+  }
+}
+
+void TStructureEditor::DeleteChildren(TTreeNode* node, bool resetHasChildren) {
+  if (node->ChildCount == 0 || IsReadOnly()) {
+    return;
+  }
+  RequireNoIteration();
+  DeleteEachChild(node);
+  FTree.FStore->SetExpanded(node, false);
+  if (resetHasChildren) {
+    node->States.Exclude(vsHasChildren);
+  }
+  FTree.DetermineHiddenChildrenFlag(node);
+  if (!FTree.IsUpdating()) {
+    FTree.PackSelection();
+    ShowDeletion(node);
+  }
+  FTree.StructureChange(node, crChildDeleted);
+}
+
+void TStructureEditor::DeleteEachChild(TTreeNode* node) {
+  const auto hold = FTree.FNotifier->HoldUpdates();
+  node->States.Include(vsClearing);
+  // The totals are put right once, for whatever is left when a handler raises.
+  const TScopeExit settle([&] {
+    node->States.Exclude(vsClearing);
+    if (node->LastChild != nullptr) {
+      node->LastChild->States.Exclude(vsDeleting);
+    }
+    FTree.FStore->FixupTotalCount(node);
+    FTree.FStore->FixupTotalHeight(node);
+  });
+  while (node->LastChild != nullptr && !IsReadOnly()) {
+    node->LastChild->States.Include(vsDeleting);
+    DeleteNode(node->LastChild, true);
+  }
+}
+
+void TStructureEditor::DeleteSelectedNodes() {
+  if (FTree.GetSelectedCount() == 0 || IsReadOnly()) {
+    return;
+  }
+  const auto update = UpdateScope(FTree);
+  const std::vector<TTreeNode*> nodes = FTree.GetSortedSelection(true);
+  // From the last one, so that those still to go keep their indexes although nothing is renumbered.
+  for (auto node = nodes.rbegin(); node != nodes.rend(); ++node) {
+    // A handler may have deleted it meanwhile.
+    if (FTree.FSelection->FindNodeInSelection(*node)) {
+      DeleteNode(*node, false);
+    }
+  }
+}
+
+void TStructureEditor::Clear() {
+  if (IsReadOnly() && !FTree.IsDestroying()) {
+    return;
+  }
+  const auto update = UpdateScope(FTree);
+  FTree.CancelEditNode();
+  if (FTree.GetTreeStates().HasAny({tsCutPending, tsCopyPending})) {
+    ::OleSetClipboard(nullptr);
+    FTree.DoStateChange({}, {tsCutPending, tsCopyPending});
+  }
+  FTree.ClearSelection();
+  // The focus goes without an event.
+  FTree.FFocus->ForgetNode(FTree.GetFocusedNode());
+  WhileWritable([this] { DeleteChildren(FTree.FRoot, true); });
+  FTree.ResetOffsets();
+}
+
+bool TStructureEditor::IsReadOnly() const {
+  return FTree.HasOption(toReadOnly);
+}
+
+void TStructureEditor::RequireNoIteration() const {
+  Assert(!FTree.HasState(tsIterating), "Deleting nodes during tree iteration leads to invalid pointers.");
+}
+
+void TStructureEditor::StoreUserData(TTreeNode* node, void* userData) {
+  if (userData == nullptr) {
+    return;
+  }
+  if (FTree.FStore->GetUserDataSize() < sizeof userData) {
+    RaiseTreeError(TTreeErrorCode::NoUserDataSpace);
+  }
+  std::memcpy(FTree.FStore->GetUserData(node), &userData, sizeof userData);
+  node->States.Include(vsInitialUserData);
+}
+
+void TStructureEditor::AutoSort(TTreeNode* parent) {
+  const TTreeHeader& header = FTree.GetHeader();
+  if (FTree.HasOption(toAutoSort) && header.GetSortColumn() > InvalidColumn) {
+    FTree.Sort(parent, header.GetSortColumn(), header.GetSortDirection(), true);
+  }
+}
+
+void TStructureEditor::Unselect(TTreeNode* node) {
+  if (!node->Has(vsSelected)) {
+    return;
+  }
+  if (FTree.IsUpdating()) {
+    FTree.InternalRemoveFromSelection(node);
+  } else {
+    // OnChange must come while the node is still there.
+    const auto synchronous = FTree.StateScope(tsSynchMode);
+    FTree.RemoveFromSelection(node);
+  }
+}
+
+void TStructureEditor::ShowDeletion(TTreeNode* parent) {
+  const TPoint offset = FTree.GetOffsetXY();
+  FTree.ValidateCache();
+  FTree.UpdateScrollBars(true);
+  FTree.InvalidateRowsFrom(FTree.GetOffsetXY() == offset ? parent : nullptr);
+}
+
+}  // namespace tamsenvue

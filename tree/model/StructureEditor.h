@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+
+#include "tree/TreePart.h"
+#include "tree/model/Node.h"
+
+namespace tamsenvue {
+
+// Adds and deletes nodes, with all that this means for selection, focus, events and the window.
+class TStructureEditor : public TTreePart {
+ public:
+  // The NodeDataSize that has the owner asked for it.
+  static constexpr int kUnknownDataSize = -1;
+
+  using TTreePart::TTreePart;
+
+  int GetNodeDataSize() const { return FNodeDataSize; }
+  void SetNodeDataSize(int value);
+  TTreeNode* MakeNewNode();
+
+  TTreeNode* AddChild(TTreeNode* parent, void* userData);
+  TTreeNode* InsertNode(TTreeNode* node, TTreeNodeAttachMode mode, void* userData);
+  void SetChildCount(TTreeNode* node, std::uint32_t count);
+  // While the tree is loading, the count is only kept for Loaded.
+  std::uint32_t GetRootNodeCount() const;
+  void SetRootNodeCount(std::uint32_t value);
+  void Loaded();
+
+  void Disconnect(TTreeNode* node, bool keepFocus, bool reindex);
+  void DeleteNode(TTreeNode* node, bool reindex);
+  void DeleteChildren(TTreeNode* node, bool resetHasChildren);
+  void DeleteSelectedNodes();
+  void Clear();
+
+ private:
+  bool IsReadOnly() const;
+  // Runs `work` with toReadOnly off.
+  template <class Work>
+  void WhileWritable(Work work);
+  void RequireNoIteration() const;
+  void SettleDataSize();
+  void StoreUserData(TTreeNode* node, void* userData);
+  void AutoSort(TTreeNode* parent);
+  void Unselect(TTreeNode* node);
+  void DeleteEachChild(TTreeNode* node);
+  void ShowDeletion(TTreeNode* parent);
+
+  int FNodeDataSize = kUnknownDataSize;
+  std::uint32_t FLoadedRootCount = 0;
+};
+
+// Beside the root there is no place: before it means first among its children, and after it last.
+TTreeNodeAttachMode EffectiveAttachMode(const TTreeNode* destination, TTreeNodeAttachMode mode);
+
+}  // namespace tamsenvue
