@@ -22,13 +22,11 @@ class TChangeNotifier;
 class TCheckStates;
 class TExpander;
 class TNodeFocus;
-class TNodeInitializer;
+class TNodeReader;
 class TNodeSelection;
 class TNodeStore;
-class TNodeStreamer;
 class TNodeWalker;
 class TPositionCache;
-class TRowLayout;
 class TStructureEditor;
 
 // The parts that paint and scroll.
@@ -152,6 +150,10 @@ class TBaseTree : public TCustomControl {
 
   // Sets tsUseThemes by the system's state and toThemeAware.
   void UpdateThemeState();
+  void AssignControlSettings(const TBaseTree& source);
+  void AssignTreeSettings(const TBaseTree& source);
+  // Takes a press of the left button past the framework, which would begin a drag at once under dmAutomatic.
+  bool BypassAutomaticDrag(TMessage& message);
 
   std::vector<std::unique_ptr<TTreePart>> FParts;
   TOwned<TTreeHeader> FHeader;
@@ -534,10 +536,11 @@ class TBaseTree : public TCustomControl {
   friend class TExpander;
   friend class TNodeFocus;
   friend class TNodeInitializer;
+  friend class TNodeReader;
   friend class TNodeSelection;
   friend class TNodeSorter;
-  friend class TNodeStreamer;
   friend class TNodeTransfer;
+  friend class TNodeWriter;
   friend class TPositionCache;
   friend class TRangeSelector;
   friend class TRowLayout;
@@ -547,19 +550,23 @@ class TBaseTree : public TCustomControl {
   void CreateModelParts();
   TNodeWalker Walker();
   TNodeWalker NoInitWalker() const;
+  TTreeNode* RootIfNull(TTreeNode* node) const { return node != nullptr ? node : FRoot; }
+  // After rows have changed: unless an update is running, renews the position cache, the scroll bars and the picture.
+  void RefreshRows();
+  // Like InvalidateToBottom, but also for a node that is not initialised.
+  void InvalidateRowsFrom(TTreeNode* node);
+  void NotifyAccessibility(DWORD event) const;
 
   std::unique_ptr<TNodeStore> FStore;
   TTreeNode* FRoot = nullptr;
   TStructureEditor* FStructure = nullptr;
-  TNodeInitializer* FInitializer = nullptr;
   TExpander* FExpander = nullptr;
-  TRowLayout* FRows = nullptr;
   TPositionCache* FPositionCache = nullptr;
   TCheckStates* FChecks = nullptr;
   TChangeNotifier* FNotifier = nullptr;
   TNodeSelection* FSelection = nullptr;
   TNodeFocus* FFocus = nullptr;
-  TNodeStreamer* FStreamer = nullptr;
+  TNodeReader* FReader = nullptr;
 
   // ===================================================================================================================
   // Painting and scrolling (tree/paint)

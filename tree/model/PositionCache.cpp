@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/core/Numbers.h"
 #include "tree/BaseTree.h"
 #include "tree/model/NodeQueries.h"
 #include "tree/model/NodeWalker.h"
@@ -22,6 +23,36 @@ TTreeStates ToTreeStates(std::uint64_t bits) {
 }  // namespace
 
 TPositionCache::TPositionCache(TBaseTree& tree) : TTreePart(tree), FWorker(TWorkerThread::AddThreadReference()) {}
+
+int TPositionCache::GetNodeTop(TTreeNode* node) const {
+  Assert(node != nullptr && !node->IsRoot() && IsFullyVisible(node), "Only a fully visible node has a position.");
+  if (!IsUsable()) {
+    return CheckedCast<int>(TopOfRow(node));
+  }
+  auto [row, top] = FindInPositionCache(node);
+  for (; row != node; row = FTree.GetNextVisibleNoInit(row)) {
+    top += row->NodeHeight;
+  }
+  return CheckedCast<int>(top);
+}
+
+TTreeNode* TPositionCache::GetNodeAtPosition(int position, int& nodeTop) const {
+  if (position < 0 || position >= FTree.GetContentHeight()) {
+    return nullptr;
+  }
+  const auto wanted = static_cast<std::uint32_t>(position);
+  TEntry row;
+  if (IsUsable()) {
+    row = FindInPositionCache(wanted);
+    while (wanted - row.AbsoluteTop >= row.Node->NodeHeight) {
+      row = {FTree.GetNextVisibleNoInit(row.Node), row.AbsoluteTop + row.Node->NodeHeight};
+    }
+  } else {
+    row.Node = RowAtPosition(FTree.GetRootNode(), wanted, row.AbsoluteTop);
+  }
+  nodeTop = static_cast<int>(row.AbsoluteTop);
+  return row.Node;
+}
 
 bool TPositionCache::IsUsable() const {
   return FTree.HasState(tsUseCache) && HasCurrentResult();

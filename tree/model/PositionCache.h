@@ -26,17 +26,11 @@ class TPositionCache final : public TTreePart, private TWorkerJob {
  public:
   static constexpr std::uint32_t kRowsPerEntry = 2000;
 
-  struct TEntry {
-    TTreeNode* Node = nullptr;
-    std::uint32_t AbsoluteTop = 0;
-  };
-
   explicit TPositionCache(TBaseTree& tree);
 
-  bool IsUsable() const;
-  // While the cache is usable: the last entry at or before a fully visible node, and at or above a position.
-  TEntry FindInPositionCache(const TTreeNode* node) const;
-  TEntry FindInPositionCache(std::uint32_t position) const;
+  // These work without the cache too.
+  int GetNodeTop(TTreeNode* node) const;
+  TTreeNode* GetNodeAtPosition(int position, int& nodeTop) const;
 
   void Invalidate();
   void Interrupt();
@@ -51,6 +45,15 @@ class TPositionCache final : public TTreePart, private TWorkerJob {
   void Shutdown() override;
 
  private:
+  struct TEntry {
+    TTreeNode* Node = nullptr;
+    std::uint32_t AbsoluteTop = 0;
+  };
+
+  bool IsUsable() const;
+  // While the cache is usable: the last entry at or before a fully visible node, and at or above a position.
+  TEntry FindInPositionCache(const TTreeNode* node) const;
+  TEntry FindInPositionCache(std::uint32_t position) const;
   std::uint32_t CalculateCacheEntryCount() const;
   std::span<const TEntry> GetRowEntries() const;
   bool HasCurrentResult() const { return FBuilt && !FStop; }

@@ -4,7 +4,6 @@
 #include "tree/BaseTree.h"
 #include "tree/model/NodeQueries.h"
 #include "tree/model/NodeStore.h"
-#include "tree/model/PositionCache.h"
 
 namespace tamsenvue {
 
@@ -66,36 +65,6 @@ void TRowLayout::MeasureItemHeight(TCanvas& canvas, TTreeNode* node) {
     FTree.DoMeasureItem(canvas, node, height);
     FTree.SetNodeHeight(node, height);
   }
-}
-
-int TRowLayout::GetNodeTop(TTreeNode* node) const {
-  Assert(node != nullptr && !node->IsRoot() && IsFullyVisible(node), "Only a fully visible node has a position.");
-  if (!FTree.FPositionCache->IsUsable()) {
-    return CheckedCast<int>(TopOfRow(node));
-  }
-  auto [row, top] = FTree.FPositionCache->FindInPositionCache(node);
-  for (; row != node; row = FTree.GetNextVisibleNoInit(row)) {
-    top += row->NodeHeight;
-  }
-  return CheckedCast<int>(top);
-}
-
-TTreeNode* TRowLayout::GetNodeAtPosition(int position, int& nodeTop) const {
-  if (position < 0 || position >= FTree.GetContentHeight()) {
-    return nullptr;
-  }
-  const auto wanted = static_cast<std::uint32_t>(position);
-  TPositionCache::TEntry row;
-  if (FTree.FPositionCache->IsUsable()) {
-    row = FTree.FPositionCache->FindInPositionCache(wanted);
-    while (wanted - row.AbsoluteTop >= row.Node->NodeHeight) {
-      row = {FTree.GetNextVisibleNoInit(row.Node), row.AbsoluteTop + row.Node->NodeHeight};
-    }
-  } else {
-    row.Node = RowAtPosition(FTree.GetRootNode(), wanted, row.AbsoluteTop);
-  }
-  nodeTop = static_cast<int>(row.AbsoluteTop);
-  return row.Node;
 }
 
 }  // namespace tamsenvue

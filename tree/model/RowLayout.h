@@ -6,7 +6,7 @@ namespace tamsenvue {
 
 class TCanvas;
 
-// Which nodes have rows, how high those are, and where they lie. It keeps no state of its own.
+// Shows, hides and resizes rows. It keeps no state of its own.
 class TRowLayout {
  public:
   explicit TRowLayout(TBaseTree& tree) : FTree(tree) {}
@@ -18,9 +18,6 @@ class TRowLayout {
   void SetDefaultNodeHeight(int value);
   void SetNodeHeight(TTreeNode* node, int value);
   void MeasureItemHeight(TCanvas& canvas, TTreeNode* node);
-
-  int GetNodeTop(TTreeNode* node) const;
-  TTreeNode* GetNodeAtPosition(int position, int& nodeTop) const;
 
  private:
   TBaseTree& FTree;

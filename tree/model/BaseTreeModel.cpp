@@ -1,0 +1,287 @@
+// The parts and properties of the tree's model, and the operations that make, initialise, move and delete nodes.
+#include "tree/BaseTree.h"
+#include "tree/model/ChangeNotifier.h"
+#include "tree/model/CheckStates.h"
+#include "tree/model/Expander.h"
+#include "tree/model/NodeFocus.h"
+#include "tree/model/NodeInitializer.h"
+#include "tree/model/NodeReader.h"
+#include "tree/model/NodeSelection.h"
+#include "tree/model/NodeSorter.h"
+#include "tree/model/NodeStore.h"
+#include "tree/model/NodeTransfer.h"
+#include "tree/model/PositionCache.h"
+#include "tree/model/StructureEditor.h"
+
+namespace tamsenvue {
+
+void TBaseTree::CreateModelParts() {
+  FStore = std::make_unique<TNodeStore>(this, [this] {
+    InterruptValidation();
+    InvalidateCache();
+  });
+  FRoot = FStore->GetRoot();
+  FPositionCache = AddPart<TPositionCache>();
+  FNotifier = AddPart<TChangeNotifier>();
+  FStructure = AddPart<TStructureEditor>();
+  FExpander = AddPart<TExpander>();
+  FChecks = AddPart<TCheckStates>();
+  FSelection = AddPart<TNodeSelection>();
+  FFocus = AddPart<TNodeFocus>();
+  FReader = AddPart<TNodeReader>();
+}
+
+void TBaseTree::PublishModel(TPropertyTable<TBaseTree>& table) {
+  table.Declare("AnimationDuration", &TBaseTree::GetAnimationDuration, &TBaseTree::SetAnimationDuration).Default(TExpander::kDefaultAnimationDuration);
+  table.Declare("ChangeDelay", &TBaseTree::GetChangeDelay, &TBaseTree::SetChangeDelay).Default(0);
+  table.Declare("DefaultNodeHeight", &TBaseTree::GetDefaultNodeHeight, &TBaseTree::SetDefaultNodeHeight).Default(TNodeStore::kDefaultNodeHeight).Range(0, UINT16_MAX);
+  table.Declare("NodeDataSize", &TBaseTree::GetNodeDataSize, &TBaseTree::SetNodeDataSize).Default(TStructureEditor::kUnknownDataSize);
+  table.Declare("RootNodeCount", &TBaseTree::GetRootNodeCount, &TBaseTree::SetRootNodeCount).Default(0);
+  table.Declare("OnChange", &TBaseTree::OnChange);
+  table.Declare("OnChecked", &TBaseTree::OnChecked);
+  table.Declare("OnChecking", &TBaseTree::OnChecking);
+  table.Declare("OnCollapsed", &TBaseTree::OnCollapsed);
+  table.Declare("OnCollapsing", &TBaseTree::OnCollapsing);
+  table.Declare("OnCompareNodes", &TBaseTree::OnCompareNodes);
+  table.Declare("OnExpanded", &TBaseTree::OnExpanded);
+  table.Declare("OnExpanding", &TBaseTree::OnExpanding);
+  table.Declare("OnFocusChanged", &TBaseTree::OnFocusChanged);
+  table.Declare("OnFocusChanging", &TBaseTree::OnFocusChanging);
+  table.Declare("OnFreeNode", &TBaseTree::OnFreeNode);
+  table.Declare("OnGetNodeDataSize", &TBaseTree::OnGetNodeDataSize);
+  table.Declare("OnInitChildren", &TBaseTree::OnInitChildren);
+  table.Declare("OnInitNode", &TBaseTree::OnInitNode);
+  table.Declare("OnLoadNode", &TBaseTree::OnLoadNode);
+  table.Declare("OnMeasureItem", &TBaseTree::OnMeasureItem);
+  table.Declare("OnNodeCopied", &TBaseTree::OnNodeCopied);
+  table.Declare("OnNodeCopying", &TBaseTree::OnNodeCopying);
+  table.Declare("OnNodeMoved", &TBaseTree::OnNodeMoved);
+  table.Declare("OnNodeMoving", &TBaseTree::OnNodeMoving);
+  table.Declare("OnResetNode", &TBaseTree::OnResetNode);
+  table.Declare("OnSaveNode", &TBaseTree::OnSaveNode);
+  table.Declare("OnStructureChange", &TBaseTree::OnStructureChange);
+  table.Declare("OnUpdating", &TBaseTree::OnUpdating);
+}
+
+// --- Nodes and their data --------------------------------------------------------------------------------------------
+
+bool TBaseTree::IsLiveNode(const void* pointer) const {
+  return FStore->Contains(pointer);
+}
+
+int TBaseTree::GetNodeDataSize() const {
+  return FStructure->GetNodeDataSize();
+}
+
+void TBaseTree::SetNodeDataSize(int value) {
+  FStructure->SetNodeDataSize(value);
+}
+
+void TBaseTree::ValidateNodeDataSize(int& size) {
+  size = 0;
+  OnGetNodeDataSize(this, size);
+}
+
+void* TBaseTree::GetNodeData(const TTreeNode* node) const {
+  Assert(GetNodeDataSize() > 0, "NodeDataSize not initialized.");
+  return node != nullptr ? FStore->GetUserData(node) : nullptr;
+}
+
+std::uint32_t TBaseTree::AllocateInternalDataArea(std::uint32_t size) {
+  return FStore->ReserveInternalArea(size);
+}
+
+TTreeNode* TBaseTree::MakeNewNode() {
+  return FStructure->MakeNewNode();
+}
+
+void TBaseTree::DoFreeNode(TTreeNode* node) {
+  const TScopeExit release([&] {
+  for (const auto& part : FParts) {
+  part->ForgetNode(node);
+  }
+  FStore->Release(node);
+  });
+  if (node->States.HasAny({vsInitialized, vsInitialUserData})) {
+  OnFreeNode(this, node);
+  }
+}
+
+// --- Adding and deleting ---------------------------------------------------------------------------------------------
+
+void TBaseTree::InternalConnectNode(TTreeNode* node, TTreeNode* destination, TBaseTree& target, TTreeNodeAttachMode mode) {
+  node->States -= {vsChecking, vsCutOrCopy, vsDeleting, vsClearing};
+  target.FStore->Link(node, destination, mode);
+}
+
+void TBaseTree::InternalDisconnectNode(TTreeNode* node, bool keepFocus, bool reindex) {
+  FStructure->Disconnect(node, keepFocus, reindex);
+}
+
+TTreeNode* TBaseTree::AddChild(TTreeNode* parent, void* userData) {
+  return FStructure->AddChild(RootIfNull(parent), userData);
+}
+
+TTreeNode* TBaseTree::InsertNode(TTreeNode* node, TTreeNodeAttachMode mode, void* userData) {
+  return FStructure->InsertNode(RootIfNull(node), mode, userData);
+}
+
+void TBaseTree::DeleteNode(TTreeNode* node, bool reindex) {
+  FStructure->DeleteNode(node, reindex);
+}
+
+void TBaseTree::DeleteChildren(TTreeNode* node, bool resetHasChildren) {
+  FStructure->DeleteChildren(RootIfNull(node), resetHasChildren);
+}
+
+void TBaseTree::DeleteSelectedNodes() {
+  FStructure->DeleteSelectedNodes();
+}
+
+void TBaseTree::Clear() {
+  FStructure->Clear();
+}
+
+std::uint32_t TBaseTree::GetChildCount(const TTreeNode* node) const {
+  return (node != nullptr ? node : FRoot)->ChildCount;
+}
+
+void TBaseTree::SetChildCount(TTreeNode* node, std::uint32_t count) {
+  FStructure->SetChildCount(RootIfNull(node), count);
+}
+
+std::uint32_t TBaseTree::GetRootNodeCount() const {
+  return FStructure->GetRootNodeCount();
+}
+
+void TBaseTree::SetRootNodeCount(std::uint32_t value) {
+  FStructure->SetRootNodeCount(value);
+}
+
+std::uint32_t TBaseTree::GetTotalCount() {
+  const auto hold = FNotifier->HoldUpdates();
+  ValidateNode(FRoot, true);
+  return FRoot->TotalCount - 1;
+}
+
+std::uint32_t TBaseTree::GetVisibleCount() const {
+  return FStore->GetVisibleCount();
+}
+
+bool TBaseTree::GetHasChildren(const TTreeNode* node) const {
+  return (node != nullptr ? node : FRoot)->Has(vsHasChildren);
+}
+
+void TBaseTree::SetHasChildren(TTreeNode* node, bool value) {
+  if (node == nullptr || HasOption(toReadOnly)) {
+  return;
+  }
+  node->States.Set(vsHasChildren, value);
+  if (!value) {
+  DeleteChildren(node);
+  }
+  DetermineHiddenChildrenFlag(node);
+}
+
+void TBaseTree::SetDisabled(TTreeNode* node, bool value) {
+  if (node != nullptr && node != FRoot && node->Has(vsDisabled) != value) {
+  node->States.Set(vsDisabled, value);
+  InvalidateNode(node);
+  }
+}
+
+// --- Initialising ----------------------------------------------------------------------------------------------------
+
+void TBaseTree::InitNode(TTreeNode* node) {
+  TNodeInitializer(*this).InitNode(node);
+}
+
+void TBaseTree::InitChildren(TTreeNode* node) {
+  TNodeInitializer(*this).InitChildren(RootIfNull(node));
+}
+
+void TBaseTree::ValidateNode(TTreeNode* node, bool recursive) {
+  TNodeInitializer(*this).ValidateNode(RootIfNull(node), recursive);
+}
+
+void TBaseTree::ValidateChildren(TTreeNode* node, bool recursive) {
+  TNodeInitializer(*this).ValidateChildren(RootIfNull(node), recursive);
+}
+
+void TBaseTree::ReinitNode(TTreeNode* node, bool recursive) {
+  TNodeInitializer(*this).ReinitNode(RootIfNull(node), recursive);
+}
+
+void TBaseTree::ReinitChildren(TTreeNode* node, bool recursive) {
+  TNodeInitializer(*this).ReinitChildren(RootIfNull(node), recursive);
+}
+
+void TBaseTree::ResetNode(TTreeNode* node) {
+  TNodeInitializer(*this).ResetNode(RootIfNull(node));
+}
+
+void TBaseTree::DoInitNode(TTreeNode* parent, TTreeNode* node, TTreeNodeInitStates& initStates) {
+  OnInitNode(this, parent, node, initStates);
+}
+
+void TBaseTree::DoInitChildren(TTreeNode* node, std::uint32_t& childCount) {
+  OnInitChildren(this, node, childCount);
+}
+
+void TBaseTree::DoReset(TTreeNode* node) {
+  OnResetNode(this, node);
+}
+
+// --- Moving, copying and sorting -------------------------------------------------------------------------------------
+
+void TBaseTree::MoveTo(TTreeNode* source, TTreeNode* target, TTreeNodeAttachMode mode, bool childrenOnly) {
+  TNodeTransfer(*this, source, target, mode, childrenOnly).Move();
+}
+
+void TBaseTree::MoveTo(TTreeNode* source, TBaseTree& tree, TTreeNodeAttachMode mode, bool childrenOnly) {
+  MoveTo(source, tree.FRoot, mode, childrenOnly);
+}
+
+TTreeNode* TBaseTree::CopyTo(TTreeNode* source, TTreeNode* target, TTreeNodeAttachMode mode, bool childrenOnly) {
+  return TNodeTransfer(*this, source, target, mode, childrenOnly).Copy();
+}
+
+TTreeNode* TBaseTree::CopyTo(TTreeNode* source, TBaseTree& tree, TTreeNodeAttachMode mode, bool childrenOnly) {
+  return CopyTo(source, tree.FRoot, mode, childrenOnly);
+}
+
+bool TBaseTree::DoNodeMoving(TTreeNode* node, TTreeNode* target) {
+  bool allowed = true;
+  OnNodeMoving(this, node, target, allowed);
+  return allowed;
+}
+
+void TBaseTree::DoNodeMoved(TTreeNode* node) {
+  OnNodeMoved(this, node);
+}
+
+bool TBaseTree::DoNodeCopying(TTreeNode* node, TTreeNode* target) {
+  bool allowed = true;
+  OnNodeCopying(this, node, target, allowed);
+  return allowed;
+}
+
+void TBaseTree::DoNodeCopied(TTreeNode* node) {
+  OnNodeCopied(this, node);
+}
+
+void TBaseTree::Sort(TTreeNode* node, TColumnIndex column, TSortDirection direction, bool doInit) {
+  TNodeSorter(*this, column, direction, doInit).SortChildren(RootIfNull(node));
+}
+
+void TBaseTree::SortTree(TColumnIndex column, TSortDirection direction, bool doInit) {
+  TNodeSorter(*this, column, direction, doInit).SortTree();
+}
+
+int TBaseTree::DoCompare(TTreeNode* node1, TTreeNode* node2, TColumnIndex column) {
+  int result = 0;
+  OnCompareNodes(this, node1, node2, column, result);
+  return result;
+}
+
+}  // namespace tamsenvue

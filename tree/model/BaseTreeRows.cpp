@@ -1,0 +1,222 @@
+// The tree's operations that expand nodes, measure and place rows, and bracket changes.
+#include "framework/core/Numbers.h"
+#include "tree/BaseTree.h"
+#include "tree/model/Animation.h"
+#include "tree/model/ChangeNotifier.h"
+#include "tree/model/Expander.h"
+#include "tree/model/PositionCache.h"
+#include "tree/model/RowLayout.h"
+
+namespace tamsenvue {
+
+// --- Expanding -------------------------------------------------------------------------------------------------------
+
+void TBaseTree::ToggleNode(TTreeNode* node) {
+  FExpander->ToggleNode(node);
+}
+
+void TBaseTree::SetExpanded(TTreeNode* node, bool value) {
+  if (node != nullptr && node->Has(vsExpanded) != value) {
+  ToggleNode(node);
+  }
+}
+
+void TBaseTree::FullExpand(TTreeNode* node) {
+  FExpander->FullExpand(RootIfNull(node));
+}
+
+void TBaseTree::FullCollapse(TTreeNode* node) {
+  FExpander->FullCollapse(RootIfNull(node));
+}
+
+std::uint32_t TBaseTree::GetAnimationDuration() const {
+  return FExpander->GetAnimationDuration();
+}
+
+void TBaseTree::SetAnimationDuration(std::uint32_t value) {
+  FExpander->SetAnimationDuration(value);
+}
+
+void TBaseTree::Animate(std::uint32_t steps, std::uint32_t duration, const TTreeAnimationCallback& callback) {
+  if (HasState(tsInAnimation) || duration == 0) {
+  return;
+  }
+  EnterState(tsInAnimation);
+  const TScopeExit done([this] { DoStateChange({}, {tsInAnimation, tsCancelHintAnimation}); });
+  RunAnimation(steps, duration, callback);
+}
+
+bool TBaseTree::DoExpanding(TTreeNode* node) {
+  bool allowed = true;
+  OnExpanding(this, node, allowed);
+  return allowed;
+}
+
+void TBaseTree::DoExpanded(TTreeNode* node) {
+  OnExpanded(this, node);
+  NotifyAccessibility(EVENT_OBJECT_STATECHANGE);
+}
+
+bool TBaseTree::DoCollapsing(TTreeNode* node) {
+  bool allowed = true;
+  OnCollapsing(this, node, allowed);
+  return allowed;
+}
+
+void TBaseTree::DoCollapsed(TTreeNode* node) {
+  OnCollapsed(this, node);
+  NotifyAccessibility(EVENT_OBJECT_STATECHANGE);
+}
+
+// --- Heights and positions -------------------------------------------------------------------------------------------
+
+void TBaseTree::SetDefaultNodeHeight(int value) {
+  TRowLayout(*this).SetDefaultNodeHeight(value);
+}
+
+int TBaseTree::GetNodeHeight(TTreeNode* node) {
+  if (RootIfNull(node) == FRoot) {
+  return 0;
+  }
+  if (HasOption(toVariableNodeHeight)) {
+  EnsureInitialized(node);
+  MeasureItemHeight(GetCanvas(), node);
+  }
+  return node->NodeHeight;
+}
+
+void TBaseTree::SetNodeHeight(TTreeNode* node, int value) {
+  if (RootIfNull(node) != FRoot) {
+  TRowLayout(*this).SetNodeHeight(node, value);
+  }
+}
+
+void TBaseTree::SetMultiline(TTreeNode* node, bool value) {
+  if (RootIfNull(node) != FRoot && node->Has(vsMultiline) != value) {
+  node->States.Set(vsMultiline, value);
+  InvalidateNode(node);
+  }
+}
+
+void TBaseTree::MeasureItemHeight(TCanvas& canvas, TTreeNode* node) {
+  TRowLayout(*this).MeasureItemHeight(canvas, node);
+}
+
+void TBaseTree::DoMeasureItem(TCanvas& canvas, TTreeNode* node, int& nodeHeight) {
+  OnMeasureItem(this, canvas, node, nodeHeight);
+}
+
+int TBaseTree::GetContentHeight() const {
+  return CheckedCast<int>(FRoot->TotalHeight - FRoot->NodeHeight);
+}
+
+int TBaseTree::GetNodeTop(TTreeNode* node) const {
+  return FPositionCache->GetNodeTop(node);
+}
+
+TTreeNode* TBaseTree::GetNodeAtPosition(int position, int& nodeTop) const {
+  return FPositionCache->GetNodeAtPosition(position, nodeTop);
+}
+
+void TBaseTree::InvalidateCache() {
+  FPositionCache->Invalidate();
+}
+
+void TBaseTree::ValidateCache() {
+  FPositionCache->Validate();
+}
+
+bool TBaseTree::DoValidateCache() {
+  return FPositionCache->Build();
+}
+
+void TBaseTree::InterruptValidation() {
+  FPositionCache->Interrupt();
+}
+
+void TBaseTree::RefreshRows() {
+  if (!IsUpdating()) {
+  ValidateCache();
+  UpdateScrollBars(true);
+  Invalidate();
+  }
+}
+
+void TBaseTree::InvalidateRowsFrom(TTreeNode* node) {
+  InvalidateToBottom(node != nullptr && node->Has(vsInitialized) ? node : nullptr);
+}
+
+// --- Brackets and notifications --------------------------------------------------------------------------------------
+
+void TBaseTree::BeginUpdate() {
+  FNotifier->BeginUpdate();
+}
+
+void TBaseTree::EndUpdate() {
+  FNotifier->EndUpdate();
+}
+
+void TBaseTree::BeginSynch() {
+  FNotifier->BeginSynch();
+}
+
+void TBaseTree::EndSynch() {
+  FNotifier->EndSynch();
+}
+
+std::uint32_t TBaseTree::GetUpdateCount() const {
+  return FNotifier->GetUpdateCount();
+}
+
+void TBaseTree::SetUpdateState(bool updating) {
+  // Switching the drawing on would also show a hidden window.
+  if (GetVisible() && HandleAllocated()) {
+  ::SendMessageW(GetWindowHandle(), WM_SETREDRAW, updating ? FALSE : TRUE, 0);
+  }
+}
+
+void TBaseTree::DoUpdating(TTreeUpdateState state) {
+  OnUpdating(this, state);
+}
+
+std::uint32_t TBaseTree::GetChangeDelay() const {
+  return FNotifier->GetChangeDelay();
+}
+
+void TBaseTree::SetChangeDelay(std::uint32_t value) {
+  FNotifier->SetChangeDelay(value);
+}
+
+void TBaseTree::Change(TTreeNode* node) {
+  FNotifier->Change(node);
+}
+
+void TBaseTree::StructureChange(TTreeNode* node, TChangeReason reason) {
+  FNotifier->StructureChange(node, reason);
+}
+
+void TBaseTree::AdviseChangeEvent(bool structureChange, TTreeNode* node, TChangeReason reason) {
+  if (structureChange) {
+  FNotifier->AdviseStructureChange(node, reason);
+  } else {
+  FNotifier->AdviseChange(node);
+  }
+}
+
+void TBaseTree::DoChange(TTreeNode* node) {
+  FNotifier->ClearChange();
+  OnChange(this, node);
+}
+
+void TBaseTree::DoStructureChange(TTreeNode* node, TChangeReason reason) {
+  FNotifier->ClearStructureChange();
+  OnStructureChange(this, node, reason);
+}
+
+void TBaseTree::NotifyAccessibility(DWORD event) const {
+  if (HandleAllocated()) {
+  ::NotifyWinEvent(event, GetWindowHandle(), OBJID_CLIENT, CHILDID_SELF);
+  }
+}
+
+}  // namespace tamsenvue

@@ -1,0 +1,68 @@
+// The tree's operations that save and load its nodes.
+#include "framework/streaming/FileStream.h"
+#include "tree/BaseTree.h"
+#include "tree/model/NodeQueries.h"
+#include "tree/model/NodeReader.h"
+#include "tree/model/NodeWriter.h"
+
+namespace tamsenvue {
+
+void TBaseTree::SaveToStream(TStream& stream, TTreeNode* node) {
+  TNodeWriter(*this, stream).Save(RootIfNull(node));
+}
+
+void TBaseTree::SaveToFile(const WideString& fileName) {
+  TFileStream file(fileName, fmCreate);
+  SaveToStream(file);
+}
+
+void TBaseTree::WriteNode(TStream& stream, TTreeNode* node) {
+  TNodeWriter(*this, stream).WriteNode(node);
+}
+
+void TBaseTree::WriteChunks(TStream& stream, TTreeNode* node) {
+  TNodeWriter(*this, stream).WriteChunks(node);
+}
+
+void TBaseTree::FinishChunkHeader(TStream& stream, std::int64_t startPos, std::int64_t endPos) {
+  TNodeWriter(*this, stream).FinishChunkHeader(startPos, endPos);
+}
+
+void TBaseTree::DoSaveUserData(TTreeNode* node, TStream& stream) {
+  OnSaveNode(this, NullForRoot(node), stream);
+}
+
+void TBaseTree::LoadFromStream(TStream& stream) {
+  FReader->Load(stream);
+}
+
+void TBaseTree::LoadFromFile(const WideString& fileName) {
+  TFileStream file(fileName, fmOpenRead);
+  LoadFromStream(file);
+}
+
+void TBaseTree::AddFromStream(TStream& stream, TTreeNode* targetNode) {
+  FReader->Add(stream, RootIfNull(targetNode));
+}
+
+void TBaseTree::InternalAddFromStream(TStream& stream, int version, TTreeNode* node) {
+  FReader->AddNode(stream, version, node);
+}
+
+void TBaseTree::ReadNode(TStream& stream, int version, TTreeNode* node) {
+  FReader->ReadNode(stream, version, node);
+}
+
+bool TBaseTree::ReadChunk(TStream& stream, int version, TTreeNode* node, int chunkType, int chunkSize) {
+  return FReader->ReadChunk(stream, version, node, {chunkType, chunkSize});
+}
+
+void TBaseTree::SkipNode(TStream& stream) {
+  FReader->SkipNode(stream);
+}
+
+void TBaseTree::DoLoadUserData(TTreeNode* node, TStream& stream) {
+  OnLoadNode(this, NullForRoot(node), stream);
+}
+
+}  // namespace tamsenvue
