@@ -32,10 +32,14 @@ void TBaseTree::CreateModelParts() {
 }
 
 void TBaseTree::PublishModel(TPropertyTable<TBaseTree>& table) {
-  table.Declare("AnimationDuration", &TBaseTree::GetAnimationDuration, &TBaseTree::SetAnimationDuration).Default(TExpander::kDefaultAnimationDuration);
+  table.Declare("AnimationDuration", &TBaseTree::GetAnimationDuration, &TBaseTree::SetAnimationDuration)
+      .Default(TExpander::kDefaultAnimationDuration);
   table.Declare("ChangeDelay", &TBaseTree::GetChangeDelay, &TBaseTree::SetChangeDelay).Default(0);
-  table.Declare("DefaultNodeHeight", &TBaseTree::GetDefaultNodeHeight, &TBaseTree::SetDefaultNodeHeight).Default(TNodeStore::kDefaultNodeHeight).Range(0, UINT16_MAX);
-  table.Declare("NodeDataSize", &TBaseTree::GetNodeDataSize, &TBaseTree::SetNodeDataSize).Default(TStructureEditor::kUnknownDataSize);
+  table.Declare("DefaultNodeHeight", &TBaseTree::GetDefaultNodeHeight, &TBaseTree::SetDefaultNodeHeight)
+      .Default(TNodeStore::kDefaultNodeHeight)
+      .Range(0, UINT16_MAX);
+  table.Declare("NodeDataSize", &TBaseTree::GetNodeDataSize, &TBaseTree::SetNodeDataSize)
+      .Default(TStructureEditor::kUnknownDataSize);
   table.Declare("RootNodeCount", &TBaseTree::GetRootNodeCount, &TBaseTree::SetRootNodeCount).Default(0);
   table.Declare("OnChange", &TBaseTree::OnChange);
   table.Declare("OnChecked", &TBaseTree::OnChecked);
@@ -97,19 +101,20 @@ TTreeNode* TBaseTree::MakeNewNode() {
 
 void TBaseTree::DoFreeNode(TTreeNode* node) {
   const TScopeExit release([&] {
-  for (const auto& part : FParts) {
-  part->ForgetNode(node);
-  }
-  FStore->Release(node);
+    for (const auto& part : FParts) {
+      part->ForgetNode(node);
+    }
+    FStore->Release(node);
   });
   if (node->States.HasAny({vsInitialized, vsInitialUserData})) {
-  OnFreeNode(this, node);
+    OnFreeNode(this, node);
   }
 }
 
 // --- Adding and deleting ---------------------------------------------------------------------------------------------
 
-void TBaseTree::InternalConnectNode(TTreeNode* node, TTreeNode* destination, TBaseTree& target, TTreeNodeAttachMode mode) {
+void TBaseTree::InternalConnectNode(TTreeNode* node, TTreeNode* destination, TBaseTree& target,
+                                    TTreeNodeAttachMode mode) {
   node->States -= {vsChecking, vsCutOrCopy, vsDeleting, vsClearing};
   target.FStore->Link(node, destination, mode);
 }
@@ -174,19 +179,19 @@ bool TBaseTree::GetHasChildren(const TTreeNode* node) const {
 
 void TBaseTree::SetHasChildren(TTreeNode* node, bool value) {
   if (node == nullptr || HasOption(toReadOnly)) {
-  return;
+    return;
   }
   node->States.Set(vsHasChildren, value);
   if (!value) {
-  DeleteChildren(node);
+    DeleteChildren(node);
   }
   DetermineHiddenChildrenFlag(node);
 }
 
 void TBaseTree::SetDisabled(TTreeNode* node, bool value) {
   if (node != nullptr && node != FRoot && node->Has(vsDisabled) != value) {
-  node->States.Set(vsDisabled, value);
-  InvalidateNode(node);
+    node->States.Set(vsDisabled, value);
+    InvalidateNode(node);
   }
 }
 

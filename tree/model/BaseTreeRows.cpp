@@ -17,7 +17,7 @@ void TBaseTree::ToggleNode(TTreeNode* node) {
 
 void TBaseTree::SetExpanded(TTreeNode* node, bool value) {
   if (node != nullptr && node->Has(vsExpanded) != value) {
-  ToggleNode(node);
+    ToggleNode(node);
   }
 }
 
@@ -39,7 +39,7 @@ void TBaseTree::SetAnimationDuration(std::uint32_t value) {
 
 void TBaseTree::Animate(std::uint32_t steps, std::uint32_t duration, const TTreeAnimationCallback& callback) {
   if (HasState(tsInAnimation) || duration == 0) {
-  return;
+    return;
   }
   EnterState(tsInAnimation);
   const TScopeExit done([this] { DoStateChange({}, {tsInAnimation, tsCancelHintAnimation}); });
@@ -76,25 +76,25 @@ void TBaseTree::SetDefaultNodeHeight(int value) {
 
 int TBaseTree::GetNodeHeight(TTreeNode* node) {
   if (RootIfNull(node) == FRoot) {
-  return 0;
+    return 0;
   }
   if (HasOption(toVariableNodeHeight)) {
-  EnsureInitialized(node);
-  MeasureItemHeight(GetCanvas(), node);
+    EnsureInitialized(node);
+    MeasureItemHeight(GetCanvas(), node);
   }
   return node->NodeHeight;
 }
 
 void TBaseTree::SetNodeHeight(TTreeNode* node, int value) {
   if (RootIfNull(node) != FRoot) {
-  TRowLayout(*this).SetNodeHeight(node, value);
+    TRowLayout(*this).SetNodeHeight(node, value);
   }
 }
 
 void TBaseTree::SetMultiline(TTreeNode* node, bool value) {
   if (RootIfNull(node) != FRoot && node->Has(vsMultiline) != value) {
-  node->States.Set(vsMultiline, value);
-  InvalidateNode(node);
+    node->States.Set(vsMultiline, value);
+    InvalidateNode(node);
   }
 }
 
@@ -136,9 +136,9 @@ void TBaseTree::InterruptValidation() {
 
 void TBaseTree::RefreshRows() {
   if (!IsUpdating()) {
-  ValidateCache();
-  UpdateScrollBars(true);
-  Invalidate();
+    ValidateCache();
+    UpdateScrollBars(true);
+    Invalidate();
   }
 }
 
@@ -171,7 +171,7 @@ std::uint32_t TBaseTree::GetUpdateCount() const {
 void TBaseTree::SetUpdateState(bool updating) {
   // Switching the drawing on would also show a hidden window.
   if (GetVisible() && HandleAllocated()) {
-  ::SendMessageW(GetWindowHandle(), WM_SETREDRAW, updating ? FALSE : TRUE, 0);
+    ::SendMessageW(GetWindowHandle(), WM_SETREDRAW, updating ? FALSE : TRUE, 0);
   }
 }
 
@@ -197,9 +197,9 @@ void TBaseTree::StructureChange(TTreeNode* node, TChangeReason reason) {
 
 void TBaseTree::AdviseChangeEvent(bool structureChange, TTreeNode* node, TChangeReason reason) {
   if (structureChange) {
-  FNotifier->AdviseStructureChange(node, reason);
+    FNotifier->AdviseStructureChange(node, reason);
   } else {
-  FNotifier->AdviseChange(node);
+    FNotifier->AdviseChange(node);
   }
 }
 
@@ -215,7 +215,7 @@ void TBaseTree::DoStructureChange(TTreeNode* node, TChangeReason reason) {
 
 void TBaseTree::NotifyAccessibility(DWORD event) const {
   if (HandleAllocated()) {
-  ::NotifyWinEvent(event, GetWindowHandle(), OBJID_CLIENT, CHILDID_SELF);
+    ::NotifyWinEvent(event, GetWindowHandle(), OBJID_CLIENT, CHILDID_SELF);
   }
 }
 

@@ -103,7 +103,8 @@ void TBaseTree::UnselectNodes(TTreeNode* startNode, TTreeNode* endNode) {
   TRangeSelector(*this).UnselectNodes(startNode, endNode);
 }
 
-void TBaseTree::HandleClickSelection(TTreeNode* /*lastFocused*/, TTreeNode* newNode, TShiftState shift, bool dragPending) {
+void TBaseTree::HandleClickSelection(TTreeNode* /*lastFocused*/, TTreeNode* newNode, TShiftState shift,
+                                     bool dragPending) {
   TRangeSelector(*this).HandleClick(newNode, shift, dragPending);
 }
 
@@ -158,7 +159,8 @@ void TBaseTree::DoFocusNode(TTreeNode* node, bool ask) {
   FFocus->MoveTo(node, ask);
 }
 
-bool TBaseTree::DoFocusChanging(TTreeNode* oldNode, TTreeNode* newNode, TColumnIndex oldColumn, TColumnIndex newColumn) {
+bool TBaseTree::DoFocusChanging(TTreeNode* oldNode, TTreeNode* newNode, TColumnIndex oldColumn,
+                                TColumnIndex newColumn) {
   bool allowed = true;
   OnFocusChanging(this, oldNode, newNode, oldColumn, newColumn, allowed);
   return allowed;
@@ -166,8 +168,9 @@ bool TBaseTree::DoFocusChanging(TTreeNode* oldNode, TTreeNode* newNode, TColumnI
 
 void TBaseTree::DoFocusChange(TTreeNode* node, TColumnIndex column) {
   OnFocusChanged(this, node, column);
-  for (const DWORD event : {EVENT_OBJECT_LOCATIONCHANGE, EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_VALUECHANGE, EVENT_OBJECT_STATECHANGE, EVENT_OBJECT_SELECTION, EVENT_OBJECT_FOCUS}) {
-  NotifyAccessibility(event);
+  for (const DWORD event : {EVENT_OBJECT_LOCATIONCHANGE, EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_VALUECHANGE,
+                            EVENT_OBJECT_STATECHANGE, EVENT_OBJECT_SELECTION, EVENT_OBJECT_FOCUS}) {
+    NotifyAccessibility(event);
   }
 }
 
@@ -204,14 +207,14 @@ TCheckState TBaseTree::DetermineNextCheckState(TCheckType checkType, TCheckState
 bool TBaseTree::DoChecking(TTreeNode* node, TCheckState& newCheckState) {
   bool allowed = !HasOption(toReadOnly);
   if (allowed) {
-  OnChecking(this, node, newCheckState, allowed);
+    OnChecking(this, node, newCheckState, allowed);
   }
   return allowed;
 }
 
 void TBaseTree::DoCheckClick(TTreeNode* node, TCheckState newCheckState) {
   if (ChangeCheckState(node, newCheckState)) {
-  DoChecked(node);
+    DoChecked(node);
   }
 }
 

@@ -52,7 +52,8 @@ void TNodeSorter::SortSubtree(TTreeNode* node) {
   }
 }
 
-// The order is worked out beside the tree, so that the comparing handler sees a whole tree, and leaves one if it raises.
+// The order is worked out beside the tree, so that the comparing handler sees a whole tree, and leaves one if it
+// raises.
 void TNodeSorter::Reorder(TTreeNode* parent) {
   std::vector<TTreeNode*> children;
   children.reserve(parent->ChildCount);

@@ -30,8 +30,8 @@ class TNodeStore {
   // Whether a linked node lies at the address, which may be any value.
   bool Contains(const void* address) const;
 
-  // --- Data areas. Their sizes can change only while the store is empty. ----------------------------------------------
-  // Returns the area's distance from the start of a node.
+  // --- Data areas. Their sizes can change only while the store is empty.
+  // ---------------------------------------------- Returns the area's distance from the start of a node.
   std::uint32_t ReserveInternalArea(std::uint32_t size);
   std::size_t GetUserDataSize() const { return FUserDataSize; }
   void SetUserDataSize(std::size_t size);
