@@ -2,6 +2,7 @@
 #include "tree/BaseTree.h"
 
 #include "framework/controls/Actions.h"
+#include "framework/controls/Menus.h"
 #include "framework/forms/Form.h"
 #include "framework/streaming/Reader.h"
 #include "framework/streaming/Writer.h"
