@@ -17,8 +17,8 @@ namespace tamsenvue {
 
 void TBaseTree::CreateModelParts() {
   FStore = std::make_unique<TNodeStore>(this, [this] {
-    InterruptValidation();
     InvalidateCache();
+    InterruptValidation();
   });
   FRoot = FStore->GetRoot();
   FPositionCache = AddPart<TPositionCache>();

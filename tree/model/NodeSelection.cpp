@@ -85,7 +85,10 @@ void TNodeSelection::Remove(TTreeNode* node) {
   if (GetCount() == 0) {
     FTree.ResetRangeAnchor();
   }
-  FTree.InvalidateNode(node);
+  // A blank node has never been painted, and asking for its row would initialise it.
+  if (node->Has(vsInitialized)) {
+    FTree.InvalidateNode(node);
+  }
   FTree.Change(node);
 }
 
