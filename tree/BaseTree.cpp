@@ -379,7 +379,7 @@ bool TBaseTree::UpdateAction(TBasicAction& action) {
     return inherited::UpdateAction(action);
   }
   if (Is<TEditCut>(action) || Is<TEditCopy>(action)) {
-    command->SetEnabled(GetSelectedCount() > 0 && GetClipboardFormats().GetCount() > 0);
+    command->SetEnabled(GetSelectedCount() > 0 && HasClipboardFormats());
   } else if (Is<TEditDelete>(action)) {
     command->SetEnabled(GetSelectedCount() > 0);
   } else if (Is<TEditPaste>(action)) {

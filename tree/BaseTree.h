@@ -11,6 +11,7 @@
 #include "tree/TreeOptions.h"
 #include "tree/TreePart.h"
 #include "tree/TreeTypes.h"
+#include "tree/exchange/ExchangeTypes.h"
 #include "tree/input/InputTypes.h"
 #include "tree/paint/PaintTypes.h"
 #include "tree/paint/ScrollBarOptions.h"
@@ -976,7 +977,41 @@ class TBaseTree : public TCustomControl {
   // ===================================================================================================================
   // Clipboard, dragging, hints, printing and accessibility (tree/exchange)
   // ===================================================================================================================
+ public:
+  // --- The clipboard -------------------------------------------------------------------------------------------------
+  virtual void CopyToClipBoard();
+  virtual void CutToClipBoard();
+  virtual bool PasteFromClipboard();
+  // Whether the tree offers its nodes in any format.
+  bool HasClipboardFormats() const;
+  TTreeNodeAttachMode GetDefaultPasteMode() const;
+  void SetDefaultPasteMode(TTreeNodeAttachMode value);
+
+  // --- Dragging ------------------------------------------------------------------------------------------------------
+  void BeginDrag(bool immediate, int threshold = -1);
+  // How far the pointer must move before a pending drag starts.
+  int GetDragThreshold() const;
+  // Whether an OLE drag is over the tree.
+  bool IsDropTarget() const;
+  TTreeNode* GetDropTargetNode() const;
+  TDropMode GetLastDropMode() const;
+  TTreeDragImageKind GetDragImageKind() const;
+  void SetDragImageKind(TTreeDragImageKind value);
+
+  // --- Hints ---------------------------------------------------------------------------------------------------------
+  THintAnimationType GetHintAnimation() const;
+  void SetHintAnimation(THintAnimationType value);
+  TTreeHintMode GetHintMode() const;
+  void SetHintMode(TTreeHintMode value);
+
+ protected:
+  virtual bool DoBeforeDrag(TTreeNode* node, TColumnIndex column);
+  virtual void DoDragging(TPoint point);
+  virtual void DoPaintDropMark(TCanvas& canvas, TTreeNode* node, const TRect& bounds);
+
  private:
+  // Registers the window for OLE drops, or revokes that, as toAcceptOLEDrop says.
+  void UpdateDropTarget();
   static void PublishExchange(TPropertyTable<TBaseTree>& table);
   void CreateExchangeParts();
 };
