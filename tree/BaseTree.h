@@ -756,6 +756,7 @@ class TBaseTree : public TCustomControl {
   friend class TTreeFrame;
   friend class TTreeImages;
   friend class TTreeLines;
+  friend class TTreePainter;
   friend class TTreeScroller;
 
   static void PublishPaint(TPropertyTable<TBaseTree>& table);

@@ -74,6 +74,7 @@ class TCustomStringTree : public TBaseTree {
   TCustomStringTreeOptions& GetOptions() const {
     return static_cast<TCustomStringTreeOptions&>(inherited::GetOptions());
   }
+  bool HasOption(auto option) const { return GetOptions().Has(option); }
   // What a cell shows unless the owner says otherwise.
   const WideString& GetDefaultText() const { return FDefaultText; }
   void SetDefaultText(const WideString& value);
@@ -101,7 +102,6 @@ class TCustomStringTree : public TBaseTree {
  protected:
   static void Publish(TPropertyTable<TCustomStringTree>& table);
 
-  void AfterConstruction() override;
   TTreeOptionsClass GetOptionsClass() const override;
   // The width of the node's text in the main column, or 0 while that is not measured.
   void* InternalData(const TTreeNode* node) const override;
@@ -117,7 +117,12 @@ class TCustomStringTree : public TBaseTree {
   virtual int DoTextMeasuring(TCanvas& canvas, TTreeNode* node, TColumnIndex column, const WideString& text);
 
   void AdjustPaintCellRect(TTreePaintInfo& paintInfo, TColumnIndex& nextNonEmpty) override;
+  bool ColumnIsEmpty(TTreeNode* node, TColumnIndex column) override;
+  int DoGetNodeWidth(TTreeNode* node, TColumnIndex column, TCanvas* canvas = nullptr) override;
+  // Without a handler, a node matches when the text of the focused column starts with the search text.
+  int DoIncrementalSearch(TTreeNode* node, const WideString& text) override;
   void DoPaintNode(TTreePaintInfo& paintInfo) override;
+  void MainColumnChanged() override;
   void WriteChunks(TStream& stream, TTreeNode* node) override;
   bool ReadChunk(TStream& stream, int version, TTreeNode* node, int chunkType, int chunkSize) override;
 

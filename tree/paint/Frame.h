@@ -1,0 +1,30 @@
+#pragma once
+
+#include "tree/TreePart.h"
+#include "tree/TreeTypes.h"
+
+namespace tamsenvue {
+
+// The tree's non-client area: makes room for the header in it, and paints header, bevel and border.
+class TTreeFrame : public TTreePart {
+ public:
+  using TTreePart::TTreePart;
+
+  bool HandleMessage(TMessage& message) override;
+
+ private:
+  void WMNCCalcSize(TMessage& message);
+  void WMNCPaint(TMessage& message);
+  void WMPrint(TMessage& message);
+  void PaintSystemFrame(TMessage& message, HRGN updateRegion);
+  void PaintHeader(HDC dc);
+};
+
+// Negative: what the window's border takes from each side.
+TSize GetWindowBorderDimensions(HWND window);
+// Draws the bevel along the inside of `bounds`, and fills the blank border within it.
+void PaintBevelAndBorder(HDC dc, TRect bounds, const TBaseTree& tree);
+// Whether WM_PRINT or WM_PRINTCLIENT asks for anything of this window.
+bool IsPrintWanted(const TMessage& message, HWND window);
+
+}  // namespace tamsenvue

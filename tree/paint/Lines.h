@@ -1,0 +1,45 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "tree/TreePart.h"
+#include "tree/paint/PaintTypes.h"
+
+namespace tamsenvue {
+
+// The lines in a row's indentation, one entry for each level from the outermost.
+using TLineImage = std::vector<TTreeLineType>;
+
+// Draws the lines that join the nodes, the grid lines and the expand buttons, and keeps what they are drawn with.
+class TTreeLines : public TTreePart {
+ public:
+  using TTreePart::TTreePart;
+
+  bool HandleMessage(TMessage& message) override;
+  void WindowDestroying() override { FPatternBrush.reset(); }
+
+  void PrepareBitmaps(bool needButtons, bool needLines);
+  // Builds the node's line image, and returns how many of its ancestors are selected.
+  int InitializeLineImageAndSelectLevel(const TTreeNode* node, TLineImage& lineImage) const;
+  void PaintTreeLines(const TTreePaintInfo& paintInfo, int vAlign, const TLineImage& lineImage);
+  // In the colour of the canvas's font on the tree's colour.
+  void FillWithPattern(TCanvas& canvas, const TRect& area);
+  const TBitmap& GetButton(bool expanded);
+
+ private:
+  TTreeLineType GetOwnLine(const TTreeNode* node) const;
+  void DrawSlots(const TTreePaintInfo& paintInfo, std::span<const TTreeLineType> slots, int height, int vAlign);
+  void DrawLineImage(const TTreePaintInfo& paintInfo, TPoint origin, int height, int vAlign, TTreeLineType type);
+  void MakePatternBrush();
+  void MakeButton(TBitmap& bitmap, bool expanded);
+  void DrawBoxButton(TCanvas& canvas, bool expanded);
+
+  TBrushHandle FPatternBrush;
+  // Drawn when they are next needed.
+  bool FButtonsStale = true;
+  TBitmap FPlusBitmap;
+  TBitmap FMinusBitmap;
+};
+
+}  // namespace tamsenvue

@@ -1,0 +1,328 @@
+#include "tree/paint/PaintPass.h"
+
+#include "framework/core/Numbers.h"
+#include "tree/BaseTree.h"
+#include "tree/columns/Header.h"
+#include "tree/paint/Images.h"
+#include "tree/paint/NodeGeometry.h"
+
+namespace tamsenvue {
+namespace {
+
+TTreeInternalPaintOptions WithoutHiddenMarks(TTreeInternalPaintOptions options, const TBaseTree& tree) {
+  if (tree.HasOption(toAlwaysHideSelection) || (tree.HasOption(toHideSelection) && !tree.Focused())) {
+    options.Exclude(poDrawSelection);
+  }
+  if (tree.HasOption(toHideFocusRect)) {
+    options.Exclude(poDrawFocusRect);
+  }
+  return options;
+}
+
+}  // namespace
+
+TPaintPass::TPaintPass(TBaseTree& tree, TCanvas& targetCanvas, const TPaintRequest& request)
+    : FTree(tree),
+      FTargetCanvas(targetCanvas),
+      FWindow(request.Window),
+      FTarget(request.Target),
+      FOptions(WithoutHiddenMarks(request.Options, tree)),
+      FBackground(tree),
+      FUseBackground(FOptions.Has(poBackground) && tree.ShowsBackground()),
+      FRubberBand(tree.IsMouseSelecting() ? NormalizeRect(tree.GetSelectionRect()) : TRect()),
+      FBitmap(FWindow.Width(), tree.GetDefaultNodeHeight(),
+              FBackground.NeedsBlending() ? pf32bit : request.PixelFormat),
+      FTop(FWindow.top) {
+  FInfo.Canvas = &FBitmap.GetCanvas();
+  ::SetMapMode(FInfo.Canvas->GetHandle(), ::GetMapMode(targetCanvas.GetHandle()));
+}
+
+const TTreeColumns& TPaintPass::GetColumns() const {
+  return FTree.GetHeader().GetColumns();
+}
+
+void TPaintPass::Run() {
+  TTreeNode* node = FTree.GetNodeAtPosition(std::max<int>(FWindow.top, 0), FTop);
+  while (node != nullptr) {
+    FTree.EnsureInitialized(node);
+    if (!FAbandoned) {
+      FTree.MeasureItemHeight(*FInfo.Canvas, node);
+    }
+    if (FAbandoned) {
+      return;
+    }
+    const int height = node->NodeHeight;
+    PaintRow(node, FTree.FLines->InitializeLineImageAndSelectLevel(node, FLineImage) > 0);
+    FTop = CheckedAdd(FTop, height);
+    if (FAbandoned || FTop >= FWindow.bottom) {
+      return;
+    }
+    node = FTree.GetNextVisible(node);
+  }
+  PaintBelowLastRow();
+}
+
+// --- Strips ----------------------------------------------------------------------------------------------------------
+
+void TPaintPass::BeginStrip(int height) {
+  if (FBitmap.GetHeight() != height) {
+    // Through no height at all, so that the old pixels are not copied.
+    FBitmap.SetHeight(0);
+    FBitmap.SetHeight(height);
+  }
+  FInfo.BrushOrigin = {FWindow.left & 1, FTop & 1};
+  const HDC dc = FInfo.Canvas->GetHandle();
+  ::SetWindowOrgEx(dc, FWindow.left, 0, nullptr);
+  ::SetBrushOrgEx(dc, FInfo.BrushOrigin.x, FInfo.BrushOrigin.y, nullptr);
+}
+
+void TPaintPass::EndStrip() {
+  TCanvas& canvas = *FInfo.Canvas;
+  if (!FRubberBand.IsEmpty()) {
+    FBackground.PaintSelectionRectangle(canvas, FWindow.left, FRubberBand.Moved({0, -FTop}), FBitmap.GetBounds());
+  }
+  ::BitBlt(FTargetCanvas.GetHandle(), FTarget.x, GetTargetTop(), FBitmap.GetWidth(), FBitmap.GetHeight(),
+           canvas.GetHandle(), FWindow.left, 0, SRCCOPY);
+}
+
+// --- Rows ------------------------------------------------------------------------------------------------------------
+
+void TPaintPass::PaintRow(TTreeNode* node, bool hasSelectedAncestor) {
+  const bool leftOut = FOptions.Has(poSelectedOnly) && !hasSelectedAncestor && !node->Has(vsSelected);
+  if (leftOut || node->NodeHeight == 0) {
+    return;
+  }
+  BeginStrip(node->NodeHeight);
+  FInfo.Node = node;
+  FTree.CalculateVerticalAlignments(FTree.GetImages() != nullptr, FTree.GetStateImages() != nullptr, node, FVAlign,
+                                    FVButtonAlign);
+  const TRect itemRect(0, 0, FTree.GetTreeRect().Width(), node->NodeHeight);
+  if (!FTree.DoBeforeItemPaint(*FInfo.Canvas, node, itemRect) && !FAbandoned) {
+    PaintRowContent(itemRect);
+  }
+  EndStrip();
+}
+
+void TPaintPass::PaintRowContent(const TRect& itemRect) {
+  FInfo.PaintOptions = FOptions;
+  FBackground.ClearNodeBackground(FInfo, FUseBackground, {FWindow.left, 0, FWindow.right, itemRect.bottom},
+                                  {FTarget.x - FWindow.left, GetTargetTop()});
+  if (FTree.GetHeader().GetUseColumns()) {
+    PaintColumns(itemRect.bottom);
+  } else if (!FAbandoned) {
+    PaintCell(NoColumn, itemRect);
+  }
+  if (FAbandoned) {
+    return;
+  }
+  FTree.DoAfterItemPaint(*FInfo.Canvas, FInfo.Node, itemRect);
+  if (FInfo.Node == FTree.GetDropTargetNode() && FTree.HasOption(toShowDropmark) && FOptions.Has(poDrawDropMark)) {
+    FTree.DoPaintDropMark(*FInfo.Canvas, FInfo.Node, itemRect);
+  }
+}
+
+void TPaintPass::PaintColumns(int rowHeight) {
+  const TTreeColumns& columns = GetColumns();
+  TColumnIndex column = columns.GetFirstVisibleColumn();
+  while (columns.IsValidColumn(column) && !FAbandoned) {
+    int left = 0;
+    int right = 0;
+    columns[column].GetAbsoluteBounds(left, right);
+    if (left >= FWindow.right) {
+      break;
+    }
+    if (FOptions.Has(poMainOnly) && column != FTree.GetHeader().GetMainColumn()) {
+      column = columns.GetNextVisibleColumn(column);
+    } else {
+      FInfo.Position = columns[column].GetPosition();
+      column = PaintCell(column, {left, 0, right, rowHeight});
+      ::SelectClipRgn(FInfo.Canvas->GetHandle(), nullptr);
+    }
+  }
+}
+
+// --- Cells -----------------------------------------------------------------------------------------------------------
+
+TColumnIndex TPaintPass::PaintCell(TColumnIndex column, const TRect& bounds) {
+  const TCellDirection direction = GetCellDirection(FTree, column);
+  FInfo.Column = column;
+  FInfo.BidiMode = direction.BidiMode;
+  FInfo.Alignment = direction.Alignment;
+  FInfo.CellRect = bounds;
+  FInfo.PaintOptions = GetCellOptions();
+  TColumnIndex next = InvalidColumn;
+  FTree.AdjustPaintCellRect(FInfo, next);
+  if (FInfo.CellRect.right <= FWindow.left) {
+    return next;
+  }
+
+  TCanvas& canvas = *FInfo.Canvas;
+  const bool isMainColumn = column == FTree.GetHeader().GetMainColumn();
+  LayOutCell(isMainColumn);
+  if (column != NoColumn) {
+    TBaseTree::LimitPaintingToArea(canvas, FInfo.CellRect);
+  }
+  if (FOptions.Has(poGridLines)) {
+    PaintHorizontalGridLine(isMainColumn);
+    PaintVerticalGridLine();
+  }
+  FBackground.PrepareCell(FInfo, FWindow.left);
+  if (FAbandoned) {
+    return next;
+  }
+  if (isMainColumn) {
+    PaintMainColumnParts();
+  }
+  for (const TTreeImageInfoIndex image : {iiState, iiNormal}) {
+    if (FInfo.Image(image).Index > kNoImage) {
+      FTree.PaintImage(FInfo, image, image == iiNormal);
+    }
+  }
+  if (!FAbandoned && !IsEditedCell()) {
+    FTree.DoPaintNode(FInfo);
+  }
+  if (!FAbandoned) {
+    FTree.DoAfterCellPaint(canvas, FInfo.Node, column, FInfo.CellRect);
+  }
+  return next;
+}
+
+bool TPaintPass::IsEditedCell() const {
+  return FTree.HasState(tsEditing) && FInfo.Node == FTree.GetFocusedNode() &&
+         (FInfo.Column == NoColumn || FInfo.Column == FTree.GetEditColumn());
+}
+
+TTreeInternalPaintOptions TPaintPass::GetCellOptions() const {
+  TTreeInternalPaintOptions options = FOptions;
+  if (IsEditedCell()) {
+    options.Exclude(poDrawSelection);
+  }
+  const bool rowSelected =
+      options.Has(poDrawSelection) && FInfo.Node->Has(vsSelected) && FTree.HasOption(toFullRowSelect);
+  if (FInfo.Column == NoColumn || rowSelected || GetColumns()[FInfo.Column].GetOptions().Has(coParentColor)) {
+    options.Exclude(poColumnColor);
+  }
+  return options;
+}
+
+void TPaintPass::LayOutCell(bool isMainColumn) {
+  FInfo.NodeWidth = FTree.DoGetNodeWidth(FInfo.Node, FInfo.Column, FInfo.Canvas);
+  FInfo.ContentRect = FInfo.CellRect;
+  if (FInfo.IsLeftToRight()) {
+    FInfo.ContentRect.left = CheckedAdd(FInfo.ContentRect.left, FTree.GetMargin());
+  } else {
+    FInfo.ContentRect.right = CheckedSub(FInfo.ContentRect.right, FTree.GetMargin());
+  }
+  if (isMainColumn) {
+    AdjustCoordinatesByIndent();
+  }
+  FTree.FImages->PlaceImages(FInfo, isMainColumn, FVAlign);
+}
+
+void TPaintPass::AdjustCoordinatesByIndent() {
+  TRect& content = FInfo.ContentRect;
+  if (FInfo.IsLeftToRight()) {
+    content.left = CheckedAdd(content.left, GetIndentation());
+  } else {
+    content.right = CheckedSub(content.right, GetIndentation());
+  }
+}
+
+int TPaintPass::GetIndentation() const {
+  return CheckedMul(FTree.GetIndent(), FLineImage.size());
+}
+
+void TPaintPass::PaintHorizontalGridLine(bool isMainColumn) {
+  if (!FTree.HasOption(toShowHorzGridLines)) {
+    return;
+  }
+  int left = FInfo.CellRect.left;
+  int right = FInfo.CellRect.right;
+  if (isMainColumn && FTree.GetLineMode() == lmBands) {
+    left += FInfo.IsLeftToRight() ? GetIndentation() : 0;
+    right -= FInfo.IsLeftToRight() ? 1 : GetIndentation() + 1;
+  }
+  --FInfo.ContentRect.bottom;
+  FInfo.Canvas->GetFont().SetColor(FTree.GetColors().GetGridLineColor());
+  FTree.DrawDottedHLine(FInfo, left, right, FInfo.CellRect.bottom - 1);
+  --FInfo.CellRect.bottom;
+}
+
+void TPaintPass::PaintVerticalGridLine() {
+  if (FInfo.Column == NoColumn || !FTree.HasOption(toShowVertGridLines)) {
+    return;
+  }
+  const bool isLast = std::cmp_equal(FInfo.Position + 1, GetColumns().GetCount());
+  if (isLast && FTree.GetHeader().GetOptions().Has(hoAutoResize)) {
+    return;
+  }
+  if (FInfo.IsLeftToRight() || !FTree.ColumnIsEmpty(FInfo.Node, FInfo.Column)) {
+    FInfo.Canvas->GetFont().SetColor(FTree.GetColors().GetGridLineColor());
+    FTree.DrawDottedVLine(FInfo, FInfo.CellRect.top, FInfo.CellRect.bottom, FInfo.CellRect.right - 1);
+  }
+  --FInfo.CellRect.right;
+  --FInfo.ContentRect.right;
+}
+
+void TPaintPass::PaintMainColumnParts() {
+  TTreeNode* node = FInfo.Node;
+  if (FTree.HasOption(toShowTreeLines)) {
+    FTree.FLines->PaintTreeLines(FInfo, FVAlign, FLineImage);
+  }
+  const bool buttonHidden = node->Has(vsAllChildrenHidden) && FTree.HasOption(toAutoHideButtons);
+  if (FTree.HasOption(toShowButtons) && node->Has(vsHasChildren) && !buttonHidden) {
+    // Centred in the innermost level.
+    const int indent = FTree.GetIndent();
+    const int buttonX = GetIndentation() - indent + Round((indent - kExpandButtonSize) / 2.0);
+    FTree.PaintNodeButton(*FInfo.Canvas, node, FInfo.CellRect, buttonX, FVButtonAlign, FInfo.BidiMode);
+  }
+  if (FInfo.Image(iiCheck).Index > kNoImage) {
+    FTree.PaintCheckImage(FInfo);
+  }
+}
+
+// --- Below the last row ----------------------------------------------------------------------------------------------
+
+void TPaintPass::PaintBelowLastRow() {
+  const int height = FWindow.bottom - FTop;
+  FBitmap.SetHeight(0);
+  FBitmap.SetPixelFormat(pf32bit);
+  BeginStrip(height);
+  TCanvas& canvas = *FInfo.Canvas;
+
+  // The owner and the picture see the x coordinates of the target.
+  const TRect area = TRect::FromBounds(FTarget.x, 0, FWindow.Width(), height);
+  ::SetWindowOrgEx(canvas.GetHandle(), area.left, 0, nullptr);
+  const bool handled = FTree.DoPaintBackground(canvas, area);
+  if (!handled && FUseBackground) {
+    FBackground.PaintPicture(canvas, area, {0, GetTargetTop()});
+  }
+  ::SetWindowOrgEx(canvas.GetHandle(), FWindow.left, 0, nullptr);
+  if (!handled && !FUseBackground) {
+    PaintEmptyColumns(height);
+  }
+  EndStrip();
+}
+
+void TPaintPass::PaintEmptyColumns(int height) {
+  TCanvas& canvas = *FInfo.Canvas;
+  FillWithColor(canvas, {FWindow.left, 0, FWindow.right, height}, FTree.GetColor());
+  canvas.GetFont().SetColor(FTree.GetColors().GetGridLineColor());
+  const bool showLines =
+      FOptions.Has(poGridLines) && FTree.HasOption(toFullVertGridLines) && FTree.HasOption(toShowVertGridLines);
+  const bool autoResize = FTree.GetHeader().GetOptions().Has(hoAutoResize);
+  for (const TTreeColumn* column : GetColumns().GetVisibleColumns()) {
+    int left = 0;
+    int right = 0;
+    column->GetAbsoluteBounds(left, right);
+    if (FOptions.Has(poColumnColor) && !column->GetOptions().Has(coParentColor)) {
+      FillWithColor(canvas, {left, 0, right, height}, column->GetColor());
+    }
+    const bool isLast = std::cmp_equal(column->GetPosition() + 1, GetColumns().GetCount());
+    if (showLines && !(isLast && autoResize)) {
+      FTree.DrawDottedVLine(FInfo, 0, height, right - 1);
+    }
+  }
+}
+
+}  // namespace tamsenvue

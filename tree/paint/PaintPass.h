@@ -1,0 +1,71 @@
+#pragma once
+
+#include "tree/paint/CellBackground.h"
+#include "tree/paint/Lines.h"
+
+namespace tamsenvue {
+
+struct TPaintRequest {
+  // In tree coordinates.
+  TRect Window;
+  // Where the window's corner goes on the canvas.
+  TPoint Target;
+  TTreeInternalPaintOptions Options;
+  TPixelFormat PixelFormat;
+};
+
+// One painting of an area of a tree. Each row is composed in a bitmap and copied to the canvas when it is finished.
+class TPaintPass {
+ public:
+  TPaintPass(TBaseTree& tree, TCanvas& targetCanvas, const TPaintRequest& request);
+
+  void Run();
+  // For when a handler has deleted nodes: no further cell is painted.
+  void Abandon() { FAbandoned = true; }
+
+ private:
+  void PaintRow(TTreeNode* node, bool hasSelectedAncestor);
+  void PaintRowContent(const TRect& itemRect);
+  void PaintColumns(int rowHeight);
+  // Returns the column that comes next.
+  TColumnIndex PaintCell(TColumnIndex column, const TRect& bounds);
+  TTreeInternalPaintOptions GetCellOptions() const;
+  bool IsEditedCell() const;
+  void LayOutCell(bool isMainColumn);
+  void AdjustCoordinatesByIndent();
+  void PaintHorizontalGridLine(bool isMainColumn);
+  void PaintVerticalGridLine();
+  void PaintMainColumnParts();
+  int GetIndentation() const;
+
+  void PaintBelowLastRow();
+  void PaintEmptyColumns(int height);
+
+  // Readies the bitmap for the strip at FTop.
+  void BeginStrip(int height);
+  // Adds the rubber band and copies the strip to the canvas.
+  void EndStrip();
+  int GetTargetTop() const { return FTarget.y + FTop - FWindow.top; }
+  const TTreeColumns& GetColumns() const;
+
+  TBaseTree& FTree;
+  TCanvas& FTargetCanvas;
+  const TRect FWindow;
+  const TPoint FTarget;
+  const TTreeInternalPaintOptions FOptions;
+  const TCellBackground FBackground;
+  const bool FUseBackground;
+  // In tree coordinates; empty when there is none.
+  const TRect FRubberBand;
+  TBitmap FBitmap;
+  bool FAbandoned = false;
+
+  // The row that is being painted. FTop is in tree coordinates.
+  int FTop;
+  TTreePaintInfo FInfo;
+  TLineImage FLineImage;
+  int FVAlign = 0;
+  int FVButtonAlign = 0;
+};
+
+}  // namespace tamsenvue

@@ -1,0 +1,89 @@
+#include "tree/paint/Painter.h"
+
+#include "tree/columns/Header.h"
+#include "tree/paint/DragImageHider.h"
+#include "tree/paint/Frame.h"
+
+namespace tamsenvue {
+
+bool TTreePainter::HandleMessage(TMessage& message) {
+  switch (message.Msg) {
+    case WM_PAINT:
+      WMPaint(message);
+      return true;
+    case WM_PRINTCLIENT:
+      WMPrintClient(message);
+      return true;
+    case WM_ERASEBKGND:
+      message.Result = TRUE;
+      return true;
+    default:
+      return false;
+  }
+}
+
+void TTreePainter::ForgetNode(const TTreeNode* /*node*/) noexcept {
+  if (FPass != nullptr) {
+    FPass->Abandon();
+  }
+}
+
+void TTreePainter::WMPaint(TMessage& message) {
+  const TDragImageHider hider(FTree);
+  const bool paintsCopy = FTree.GetControlState().Has(csPaintCopy) || message.WParam != 0;
+  if (paintsCopy) {
+    FUpdateRect = FTree.GetClientRect();
+  } else {
+    ::GetUpdateRect(FTree.GetWindowHandle(), &FUpdateRect, TRUE);
+  }
+  FTree.DispatchInherited(message);
+}
+
+void TTreePainter::WMPrintClient(const TMessage& message) {
+  if (IsPrintWanted(message, FTree.GetWindowHandle())) {
+    TCanvas canvas(message.WParamAs<HDC>());
+    PaintClientArea(canvas, FTree.GetClientRect(), kWindowPaintOptions - poColumnColor);
+  }
+}
+
+void TTreePainter::Paint() {
+  if (!FUpdateRect.IsEmpty()) {
+    PaintClientArea(FTree.GetCanvas(), FUpdateRect, kWindowPaintOptions);
+  }
+}
+
+void TTreePainter::PaintClientArea(TCanvas& canvas, const TRect& area, TTreeInternalPaintOptions options) {
+  const TTreeHeader& header = FTree.GetHeader();
+  const int rtlOffset = FTree.UseRightToLeftAlignment() && header.GetUseColumns() ? FTree.ComputeRTLOffset(true) : 0;
+  const auto paint = [&](const TRect& part, int scrolledBy) {
+    FTree.PaintTree(canvas, part.Moved({scrolledBy - rtlOffset, -FTree.GetOffsetY()}), part.TopLeft(), options);
+  };
+
+  const int fixedWidth = header.GetColumns().GetVisibleFixedWidth();
+  if (fixedWidth == 0) {
+    paint(area, FTree.GetEffectiveOffsetX());
+    return;
+  }
+  const TRect client = FTree.GetClientRect();
+  paint({0, 0, fixedWidth, client.bottom}, 0);
+  if (fixedWidth <= client.right) {
+    paint({fixedWidth, 0, client.right, client.bottom}, FTree.GetEffectiveOffsetX());
+  }
+}
+
+void TTreePainter::PaintTree(TCanvas& targetCanvas, const TPaintRequest& request) {
+  if (FTree.HasState(tsPainting)) {
+    return;
+  }
+  const TLifeGuard alive(&FTree);
+  const auto painting = FTree.StateScope(tsPainting);
+  const TScopeExit finish([&] { FTree.DoAfterPaint(targetCanvas); });
+  FTree.DoBeforePaint(targetCanvas);
+  if (!request.Window.IsEmpty()) {
+    TPaintPass pass(FTree, targetCanvas, request);
+    const TScopedValue current(FPass, &pass);
+    pass.Run();
+  }
+}
+
+}  // namespace tamsenvue

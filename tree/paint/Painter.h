@@ -1,0 +1,29 @@
+#pragma once
+
+#include "tree/TreePart.h"
+#include "tree/paint/PaintPass.h"
+
+namespace tamsenvue {
+
+// Answers the messages that ask for the client area, and runs one paint pass at a time.
+class TTreePainter : public TTreePart {
+ public:
+  using TTreePart::TTreePart;
+
+  bool HandleMessage(TMessage& message) override;
+  void ForgetNode(const TTreeNode* node) noexcept override;
+
+  // Paints what the current WM_PAINT asks for on the tree's canvas.
+  void Paint();
+  void PaintTree(TCanvas& targetCanvas, const TPaintRequest& request);
+
+ private:
+  void WMPaint(TMessage& message);
+  void WMPrintClient(const TMessage& message);
+  void PaintClientArea(TCanvas& canvas, const TRect& area, TTreeInternalPaintOptions options);
+
+  TRect FUpdateRect;
+  TPaintPass* FPass = nullptr;
+};
+
+}  // namespace tamsenvue
