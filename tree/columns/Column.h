@@ -22,7 +22,6 @@ class TTreeColumn : public TCollectionItem {
 
   // The owning TTreeColumns.
   TPersistent* GetOwner() const override { return GetCollection(); }
-  void SetIndex(int value) override;
   WideString GetDisplayName() const override;
 
   // --- Content -------------------------------------------------------------------------------------------------------
@@ -129,7 +128,7 @@ class TTreeColumn : public TCollectionItem {
   TTreeColumnStyle FStyle = vsText;
   int FImageIndex = -1;
   TBiDiMode FBiDiMode = bdLeftToRight;
-  TTreeHeaderColumnLayout FLayout = TTreeHeaderColumnLayout::blGlyphLeft;
+  TTreeHeaderColumnLayout FLayout = blGlyphLeft;
   int FMargin = kDefaultMargin;
   int FSpacing = kDefaultSpacing;
   TTreeColumnOptions FOptions = kDefaultOptions;

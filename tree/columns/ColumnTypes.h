@@ -20,6 +20,14 @@ inline constexpr TColumnIndex NoColumn = -1;
 // What a search for a column answers when it finds nothing.
 inline constexpr TColumnIndex InvalidColumn = -2;
 
+// What a stored index becomes when a column is deleted.
+constexpr TColumnIndex IndexAfterRemoval(TColumnIndex index, TColumnIndex removed) {
+  if (index == removed) {
+    return NoColumn;
+  }
+  return index > removed ? index - 1 : index;
+}
+
 // A place in display order.
 using TColumnPosition = std::uint32_t;
 

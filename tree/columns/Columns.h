@@ -112,8 +112,12 @@ class TTreeColumns : public TCollection {
   void InitializePositionArray();
   void AdjustPosition(const TTreeColumn& column, TColumnPosition position);
   void UpdatePositions(bool force = false);
-  // A column is about to get another index or, with NoColumn, to go: moves every stored index along.
-  void IndexChanged(TColumnIndex oldIndex, TColumnIndex newIndex);
+  void RenumberPositions();
+  // The column is about to go: moves every stored index along.
+  void IndexChanged(TColumnIndex removed);
+  void ReadDisplayOrder(TStream& stream);
+  // Where the first column starts, as seen from a point at `x`.
+  int GetOrigin(int x, bool relative) const;
   bool GetNewIndex(TPoint point, TColumnIndex& oldIndex);
   TColumnIndex ColumnAtClientPoint(TPoint point) const;
 

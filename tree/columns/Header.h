@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "framework/core/Scope.h"
 #include "framework/graphics/ImageList.h"
 #include "tree/columns/Columns.h"
 
@@ -90,6 +91,8 @@ class TTreeHeader : public TPersistent {
   virtual bool HandleMessage(TMessage& message);
   // Whether the point is on the splitter of a resizable column, which then becomes the TrackIndex.
   virtual bool DetermineSplitterIndex(TPoint point);
+  // Gives up a drag or a resize by the mouse, and the press that would start one.
+  void CancelMouseAction();
   // The modifier keys that are down.
   static TShiftState GetShiftState();
 
@@ -108,7 +111,6 @@ class TTreeHeader : public TPersistent {
   static void Publish(TPropertyTable<TTreeHeader>& table);
 
   void AfterConstruction() override;
-  void BeforeDestruction() override;
   virtual TTreeColumnsClass GetColumnsClass() const { return &TTreeColumns::Make<TTreeColumns>; }
 
  private:
@@ -120,9 +122,16 @@ class TTreeHeader : public TPersistent {
   void FontChanged(TObject* sender);
   void ImageListChange(TObject* sender);
   void AutoSort();
-  void ReadFields(TStream& stream, int version, TTreeHeaderOptions oldOptions);
   // Keeps the indexes within the columns that there are.
   void ClampIndexes();
+  // These two come before the columns go.
+  void ColumnRemoved(TColumnIndex removed);
+  void ColumnsCleared();
+  void FitToClientWidth();
+  auto EnterState(THeaderState state) {
+    FStates.Include(state);
+    return TScopeExit([this, state] { FStates.Exclude(state); });
+  }
   // From client to window coordinates.
   TPoint GetClientOffset() const;
 

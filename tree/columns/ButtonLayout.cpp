@@ -1,0 +1,185 @@
+#include "tree/columns/ButtonLayout.h"
+
+#include <algorithm>
+
+namespace tamsenvue {
+namespace {
+
+// A part that is being placed. An absent one has no extent, and its position is never used.
+struct TPart {
+  explicit TPart(std::optional<TSize> size)
+      : Present(size.has_value()), Width(size ? size->cx : 0), Height(size ? size->cy : 0) {}
+
+  int Right() const { return X + Width; }
+
+  bool Present;
+  int Width;
+  int Height;
+  int X = 0;
+  int Y = 0;
+};
+
+class TButtonArranger {
+ public:
+  TButtonArranger(const THeaderButtonContent& content, TSize client)
+      : FContent(content),
+        FWidth(client.cx),
+        FHeight(client.cy),
+        FText(content.Text),
+        FGlyph(content.Glyph),
+        FSort(content.SortGlyph),
+        FSpacing(content.Spacing),
+        FTextSpacing(content.Text ? content.Spacing : 0) {}
+
+  THeaderButtonLayout Arrange() {
+    PlaceVertically();
+    PlaceHorizontally();
+    const int textLimit = KeepWithinMargins();
+    return {TRect(FText.X, FText.Y, std::min(FText.Right(), textLimit), FText.Y + FText.Height),
+            TPoint(FGlyph.X, FGlyph.Y), TPoint(FSort.X, FSort.Y)};
+  }
+
+ private:
+  bool IsStacked() const { return FContent.Layout == blGlyphTop || FContent.Layout == blGlyphBottom; }
+  bool HasGlyphAt(TTreeHeaderColumnLayout side) const { return FGlyph.Present && FContent.Layout == side; }
+  int Centered(const TPart& part) const { return (FWidth - part.Width) / 2; }
+
+  void PlaceVertically() {
+    for (TPart* part : {&FText, &FGlyph, &FSort}) {
+      part->Y = (FHeight - part->Height) / 2;
+    }
+    if (FGlyph.Present && IsStacked()) {
+      TPart& upper = FContent.Layout == blGlyphTop ? FGlyph : FText;
+      TPart& lower = FContent.Layout == blGlyphTop ? FText : FGlyph;
+      upper.Y = (FHeight - upper.Height - lower.Height - FTextSpacing) / 2;
+      lower.Y = upper.Y + upper.Height + FTextSpacing;
+    }
+  }
+
+  void PlaceHorizontally() {
+    if (!FText.Present && !FGlyph.Present) {
+      FSort.X = Centered(FSort);
+      return;
+    }
+    TAlignment alignment = FContent.Alignment;
+    if (FContent.RightToLeft) {
+      ChangeBiDiModeAlignment(alignment);
+    }
+    switch (alignment) {
+      case taLeftJustify:
+        return PlaceFromLeft();
+      case taRightJustify:
+        return PlaceFromRight();
+      case taCenter:
+        return PlaceCentered();
+    }
+  }
+
+  void PlaceFromLeft() {
+    int next = FContent.Margin;
+    const auto append = [&next](TPart& part, int gap) {
+      part.X = next;
+      next = part.Right() + gap;
+    };
+    if (FSort.Present && FContent.RightToLeft) {
+      append(FSort, FSpacing);
+    }
+    if (HasGlyphAt(blGlyphLeft)) {
+      append(FGlyph, FSpacing);
+    }
+    append(FText, FTextSpacing);
+    if (HasGlyphAt(blGlyphRight)) {
+      append(FGlyph, FSpacing);
+    } else if (FGlyph.Present && IsStacked()) {
+      FGlyph.X = std::max(FText.X, Centered(FGlyph));
+      next = std::max(next, FGlyph.Right() + FSpacing);
+    }
+    if (!FContent.RightToLeft) {
+      FSort.X = next;
+    }
+  }
+
+  void PlaceFromRight() {
+    int next = FWidth - FContent.Margin;
+    const auto prepend = [&next](TPart& part, int gap) {
+      part.X = next - part.Width;
+      next = part.X - gap;
+    };
+    if (FSort.Present && !FContent.RightToLeft) {
+      prepend(FSort, FSpacing);
+    }
+    if (HasGlyphAt(blGlyphRight)) {
+      prepend(FGlyph, FSpacing);
+    }
+    prepend(FText, FTextSpacing);
+    if (HasGlyphAt(blGlyphLeft)) {
+      prepend(FGlyph, FSpacing);
+    } else if (FGlyph.Present && IsStacked()) {
+      FGlyph.X = std::min(Centered(FGlyph), FText.Right() - FGlyph.Width - FSpacing);
+      next = std::min(next, FGlyph.X - FSpacing);
+    }
+    if (FContent.RightToLeft) {
+      FSort.X = next - FSort.Width;
+    }
+  }
+
+  void PlaceCentered() {
+    if (IsStacked()) {
+      FGlyph.X = Centered(FGlyph);
+      FText.X = Centered(FText) - FSort.Width / 2;
+    } else {
+      TPart& first = HasGlyphAt(blGlyphLeft) ? FGlyph : FText;
+      TPart& second = HasGlyphAt(blGlyphLeft) ? FText : FGlyph;
+      first.X = (FWidth - FGlyph.Width - FTextSpacing - FText.Width) / 2;
+      second.X = first.Right() + FTextSpacing;
+    }
+    const int left = FGlyph.Present ? std::min(FGlyph.X, FText.X) : FText.X;
+    const int right = FGlyph.Present ? std::max(FGlyph.Right(), FText.Right()) : FText.Right();
+    FSort.X = FContent.RightToLeft ? left - FSpacing - FSort.Width : right + FSpacing;
+  }
+
+  // When space is short, the sort glyph is served first and the caption last. Returns the caption's right limit.
+  int KeepWithinMargins() {
+    int left = FContent.Margin;
+    int right = FWidth - FContent.Margin;
+    if (FSort.Present) {
+      if (!FContent.RightToLeft) {
+        FSort.X = std::min(FSort.X, right - FSort.Width);
+        right = FSort.X - FSpacing;
+      }
+      FSort.X = std::max(FSort.X, left);
+      if (FContent.RightToLeft) {
+        left = FSort.Right() + FSpacing;
+      }
+    }
+    if (FGlyph.Present) {
+      FGlyph.X = std::min(FGlyph.X, right - FGlyph.Width);
+      if (FContent.Layout == blGlyphRight) {
+        right = FGlyph.X - FSpacing;
+      }
+      FGlyph.X = std::max(FGlyph.X, left);
+      if (FContent.Layout == blGlyphLeft) {
+        left = FGlyph.Right() + FSpacing;
+      }
+    }
+    FText.X = std::max(FText.X, left);
+    return right;
+  }
+
+  const THeaderButtonContent& FContent;
+  int FWidth;
+  int FHeight;
+  TPart FText;
+  TPart FGlyph;
+  TPart FSort;
+  int FSpacing;
+  int FTextSpacing;
+};
+
+}  // namespace
+
+THeaderButtonLayout LayOutHeaderButton(const THeaderButtonContent& content, TSize client) {
+  return TButtonArranger(content, client).Arrange();
+}
+
+}  // namespace tamsenvue
