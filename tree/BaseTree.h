@@ -41,7 +41,6 @@ class TTreeScroller;
 class TAutoScroller;
 class TCheckPress;
 class THotTracker;
-class TNodeWatchList;
 class TRubberBand;
 class TTreeEditor;
 class TTreeMouse;
@@ -930,6 +929,8 @@ class TBaseTree : public TCustomControl {
   virtual bool DoKeyAction(WORD& charCode, TShiftState& shift);
   // 0 when the node matches.
   virtual int DoIncrementalSearch(TTreeNode* node, const WideString& text);
+  // Beeps: nothing matches what was typed.
+  virtual void DoSearchFailed();
   virtual void DoCanEdit(TTreeNode* node, TColumnIndex column, bool& allowed);
   virtual TComPtr<ITreeEditLink> DoCreateEditor(TTreeNode* node, TColumnIndex column);
   // Edits the focused node in the edit column.
@@ -940,7 +941,7 @@ class TBaseTree : public TCustomControl {
 
  private:
   friend class TAutoScroller;
-  friend class TCellLayout;
+  friend class TCellMetrics;
   friend class TCheckPress;
   friend class THeaderMouse;
   friend class THeaderPainter;
@@ -949,7 +950,6 @@ class TBaseTree : public TCustomControl {
   friend class TInputFocus;
   friend class TKeyNavigation;
   friend class TMousePress;
-  friend class TNodeWatch;
   friend class TRubberBand;
   friend class TTreeColumn;
   friend class TTreeColumns;
@@ -965,7 +965,6 @@ class TBaseTree : public TCustomControl {
   void CreateInputParts();
 
   TInputSettings FInput;
-  TNodeWatchList* FWatches = nullptr;
   TTreeMouse* FMouse = nullptr;
   THotTracker* FHotTracker = nullptr;
   TCheckPress* FCheckPress = nullptr;

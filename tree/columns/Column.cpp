@@ -282,7 +282,7 @@ void TTreeColumn::ComputeHeaderLayout(HDC dc, const TRect& client, bool useHeade
     content.Glyph = TSize(images->GetWidth(), images->GetHeight());
   }
   if (useSortGlyph) {
-    const TCustomImageList& utilities = SharedImages().GetUtilities();
+    const TCustomImageList& utilities = SharedImages().GetUtilityImages();
     content.SortGlyph = TSize(utilities.GetWidth(), utilities.GetHeight());
   }
 

@@ -1,0 +1,72 @@
+#include "tree/columns/CellMetrics.h"
+
+#include <algorithm>
+
+#include "tree/BaseTree.h"
+#include "tree/columns/Header.h"
+#include "tree/model/NodeStore.h"
+
+namespace tamsenvue {
+namespace {
+
+constexpr int kGapAfterImage = 2;
+
+void ForgetHeight(TTreeNode& node) {
+  if (node.States.HasAll({vsInitialized, vsMultiline})) {
+    node.States.Exclude(vsHeightMeasured);
+  }
+}
+
+}  // namespace
+
+int TCellMetrics::GetIndentWidth(const TTreeNode* node) const {
+  return FTree.GetIndent() * (FTree.GetNodeLevel(node) + (FTree.HasOption(toShowRoot) ? 1 : 0));
+}
+
+int TCellMetrics::GetCheckWidth(const TTreeNode* node) const {
+  return FTree.ShowsCheckImages() && node->CheckType != ctNone ? FTree.GetCheckImages()->GetWidth() + kGapAfterImage
+                                                               : 0;
+}
+
+int TCellMetrics::GetImageWidth(TTreeNode* node, TTreeImageKind kind, TColumnIndex column) const {
+  const TCustomImageList* images = kind == ikState ? FTree.GetStateImages() : FTree.GetImages();
+  if (images == nullptr) {
+    return 0;
+  }
+  const int width = images->GetWidth() + kGapAfterImage;
+  return FTree.HasImage(node, kind, column) ? width : 0;
+}
+
+int TCellMetrics::GetTextOffset(TTreeNode* node, TColumnIndex column) const {
+  const int lead = column == FTree.GetHeader().GetMainColumn() ? GetIndentWidth(node) + GetCheckWidth(node) : 0;
+  return lead + FTree.GetMargin() + GetImageWidth(node, ikNormal, column) + GetImageWidth(node, ikState, column);
+}
+
+int TCellMetrics::GetMaxColumnWidth(TColumnIndex column) const {
+  int widest = 0;
+  for (TTreeNode* node = FTree.GetFirstVisible(); node != nullptr; node = FTree.GetNextVisible(node)) {
+    widest = std::max(widest, GetTextOffset(node, column) + FTree.DoGetNodeWidth(node, column));
+  }
+  return FTree.HasOption(toShowVertGridLines) ? widest + 1 : widest;
+}
+
+void TCellMetrics::ForgetHeights() const {
+  if (!FTree.FStore->MayHaveMultilineNodes()) {
+    return;
+  }
+  for (TTreeNode* node = FTree.GetFirstNoInit(); node != nullptr; node = FTree.GetNextNoInit(node)) {
+    ForgetHeight(*node);
+  }
+}
+
+void TCellMetrics::ForgetHeightsInView() const {
+  const int bottom = FTree.GetClientHeight();
+  int top = 0;
+  for (TTreeNode* node = FTree.GetNodeAt(0, 0, true, top); node != nullptr && top < bottom;
+       node = FTree.GetNextVisibleNoInit(node)) {
+    ForgetHeight(*node);
+    top += node->NodeHeight;
+  }
+}
+
+}  // namespace tamsenvue

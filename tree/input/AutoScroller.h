@@ -1,0 +1,41 @@
+#pragma once
+
+#include "tree/TreePart.h"
+#include "tree/input/InputTypes.h"
+
+namespace tamsenvue {
+
+// The scrolling that follows the pointer: near the edges during a rubber band or a drag, around the start point while
+// panning, and by the wheel. Points are in client coordinates.
+class TAutoScroller : public TTreePart {
+ public:
+  using TTreePart::TTreePart;
+
+  bool CanScroll() const;
+  TScrollDirections DetermineDirections(TPoint point);
+  // Starts or stops the timer, as the pointer's place asks.
+  void PointerMoved(TPoint point);
+  // One step, towards where the cursor is.
+  void Step();
+  void Stop();
+  // The pointer must rest near an edge for the whole delay again.
+  void RestartDelay() { FEdgeSince = 0; }
+
+  bool HandleMessage(TMessage& message) override;
+
+ private:
+  TScrollDirections GetEdgeDirections(TPoint point) const;
+  // Those in which there is more to see.
+  TScrollDirections GetOpenDirections() const;
+  bool HasDelayPassed();
+  TPoint GetEdgeStep(TPoint point) const;
+  TPoint GetPanningStep(TPoint point) const;
+  void WMTimer();
+  void CMMouseWheel(TMessage& message);
+
+  TScrollDirections FDirections;
+  // When the pointer first came near an edge; 0 for not yet.
+  DWORD FEdgeSince = 0;
+};
+
+}  // namespace tamsenvue

@@ -1,0 +1,66 @@
+#include "tree/input/CheckPress.h"
+
+#include "tree/BaseTree.h"
+#include "tree/model/NodeStore.h"
+
+namespace tamsenvue {
+namespace {
+
+constexpr TTreeStates kPendingStates{tsKeyCheckPending, tsMouseCheckPending};
+
+// Each state's pressed form is the odd ordinal after it.
+TCheckState Pressed(TCheckState state) {
+  return static_cast<TCheckState>(Ord(state) | 1);
+}
+
+TCheckState Unpressed(TCheckState state) {
+  return static_cast<TCheckState>(Ord(state) & ~1);
+}
+
+}  // namespace
+
+void TCheckPress::Press(TTreeNode* node, TTreeState pending) {
+  if (FTree.GetTreeStates().HasAny(kPendingStates) || node->Has(vsDisabled)) {
+    return;
+  }
+  const TNodeWatch pressed(*FTree.FStore, node);
+  TCheckState newState = FTree.DetermineNextCheckState(node->CheckType, node->CheckState);
+  if (!FTree.DoChecking(node, newState) || pressed.IsGone()) {
+    return;
+  }
+  FCheckNode = node;
+  FPendingCheckState = newState;
+  node->CheckState = Pressed(node->CheckState);
+  FTree.InvalidateNode(node);
+  FTree.EnterState(pending);
+  FTree.Update();
+}
+
+void TCheckPress::Release(TTreeState pending, const TTreeNode* endNode) {
+  if (!FTree.HasState(pending)) {
+    return;
+  }
+  const TNodeWatch clicked(*FTree.FStore, endNode == FCheckNode ? FCheckNode : nullptr);
+  Cancel();
+  if (!clicked.IsGone()) {
+    FTree.DoCheckClick(clicked.Get(), FPendingCheckState);
+  }
+}
+
+void TCheckPress::Cancel() {
+  if (TTreeNode* node = std::exchange(FCheckNode, nullptr)) {
+    node->CheckState = Unpressed(node->CheckState);
+    FTree.InvalidateNode(node);
+    FTree.DoStateChange({}, kPendingStates);
+  }
+}
+
+void TCheckPress::ForgetNode(const TTreeNode* node) noexcept {
+  if (node == FCheckNode) {
+    FCheckNode = nullptr;
+    // Not through DoStateChange: no event may be fired here.
+    FTree.FStates -= kPendingStates;
+  }
+}
+
+}  // namespace tamsenvue

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "tree/TreePart.h"
+#include "tree/input/InputTypes.h"
+
+namespace tamsenvue {
+
+// The life of an in-place edit, from the click that arms it to its end. The editor itself is behind an ITreeEditLink.
+class TTreeEditor : public TTreePart {
+ public:
+  using TTreePart::TTreePart;
+
+  ITreeEditLink* GetLink() const { return FLink.Get(); }
+  TColumnIndex GetColumn() const { return FColumn; }
+
+  bool EditNode(TTreeNode* node, TColumnIndex column);
+  // Edits that cell of the focused node, without asking.
+  void EditColumn(TColumnIndex column);
+  // A pending edit waits for its delay if the click ended on the focused node, and is dropped otherwise.
+  void ArmFor(TTreeNode* clickedNode);
+  void Disarm();
+  // A press drops a pending edit and accepts a running one. False when the editor refuses.
+  bool YieldToMouse();
+
+  void Begin();
+  bool End();
+  bool Cancel();
+  void UpdateBounds();
+
+  bool HandleMessage(TMessage& message) override;
+  void Shutdown() override;
+
+ private:
+  bool Open(ITreeEditLink& link);
+  void Close();
+
+  TComPtr<ITreeEditLink> FLink;
+  TColumnIndex FColumn = NoColumn;
+};
+
+}  // namespace tamsenvue

@@ -1,0 +1,81 @@
+#include "tree/input/HotTracker.h"
+
+#include "framework/forms/Screen.h"
+#include "tree/BaseTree.h"
+#include "tree/columns/Header.h"
+#include "tree/input/AutoScroller.h"
+#include "tree/input/WheelPanner.h"
+#include "tree/model/NodeStore.h"
+
+namespace tamsenvue {
+
+void THotTracker::Track(TPoint point) {
+  THitInfo hit;
+  FTree.GetHitTestInfoAt(point.x, point.y, true, hit);
+  const bool counts = hit.HitPositions.HasAny({hiOnItemLabel, hiOnItemCheckbox}) || FTree.HasOption(toFullRowSelect);
+  const TNodeWatch candidate(*FTree.FStore, counts ? hit.HitNode : nullptr);
+  if (candidate.Get() == FHotNode) {
+    return;
+  }
+  FTree.DoHotChange(FHotNode, candidate.Get());
+  TTreeNode* const oldNode = std::exchange(FHotNode, candidate.Get());
+  if (FTree.HasOption(toHotTrack) || FTree.HasOption(toCheckSupport)) {
+    for (TTreeNode* node : {oldNode, FHotNode}) {
+      if (node != nullptr) {
+        FTree.InvalidateNode(node);
+      }
+    }
+  }
+}
+
+void THotTracker::Clear() {
+  if (TTreeNode* node = std::exchange(FHotNode, nullptr)) {
+    FTree.InvalidateNode(node);
+  }
+}
+
+bool THotTracker::HandleMessage(TMessage& message) {
+  if (message.Msg == CM_MOUSELEAVE) {
+    CMMouseLeave();
+  }
+  return message.Msg == WM_SETCURSOR && WMSetCursor(message);
+}
+
+void THotTracker::ForgetNode(const TTreeNode* node) noexcept {
+  if (node == FHotNode) {
+    FHotNode = nullptr;
+  }
+}
+
+void THotTracker::CMMouseLeave() {
+  FTree.LeaveState(tsHint);
+  if (!FTree.FPanner->IsActive()) {
+    FTree.FAutoScroller->Stop();
+  }
+  if (FHotNode != nullptr) {
+    FTree.DoHotChange(FHotNode, nullptr);
+    Clear();
+  }
+  // Leaving the client area for the header is reported too, and possibly after the header has seen the mouse.
+  TTreeHeader& header = FTree.GetHeader();
+  if (FTree.HandleAllocated() && !header.InHeader(FTree.ScreenToClient(TScreen::GetCursorPos()))) {
+    TTreeColumns& columns = header.GetColumns();
+    columns.InvalidateButton(std::exchange(columns.GetMarks().HoverIndex, NoColumn));
+    columns.InvalidateButton(std::exchange(columns.GetMarks().DownIndex, NoColumn));
+  }
+}
+
+bool THotTracker::WMSetCursor(TMessage& message) {
+  if (message.WParamAs<HWND>() != FTree.GetWindowHandle() || FTree.IsDesigning() || FTree.FPanner->IsActive() ||
+      Screen().GetCursor() != crDefault) {
+    return false;
+  }
+  const bool isHot = FTree.HasOption(toHotTrack) && FHotNode != nullptr && FTree.GetHotCursor() != crDefault;
+  TCursor cursor = isHot ? FTree.GetHotCursor() : FTree.GetCursor();
+  FTree.DoGetCursor(cursor);
+  ::SetCursor(Screen().GetCursorHandle(cursor));
+  message.Result = TRUE;
+  return true;
+}
+
+}  // namespace tamsenvue

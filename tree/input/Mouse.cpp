@@ -1,0 +1,277 @@
+#include "tree/input/Mouse.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "framework/controls/Menus.h"
+#include "framework/forms/Application.h"
+#include "framework/forms/Screen.h"
+#include "tree/BaseTree.h"
+#include "tree/columns/Header.h"
+#include "tree/input/AutoScroller.h"
+#include "tree/input/CheckPress.h"
+#include "tree/input/Editor.h"
+#include "tree/input/MousePress.h"
+#include "tree/input/RubberBand.h"
+#include "tree/input/WheelPanner.h"
+
+namespace tamsenvue {
+
+bool TTreeMouse::HandleMessage(TMessage& message) {
+  switch (message.Msg) {
+    case WM_LBUTTONDOWN:
+      FTree.EnterState(tsLeftButtonDown);
+      FTree.DispatchInherited(message);
+      FTree.HandleMouseDown(message, HitTest(message));
+      return true;
+    case WM_LBUTTONUP:
+      FTree.LeaveState(tsLeftButtonDown);
+      FTree.HandleMouseUp(message, HitTest(message));
+      return false;
+    case WM_LBUTTONDBLCLK:
+      WMButtonDblClk(message, tsLeftDblClick, true);
+      return true;
+    case WM_MBUTTONDOWN:
+      WMMButtonDown(message);
+      return true;
+    case WM_MBUTTONUP:
+      WMMButtonUp(message);
+      return true;
+    case WM_MBUTTONDBLCLK:
+      WMButtonDblClk(message, tsMiddleDblClick, FTree.HasOption(toMiddleClickSelect));
+      return true;
+    case WM_RBUTTONDOWN:
+      WMRButtonDown(message);
+      return true;
+    case WM_RBUTTONUP:
+      WMRButtonUp(message);
+      return true;
+    case WM_RBUTTONDBLCLK:
+      WMButtonDblClk(message, tsRightDblClick, FTree.HasOption(toRightClickSelect));
+      return true;
+    case WM_CONTEXTMENU:
+      FTree.FEditor->Disarm();
+      FTree.DoStateChange({}, {tsClearPending, tsOLEDragPending, tsFrameworkDragPending});
+      return FTree.HasState(tsPopupMenuShown);
+    default:
+      return false;
+  }
+}
+
+THitInfo TTreeMouse::HitTest(const TMessage& message) const {
+  THitInfo hit;
+  FTree.GetHitTestInfoAt(message.Point().x, message.Point().y, true, hit);
+  return hit;
+}
+
+bool TTreeMouse::IsHeaderBusy() const {
+  return !FTree.GetHeader().GetStates().IsEmpty();
+}
+
+void TTreeMouse::WMButtonDblClk(TMessage& message, TTreeState state, bool selects) {
+  const auto doubleClick = FTree.StateScope(state);
+  FTree.DispatchInherited(message);
+  if (selects) {
+    FTree.HandleMouseDblClick(message, HitTest(message));
+  }
+}
+
+void TTreeMouse::WMMButtonDown(TMessage& message) {
+  FTree.EnterState(tsMiddleButtonDown);
+  if (IsHeaderBusy()) {
+    return;
+  }
+  FTree.DispatchInherited(message);
+  if (FTree.HasOption(toWheelPanning) && !FTree.FPanner->IsActive() && FTree.FPanner->CanPan()) {
+    FLastClickPos = message.Point();
+    FTree.StartWheelPanning(FLastClickPos);
+    return;
+  }
+  FTree.StopWheelPanning();
+  if (FTree.HasOption(toMiddleClickSelect)) {
+    FTree.HandleMouseDown(message, HitTest(message));
+  }
+}
+
+void TTreeMouse::WMMButtonUp(TMessage& message) {
+  FTree.LeaveState(tsMiddleButtonDown);
+  if (FTree.HasState(tsWheelScrolling)) {
+    // It was a click, not a drag: the panning goes on until the next one.
+    FTree.LeaveState(tsWheelPanning);
+  } else if (FTree.HasState(tsWheelPanning)) {
+    FTree.StopWheelPanning();
+  } else if (!IsHeaderBusy()) {
+    FTree.DispatchInherited(message);
+    if (FTree.HasOption(toMiddleClickSelect)) {
+      FTree.HandleMouseUp(message, HitTest(message));
+    }
+  }
+}
+
+void TTreeMouse::WMRButtonDown(TMessage& message) {
+  FTree.EnterState(tsRightButtonDown);
+  if (IsHeaderBusy()) {
+    return;
+  }
+  FTree.DispatchInherited(message);
+  if (FTree.HasOption(toRightClickSelect)) {
+    FTree.HandleMouseDown(message, HitTest(message));
+  }
+}
+
+void TTreeMouse::WMRButtonUp(TMessage& message) {
+  FTree.DoStateChange({}, {tsRightButtonDown, tsPopupMenuShown});
+  if (IsHeaderBusy()) {
+    return;
+  }
+  Application().CancelHint();
+  if (FTree.GetPopupMenu() != nullptr) {
+    FTree.FRubberBand->Stop();
+  }
+  FTree.DispatchInherited(message);
+  const THitInfo hit = HitTest(message);
+  const TNodeWatch node(*FTree.FStore, hit.HitNode);
+  if (FTree.HasOption(toRightClickSelect)) {
+    FTree.HandleMouseUp(message, hit);
+  }
+  if (FTree.GetPopupMenu() == nullptr) {
+    FTree.DoPopupMenu(node.Get(), hit.HitColumn, message.Point());
+  }
+}
+
+// --- Press, release and move -----------------------------------------------------------------------------------------
+
+void TTreeMouse::Press(const TMessage& message, const THitInfo& hit) {
+  if (FTree.FPanner->IsActive()) {
+    FTree.StopWheelPanning();
+  } else {
+    TMousePress(FTree, message, hit).Run();
+  }
+}
+
+void TTreeMouse::Release(const TMessage& message, const THitInfo& hit) {
+  const TNodeWatch node(*FTree.FStore, hit.HitNode);
+  const auto rowNode = [&] { return hit.HitPositions.Has(hiOnItem) ? node.Get() : nullptr; };
+  ::ReleaseCapture();
+  if (FTree.HasState(tsFrameworkDragPending)) {
+    return;
+  }
+  SettleSelection(node);
+  FTree.DoStateChange({}, {tsToggleFocusedSelection, tsClearPending, tsOLEDragging, tsOLEDragPending});
+  FTree.FAutoScroller->Stop();
+  FTree.FCheckPress->Release(tsMouseCheckPending, rowNode());
+
+  if (hit.HitColumn > NoColumn && hit.HitColumn == FTree.GetHeader().GetColumns().GetMarks().ClickIndex) {
+    FTree.DoColumnClick(hit.HitColumn, KeysToShiftState(message.WParam));
+  }
+  if (FTree.HasState(tsEditPending)) {
+    FTree.FEditor->ArmFor(rowNode());
+  }
+}
+
+void TTreeMouse::SettleSelection(const TNodeWatch& hitNode) {
+  if (FTree.IsMouseSelecting()) {
+    FTree.LeaveState(tsToggleFocusedSelection);
+    FTree.FRubberBand->Stop();
+  }
+  if (FTree.HasState(tsClearPending)) {
+    const bool keepsFocused = FTree.GetSelected(FTree.GetFocusedNode());
+    FTree.ClearSelection();
+    if (keepsFocused && FTree.GetFocusedNode() != nullptr) {
+      FTree.AddToSelection(FTree.GetFocusedNode());
+    }
+  }
+  if (TTreeNode* node = hitNode.Get();
+      FTree.HasState(tsToggleFocusedSelection) && node != nullptr && node == FTree.GetFocusedNode()) {
+    FTree.InvalidateNode(node);
+    if (node->Has(vsSelected)) {
+      FTree.RemoveFromSelection(node);
+    } else {
+      FTree.AddToSelection(node);
+    }
+  }
+}
+
+void TTreeMouse::DoubleClick(const TMessage& message, const THitInfo& hit) {
+  const TNodeWatch node(*FTree.FStore, hit.HitNode);
+  if (!FTree.FEditor->YieldToMouse()) {
+    return;
+  }
+  if (hit.HitColumn == FTree.GetHeader().GetColumns().GetMarks().ClickIndex) {
+    FTree.DoColumnDblClick(hit.HitColumn, KeysToShiftState(message.WParam));
+  }
+  if (node.IsGone()) {
+    return;
+  }
+  const bool onNode =
+      hit.HitPositions.HasAny({hiOnItemLabel, hiOnNormalIcon, hiOnStateIcon}) || FTree.HasOption(toFullRowSelect);
+  if (hit.HitPositions.Has(hiOnItemCheckbox)) {
+    FTree.FCheckPress->Press(node.Get(), tsMouseCheckPending);
+  } else if (hit.HitPositions.Has(hiOnItemButton) || (onNode && FTree.HasOption(toToggleOnDblClick))) {
+    FTree.ToggleNode(node.Get());
+  }
+}
+
+bool TTreeMouse::HasMoved(TPoint point, int threshold) const {
+  const TPoint moved = point - FLastClickPos;
+  return std::max(std::abs(moved.x), std::abs(moved.y)) >= threshold;
+}
+
+bool TTreeMouse::Move(TShiftState shift, TPoint point) {
+  if (FTree.IsMouseSelecting() && !shift.HasAny({ssLeft, ssMiddle, ssRight})) {
+    // The release went to another window, such as a dialog that a handler opened.
+    FTree.FRubberBand->Stop();
+    FTree.SetMouseCapture(false);
+  }
+  if (FTree.HasState(tsDrawSelPending)) {
+    FTree.FRubberBand->MovePending(point);
+    return false;
+  }
+  if (FTree.GetTreeStates().HasAll({tsWheelPanning, tsWheelScrolling}) &&
+      HasMoved(point, TScreen::GetDragThreshold())) {
+    FTree.LeaveState(tsWheelScrolling);
+  }
+  if (FTree.HasState(tsOLEDragPending) && HasMoved(point, FTree.GetDragThreshold())) {
+    FTree.DoDragging(FLastClickPos);
+    return false;
+  }
+  if (FTree.CanAutoScroll()) {
+    FTree.DoAutoScroll(point.x, point.y);
+  }
+  if (FTree.FPanner->IsActive()) {
+    FTree.AdjustPanningCursor(point.x, point.y);
+  }
+  if (!FTree.IsMouseSelecting()) {
+    FTree.HandleHotTrack(point.x, point.y);
+    return true;
+  }
+  if (!FTree.HasState(tsScrolling)) {
+    FTree.FRubberBand->Follow(point);
+  }
+  return false;
+}
+
+// --- Popup menus -----------------------------------------------------------------------------------------------------
+
+TPopupMenu* TTreeMouse::FindPopupMenu(TTreeNode* node, TColumnIndex column, TPoint position) {
+  TPopupMenu* menu = nullptr;
+  bool askParent = true;
+  do {
+    const TNodeWatch asked(*FTree.FStore, node);
+    FTree.OnGetPopupMenu(&FTree, node, node != nullptr ? column : NoColumn, position, askParent, menu);
+    node = asked.IsGone() ? nullptr : FTree.GetNodeParent(node);
+  } while (node != nullptr && menu == nullptr && askParent);
+  return menu;
+}
+
+void TTreeMouse::ShowPopupMenu(TTreeNode* node, TColumnIndex column, TPoint position) {
+  if (TPopupMenu* menu = FTree.DoGetPopupMenu(node, column, position)) {
+    FTree.EnterState(tsPopupMenuShown);
+    FTree.FEditor->Disarm();
+    const TPoint place = FTree.ClientToScreen(position);
+    menu->SetPopupComponent(&FTree);
+    menu->Popup(place.x, place.y);
+  }
+}
+
+}  // namespace tamsenvue

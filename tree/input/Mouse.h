@@ -1,0 +1,45 @@
+#pragma once
+
+#include "tree/TreePart.h"
+#include "tree/TreeTypes.h"
+#include "tree/input/InputTypes.h"
+
+namespace tamsenvue {
+
+class TNodeWatch;
+
+// The mouse buttons and moves in the client area. It routes them, and settles at a release what the press left pending.
+class TTreeMouse : public TTreePart {
+ public:
+  using TTreePart::TTreePart;
+
+  TPoint GetLastClickPos() const { return FLastClickPos; }
+  void SetLastClickPos(TPoint value) { FLastClickPos = value; }
+
+  void Press(const TMessage& message, const THitInfo& hit);
+  void Release(const TMessage& message, const THitInfo& hit);
+  void DoubleClick(const TMessage& message, const THitInfo& hit);
+  // Returns whether it is an ordinary move, which neither a rubber band nor a drag has taken.
+  bool Move(TShiftState shift, TPoint point);
+
+  // The menu that the owner has for the node or, failing that, for the nearest of its ancestors.
+  TPopupMenu* FindPopupMenu(TTreeNode* node, TColumnIndex column, TPoint position);
+  void ShowPopupMenu(TTreeNode* node, TColumnIndex column, TPoint position);
+
+  bool HandleMessage(TMessage& message) override;
+
+ private:
+  THitInfo HitTest(const TMessage& message) const;
+  bool IsHeaderBusy() const;
+  bool HasMoved(TPoint point, int threshold) const;
+  void WMButtonDblClk(TMessage& message, TTreeState state, bool selects);
+  void WMMButtonDown(TMessage& message);
+  void WMMButtonUp(TMessage& message);
+  void WMRButtonDown(TMessage& message);
+  void WMRButtonUp(TMessage& message);
+  void SettleSelection(const TNodeWatch& hitNode);
+
+  TPoint FLastClickPos;
+};
+
+}  // namespace tamsenvue

@@ -1,0 +1,166 @@
+#include "tree/input/MousePress.h"
+
+#include "tree/BaseTree.h"
+#include "tree/columns/Header.h"
+#include "tree/input/AutoScroller.h"
+#include "tree/input/CheckPress.h"
+#include "tree/input/Editor.h"
+#include "tree/input/Mouse.h"
+#include "tree/input/RubberBand.h"
+
+namespace tamsenvue {
+
+TMousePress::TMousePress(TBaseTree& tree, const TMessage& message, const THitInfo& hit)
+    : FTree(tree),
+      FPoint(message.Point()),
+      FNode(*tree.FStore, hit.HitNode),
+      FPositions(hit.HitPositions),
+      FHitColumn(hit.HitColumn),
+      FShift(KeysToShiftState(message.WParam) * TShiftState{ssShift, ssCtrl}),
+      FAltPressed(KeysToShiftState(message.WParam).Has(ssAlt)) {}
+
+void TMousePress::Run() {
+  // The release of an earlier press may have been lost.
+  FTree.LeaveState(tsClearPending);
+  if (!FTree.FEditor->YieldToMouse()) {
+    return;
+  }
+  if (!FTree.Focused() && FTree.CanFocus()) {
+    ::SetFocus(FTree.GetWindowHandle());
+  }
+  FTree.GetHeader().GetColumns().GetMarks().ClickIndex = FHitColumn;
+  Classify();
+
+  if (FPositions.Has(hiOnItemButton) && !FNode.IsGone() && FNode.Get()->Has(vsHasChildren)) {
+    FTree.ToggleNode(FNode.Get());
+    return;
+  }
+  if (FPositions.Has(hiOnItemCheckbox) && !FNode.IsGone()) {
+    FTree.FCheckPress->Press(FNode.Get(), tsMouseCheckPending);
+    return;
+  }
+  if ((FTree.GetRootNode()->ChildCount > 0 && FShift.IsEmpty()) || FTree.GetSelectedCount() == 0) {
+    FTree.SetLastSelectionLevel(FTree.GetNodeLevel(FNode.IsGone() ? FTree.GetLastVisibleNoInit() : FNode.Get()));
+  }
+  ClearSelection();
+
+  const bool onText = FPositions.Has(FTree.HasOption(toGridExtensions) ? hiOnItem : hiOnItemLabel);
+  if (FTree.Focused() && onText && FWasSelected && !FColumnChanged && FShift.IsEmpty()) {
+    FTree.EnterState(tsEditPending);
+  }
+  if (FTree.HasOption(toMultiSelect) && !FTree.HasOption(toDisableDrawSelection) && !FIsLabelHit &&
+      !FTree.HasOption(toFullRowDrag)) {
+    FTree.FRubberBand->Arm(FPoint, FShift);
+    if (!FIsCellHit) {
+      return;
+    }
+  }
+  FTree.FMouse->SetLastClickPos(FPoint);
+  if (!FIsAnyHit) {
+    return;
+  }
+  FocusAndSelect();
+  if (FAutoDrag && FTree.GetTreeStates().HasAny({tsLeftButtonDown, tsMiddleButtonDown, tsRightButtonDown})) {
+    FTree.BeginDrag(false);
+  }
+}
+
+void TMousePress::Classify() {
+  if (FNode.IsGone()) {
+    FPositions = {};
+  }
+  const bool wholeRow = FTree.HasOption(toFullRowSelect) || FTree.HasOption(toGridExtensions);
+  FColumn = FTree.GetFocusedColumn();
+  if (FPositions.Has(hiOnItemLabel) || wholeRow) {
+    FColumnChanged = FHitColumn != FColumn;
+    FColumn = FTree.HasOption(toExtendedFocus) ? FHitColumn : FTree.GetHeader().GetMainColumn();
+  }
+  FIsLabelHit = !FAltPressed && FPositions.HasAny({hiOnItemLabel, hiOnNormalIcon});
+  FIsCellHit = !FAltPressed && !FIsLabelHit && !FNode.IsGone() && wholeRow &&
+               !FPositions.HasAny({hiOnItemButton, hiOnItemCheckbox});
+  FIsAnyHit = FIsLabelHit || FIsCellHit;
+  FWasSelected = FIsAnyHit && FTree.GetSelected(FNode.Get());
+  FAutoDrag = WantsAutoDrag();
+}
+
+bool TMousePress::WantsAutoDrag() const {
+  const bool placeDrags = !FIsCellHit || FTree.HasOption(toFullRowDrag);
+  if (placeDrags && (FTree.GetDragMode() == dmAutomatic || FTree.TControl::Dragging())) {
+    return true;
+  }
+  return !FNode.IsGone() && FTree.GetDragMode() == dmManual && FTree.DoBeforeDrag(FNode.Get(), FColumn) && placeDrags;
+}
+
+void TMousePress::ClearSelection() {
+  const bool multiSelect = FTree.HasOption(toMultiSelect);
+  if (multiSelect && FShift.IsEmpty() && FAutoDrag && FWasSelected) {
+    // All that is selected may be about to be dragged.
+    FTree.EnterState(tsClearPending);
+  }
+  const bool canClear =
+      !FAutoDrag && !(FTree.HasState(tsRightButtonDown) && FTree.HasPopupMenu(FNode.Get(), FHitColumn, FPoint));
+  const bool clears = FIsAnyHit ? (!FWasSelected || canClear) && (FShift.IsEmpty() || !multiSelect)
+                                : !FTree.HasOption(toFullRowDrag) && multiSelect && FShift.IsEmpty();
+  if (!clears) {
+    return;
+  }
+  Assert(!FTree.HasState(tsClearPending), "Pending and direct clearance are mutual exclusive!");
+  const bool altSelects =
+      FAltPressed && FHitColumn == FTree.GetHeader().GetMainColumn() && !FTree.GetDisabled(FNode.Get());
+  if (!FNode.IsGone() && (FWasSelected || altSelects)) {
+    SelectOnlyHitNode();
+  } else {
+    FTree.ClearSelection();
+  }
+}
+
+void TMousePress::SelectOnlyHitNode() {
+  const bool changes = FTree.GetSelectedCount() != 1 || !FTree.GetSelected(FNode.Get());
+  FTree.InternalClearSelection();
+  if (!FNode.IsGone()) {
+    FTree.InternalAddToSelection(FNode.Get(), true);
+  }
+  if (changes) {
+    FTree.Invalidate();
+    FTree.Change(nullptr);
+  }
+}
+
+void TMousePress::FocusAndSelect() {
+  if (FNode.IsGone() ||
+      !FTree.DoFocusChanging(FTree.GetFocusedNode(), FNode.Get(), FTree.GetFocusedColumn(), FColumn) ||
+      FNode.IsGone()) {
+    return;
+  }
+  const TNodeWatch lastFocused(*FTree.FStore, FTree.GetFocusedNode());
+  const bool focusChanges = FNode.Get() != lastFocused.Get() || FColumnChanged;
+  if (FColumnChanged) {
+    FTree.InvalidateColumn(FTree.GetFocusedColumn());
+    FTree.InvalidateColumn(FColumn);
+    FTree.StoreFocusedColumn(FColumn);
+  }
+  if (FTree.GetDragKind() == dkDock) {
+    FTree.FAutoScroller->Stop();
+  }
+  if (focusChanges) {
+    FTree.DoFocusNode(FNode.Get(), false);
+  }
+  if (FNode.IsGone()) {
+    return;
+  }
+  if (FTree.HasOption(toMultiSelect) && !FShift.IsEmpty()) {
+    FTree.HandleClickSelection(lastFocused.Get(), FNode.Get(), FShift, FAutoDrag);
+  } else {
+    if (FShift.IsEmpty()) {
+      FTree.SetRangeAnchor(FNode.Get());
+    }
+    if (!FWasSelected) {
+      FTree.AddToSelection(FNode.Get());
+    }
+  }
+  if (focusChanges) {
+    FTree.DoFocusChange(FTree.GetFocusedNode(), FTree.GetFocusedColumn());
+  }
+}
+
+}  // namespace tamsenvue

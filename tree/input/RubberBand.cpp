@@ -1,0 +1,201 @@
+#include "tree/input/RubberBand.h"
+
+#include <algorithm>
+
+#include "framework/forms/Screen.h"
+#include "tree/BaseTree.h"
+#include "tree/columns/CellMetrics.h"
+#include "tree/columns/Header.h"
+#include "tree/model/NodeStore.h"
+#include "tree/paint/NodeGeometry.h"
+
+namespace tamsenvue {
+namespace {
+
+// Empty rectangles do not count.
+TRect UnionOf(const TRect& a, const TRect& b) {
+  TRect both;
+  ::UnionRect(&both, &a, &b);
+  return both;
+}
+
+// The area in which a row can be in one band and not in the other. When only one horizontal edge moved, that is the
+// strip which it passed, however long the band is.
+TRect GetChangedArea(const TRect& a, const TRect& b, bool wholeRows) {
+  TRect area = UnionOf(a, b);
+  if (!a.IsEmpty() && !b.IsEmpty() && (wholeRows || (a.left == b.left && a.right == b.right))) {
+    if (a.top == b.top) {
+      area.top = std::min(a.bottom, b.bottom);
+    } else if (a.bottom == b.bottom) {
+      area.bottom = std::max(a.top, b.top);
+    }
+  }
+  return area;
+}
+
+bool Touches(const TRect& band, const TRect& item) {
+  return !band.IsEmpty() && band.left <= item.right && band.right >= item.left && item.bottom > band.top &&
+         item.top < band.bottom;
+}
+
+}  // namespace
+
+TPoint TRubberBand::GetScrollPosition() const {
+  return {FTree.GetEffectiveOffsetX(), -FTree.GetOffsetY()};
+}
+
+void TRubberBand::Arm(TPoint point, TShiftState shift) {
+  FTree.SetMouseCapture(true);
+  FToggles = shift.Has(ssCtrl);
+  FNewRect = {point + GetScrollPosition(), TSize()};
+  FLastRect = {};
+  FTree.DoStateChange({tsDrawSelPending}, {tsDrawSelecting});
+}
+
+void TRubberBand::MovePending(TPoint point) {
+  if (!FTree.CalculateSelectionRect(point.x, point.y)) {
+    return;
+  }
+  const TRect band = NormalizeRect(FNewRect);
+  InvalidateBand(band);
+  FTree.Update();
+  if (std::max(band.Width(), band.Height()) <= TScreen::GetDragThreshold()) {
+    return;
+  }
+  if (FTree.HasState(tsClearPending)) {
+    FTree.LeaveState(tsClearPending);
+    FTree.ClearSelection();
+  }
+  FTree.DoStateChange({tsDrawSelecting}, {tsDrawSelPending});
+  FTree.SetFocusedColumn(FTree.GetHeader().GetMainColumn());
+  if (HandleDrawSelection()) {
+    FTree.Invalidate();
+  }
+}
+
+void TRubberBand::Follow(TPoint point) {
+  if (!FTree.CalculateSelectionRect(point.x, point.y)) {
+    return;
+  }
+  if (HandleDrawSelection()) {
+    FTree.Invalidate();
+  } else {
+    InvalidateBand(NormalizeRect(FLastRect));
+    InvalidateBand(NormalizeRect(FNewRect));
+  }
+  FTree.Update();
+}
+
+void TRubberBand::Stop() {
+  if (FTree.IsMouseSelecting()) {
+    FTree.DoStateChange({}, {tsDrawSelPending, tsDrawSelecting});
+    FTree.Invalidate();
+  }
+}
+
+void TRubberBand::InvalidateBand(const TRect& band) const {
+  if (FTree.HandleAllocated()) {
+    const TRect area = band.Inflated(1, 1).Moved(-GetScrollPosition()).Intersection(FTree.GetClientRect());
+    ::InvalidateRect(FTree.GetWindowHandle(), &area, FALSE);
+  }
+}
+
+bool TRubberBand::CalculateSelectionRect(TPoint point) {
+  if (FTree.HasState(tsDrawSelecting)) {
+    FLastRect = FNewRect;
+  }
+  const TRect extent = FTree.GetTreeRect();
+  point = point + GetScrollPosition();
+  FNewRect.right = std::clamp<LONG>(point.x, 0, extent.right);
+  FNewRect.bottom = std::clamp<LONG>(point.y, 0, extent.bottom);
+  return FNewRect != FLastRect;
+}
+
+bool TRubberBand::HandleDrawSelection() {
+  if (!FTree.HasState(tsDrawSelecting)) {
+    return false;
+  }
+  FTree.ClearTempCache();
+  if (!CollectSelectedNodes(NormalizeRect(FLastRect), NormalizeRect(FNewRect))) {
+    return false;
+  }
+  FTree.PackSelection();
+  FTree.AddCachedToSelection();
+  FTree.Change(nullptr);
+  return true;
+}
+
+bool TRubberBand::CollectSelectedNodes(const TRect& oldBand, const TRect& newBand) {
+  const bool wholeRows = FTree.HasOption(toSimpleDrawSelection);
+  const TRect area = GetChangedArea(oldBand, newBand, wholeRows);
+  bool changed = false;
+  int top = 0;
+  TTreeNode* node = FTree.GetNodeAt(0, area.top, false, top);
+  for (; node != nullptr && top <= area.bottom; node = FTree.GetNextVisibleNoInit(node)) {
+    const TNodeWatch row(*FTree.FStore, node);
+    TRect item = wholeRows ? area : GetTextSpan(node, oldBand, newBand);
+    item.top = top;
+    top += FTree.GetNodeHeight(row.Get());
+    item.bottom = top;
+    if (row.IsGone()) {
+      break;
+    }
+    const bool inNew = Touches(newBand, item);
+    if (inNew == Touches(oldBand, item)) {
+      continue;
+    }
+    changed = true;
+    if (FToggles ? !node->Has(vsSelected) : inNew) {
+      FTree.InternalCacheNode(node);
+    } else {
+      FTree.InternalRemoveFromSelection(node);
+    }
+  }
+  return changed;
+}
+
+TRect TRubberBand::GetTextSpan(TTreeNode* node, const TRect& oldBand, const TRect& newBand) const {
+  FTree.EnsureInitialized(node);
+  const TColumnIndex column = FTree.GetHeader().GetMainColumn();
+  const auto [bidiMode, alignment] = GetCellDirection(FTree, column);
+  const bool leftToRight = bidiMode == bdLeftToRight;
+  TRect space = GetMainCell(node, leftToRight);
+  if (leftToRight) {
+    space.left += TCellMetrics(FTree).GetTextOffset(node, column);
+  } else {
+    space.right -= TCellMetrics(FTree).GetTextOffset(node, column);
+  }
+  // A band that reaches back to where the text starts touches it whatever its length, so measuring can be saved.
+  const bool lengthMatters =
+      leftToRight ? alignment != taLeftJustify || space.left < std::max(oldBand.left, newBand.left)
+                  : alignment != taRightJustify || space.right > std::min(oldBand.right, newBand.right);
+  if (!lengthMatters) {
+    return space;
+  }
+  const int textWidth = FTree.DoGetNodeWidth(node, column);
+  return textWidth < space.Width() ? AlignWithin(space, textWidth, alignment) : space;
+}
+
+TRect TRubberBand::GetMainCell(TTreeNode* node, bool leftToRight) const {
+  const TTreeHeader& header = FTree.GetHeader();
+  if (!header.GetUseColumns()) {
+    return {0, 0, FTree.GetTreeRect().right, 0};
+  }
+  const TTreeColumns& columns = header.GetColumns();
+  int left = 0;
+  int right = 0;
+  TColumnIndex column = header.GetMainColumn();
+  columns.GetColumnBounds(column, left, right);
+  while (FTree.HasOption(toAutoSpanColumns)) {
+    column = leftToRight ? columns.GetNextVisibleColumn(column) : columns.GetPreviousVisibleColumn(column);
+    if (column == InvalidColumn || columns[column].UseRightToLeftReading() == leftToRight ||
+        !FTree.ColumnIsEmpty(node, column)) {
+      break;
+    }
+    int nearEdge = 0;
+    columns.GetColumnBounds(column, leftToRight ? nearEdge : left, leftToRight ? right : nearEdge);
+  }
+  return TRect(left, 0, right, 0).Moved({FTree.GetEffectiveOffsetX(), 0});
+}
+
+}  // namespace tamsenvue

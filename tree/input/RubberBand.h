@@ -1,0 +1,43 @@
+#pragma once
+
+#include "tree/TreePart.h"
+#include "tree/input/InputTypes.h"
+
+namespace tamsenvue {
+
+// The rectangle that is dragged open over the rows, and the selection that follows it. Points are in client
+// coordinates; the band itself is kept in tree coordinates, so it stays on its rows when they scroll.
+class TRubberBand : public TTreePart {
+ public:
+  using TTreePart::TTreePart;
+
+  TRect GetRect() const { return FNewRect; }
+
+  // A button went down. With Ctrl, the band toggles the rows instead of selecting them.
+  void Arm(TPoint point, TShiftState shift);
+  // A move while the band is pending: starts it once it is large enough.
+  void MovePending(TPoint point);
+  // A move, or a scroll, while it runs.
+  void Follow(TPoint point);
+  // Keeps what is selected.
+  void Stop();
+
+  bool CalculateSelectionRect(TPoint point);
+
+ private:
+  TPoint GetScrollPosition() const;
+  // Applies the last step to the selection. Returns whether that changed it.
+  bool HandleDrawSelection();
+  // Marks the nodes to unselect, and puts those to select into the tree's temporary cache.
+  bool CollectSelectedNodes(const TRect& oldBand, const TRect& newBand);
+  // The horizontal extent of the node's text, as exactly as the two bands need it.
+  TRect GetTextSpan(TTreeNode* node, const TRect& oldBand, const TRect& newBand) const;
+  TRect GetMainCell(TTreeNode* node, bool leftToRight) const;
+  void InvalidateBand(const TRect& band) const;
+
+  TRect FNewRect;
+  TRect FLastRect;
+  bool FToggles = false;
+};
+
+}  // namespace tamsenvue

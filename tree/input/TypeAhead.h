@@ -1,0 +1,39 @@
+#pragma once
+
+#include "tree/TreePart.h"
+#include "tree/input/InputTypes.h"
+
+namespace tamsenvue {
+
+// The incremental search: it gathers the typed characters, and moves to the next node that matches them.
+class TTypeAhead : public TTreePart {
+ public:
+  using TTreePart::TTreePart;
+
+  TTreeIncrementalSearch GetSearchOption() const { return FOption; }
+  void SetSearchOption(TTreeIncrementalSearch value);
+  const WideString& GetBuffer() const { return FBuffer; }
+
+  // A character of 0 only restarts the timeout.
+  void HandleIncrementalSearch(wchar_t character);
+  // Forgets what was typed.
+  void End();
+
+  bool HandleMessage(TMessage& message) override;
+  void ForgetNode(const TTreeNode* node) noexcept override;
+
+ private:
+  void Search(wchar_t character);
+  TTreeNode* GetStartNode() const;
+  // The first node of the walk for null; null after its last.
+  TTreeNode* Step(TTreeNode* node, bool forward) const;
+  // Goes round once from `first`, up to but without `stop`.
+  TTreeNode* FindMatch(TTreeNode* first, TTreeNode* stop, bool forward, const WideString& text) const;
+  void Select(TTreeNode* node);
+
+  TTreeIncrementalSearch FOption = isNone;
+  WideString FBuffer;
+  TTreeNode* FLastFound = nullptr;
+};
+
+}  // namespace tamsenvue

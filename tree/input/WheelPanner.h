@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+
+#include "tree/TreePart.h"
+#include "tree/input/InputTypes.h"
+
+namespace tamsenvue {
+
+class TPanningWindow;
+
+// Panning with the middle button: the mark at the start point, and the cursor that shows the way. TAutoScroller does
+// the scrolling. Points are in client coordinates, and the start point is the tree's last click position.
+class TWheelPanner : public TTreePart {
+ public:
+  // Within this distance of the start point nothing scrolls.
+  static constexpr int kDeadZone = 8;
+
+  explicit TWheelPanner(TBaseTree& tree);
+  ~TWheelPanner() override;
+
+  bool IsActive() const;
+  // Whether there is more than the client area shows.
+  bool CanPan() const { return CanPanAcross() || CanPanDown(); }
+  void Start(TPoint position);
+  void Stop();
+  TScrollDirections GetDirections(TPoint point) const;
+  void AdjustCursor(TPoint point);
+  void WindowProc(TMessage& message);
+
+  void WindowDestroying() override;
+  void Shutdown() override;
+
+ private:
+  bool CanPanAcross() const;
+  bool CanPanDown() const;
+  // The resource name of both the mark and the cursor over it.
+  const wchar_t* GetCenterName() const;
+  const wchar_t* GetCursorName(TPoint point) const;
+
+  std::unique_ptr<TPanningWindow> FWindow;
+};
+
+}  // namespace tamsenvue
