@@ -953,7 +953,6 @@ class TBaseTree : public TCustomControl {
   friend class TRubberBand;
   friend class TTreeColumn;
   friend class TTreeColumns;
-  friend class TTreeEdit;
   friend class TTreeEditor;
   friend class TTreeHeader;
   friend class TTreeKeyboard;

@@ -117,6 +117,7 @@ class TCustomStringTree : public TBaseTree {
   virtual int DoTextMeasuring(TCanvas& canvas, TTreeNode* node, TColumnIndex column, const WideString& text);
 
   void AdjustPaintCellRect(TTreePaintInfo& paintInfo, TColumnIndex& nextNonEmpty) override;
+  TComPtr<ITreeEditLink> DoCreateEditor(TTreeNode* node, TColumnIndex column) override;
   bool ColumnIsEmpty(TTreeNode* node, TColumnIndex column) override;
   int DoGetNodeWidth(TTreeNode* node, TColumnIndex column, TCanvas* canvas = nullptr) override;
   // Without a handler, a node matches when the text of the focused column starts with the search text.

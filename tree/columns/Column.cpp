@@ -271,8 +271,11 @@ void TTreeColumn::ParentColorChanged() {
 
 void TTreeColumn::ComputeHeaderLayout(HDC dc, const TRect& client, bool useHeaderGlyph, bool useSortGlyph,
                                       TPoint& headerGlyphPos, TPoint& sortGlyphPos, TRect& textBounds) const {
-  THeaderButtonContent content{.Alignment = FAlignment, .Layout = FLayout, .RightToLeft = UseRightToLeftReading(),
-                               .Margin = FMargin, .Spacing = FSpacing};
+  THeaderButtonContent content{.Alignment = FAlignment,
+                               .Layout = FLayout,
+                               .RightToLeft = UseRightToLeftReading(),
+                               .Margin = FMargin,
+                               .Spacing = FSpacing};
   if (!FText.empty()) {
     TSize extent;
     ::GetTextExtentPoint32W(dc, FText.data(), CountOf(FText), &extent);
@@ -329,8 +332,8 @@ void TTreeColumn::Assign(const TPersistent* source) {
 
 bool TTreeColumn::Equals(const TTreeColumn& other) const {
   const auto settings = [](const TTreeColumn& c) {
-    return std::tie(c.FBiDiMode, c.FImageIndex, c.FLayout, c.FMargin, c.FMaxWidth, c.FMinWidth, c.FPosition,
-                    c.FSpacing, c.FStyle, c.FText, c.FHint, c.FWidth, c.FAlignment, c.FColor, c.FTag, c.FOptions);
+    return std::tie(c.FBiDiMode, c.FImageIndex, c.FLayout, c.FMargin, c.FMaxWidth, c.FMinWidth, c.FPosition, c.FSpacing,
+                    c.FStyle, c.FText, c.FHint, c.FWidth, c.FAlignment, c.FColor, c.FTag, c.FOptions);
   };
   return settings(*this) == settings(other);
 }

@@ -91,8 +91,8 @@ bool THeaderMouse::FindSplitter(int x) {
     const int left = origin + column->GetLeft();
     const int right = left + column->GetWidth();
     const int beyondEdge = rightToLeft ? left - x : x - right;
-    const bool covered = !rightToLeft && !column->GetOptions().Has(coFixed) && right < fixedWidth &&
-                         FTree.GetEffectiveOffsetX() > 0;
+    const bool covered =
+        !rightToLeft && !column->GetOptions().Has(coFixed) && right < fixedWidth && FTree.GetEffectiveOffsetX() > 0;
     if (beyondEdge < -kSplitterInside || beyondEdge > kSplitterOutside || covered) {
       continue;
     }

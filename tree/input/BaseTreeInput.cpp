@@ -37,13 +37,18 @@ void TBaseTree::PublishInput(TPropertyTable<TBaseTree>& table) {
   using T = TBaseTree;
   constexpr TInputSettings kDefaults;
   table.Declare("AutoScrollDelay", &T::GetAutoScrollDelay, &T::SetAutoScrollDelay).Default(kDefaults.AutoScrollDelay);
-  table.Declare("AutoScrollInterval", &T::GetAutoScrollInterval, &T::SetAutoScrollInterval).Default(kDefaults.AutoScrollInterval).Range(kMinAutoScrollInterval, kMaxAutoScrollInterval);
+  table.Declare("AutoScrollInterval", &T::GetAutoScrollInterval, &T::SetAutoScrollInterval)
+      .Default(kDefaults.AutoScrollInterval)
+      .Range(kMinAutoScrollInterval, kMaxAutoScrollInterval);
   table.Declare("EditDelay", &T::GetEditDelay, &T::SetEditDelay).Default(kDefaults.EditDelay);
   table.Declare("HotCursor", &T::GetHotCursor, &T::SetHotCursor).Default(kDefaults.HotCursor);
   table.Declare("IncrementalSearch", &T::GetIncrementalSearch, &T::SetIncrementalSearch).Default(isNone);
-  table.Declare("IncrementalSearchDirection", &T::GetIncrementalSearchDirection, &T::SetIncrementalSearchDirection).Default(kDefaults.SearchDirection);
-  table.Declare("IncrementalSearchStart", &T::GetIncrementalSearchStart, &T::SetIncrementalSearchStart).Default(kDefaults.SearchStart);
-  table.Declare("IncrementalSearchTimeout", &T::GetIncrementalSearchTimeout, &T::SetIncrementalSearchTimeout).Default(kDefaults.SearchTimeout);
+  table.Declare("IncrementalSearchDirection", &T::GetIncrementalSearchDirection, &T::SetIncrementalSearchDirection)
+      .Default(kDefaults.SearchDirection);
+  table.Declare("IncrementalSearchStart", &T::GetIncrementalSearchStart, &T::SetIncrementalSearchStart)
+      .Default(kDefaults.SearchStart);
+  table.Declare("IncrementalSearchTimeout", &T::GetIncrementalSearchTimeout, &T::SetIncrementalSearchTimeout)
+      .Default(kDefaults.SearchTimeout);
   table.Declare("WantTabs", &T::GetWantTabs, &T::SetWantTabs).Default(kDefaults.WantTabs);
 
   table.Declare("OnAdvancedHeaderDraw", &T::OnAdvancedHeaderDraw);
@@ -121,8 +126,8 @@ void TBaseTree::HandleMouseDblClick(TMessage& message, const THitInfo& hitInfo) 
 
 void TBaseTree::MouseMove(TShiftState shift, int x, int y) {
   if (FMouse->Move(shift, {x, y})) {
- inherited::MouseMove(shift, x, y);
-}
+    inherited::MouseMove(shift, x, y);
+  }
 }
 
 TTreeNode* TBaseTree::GetHotNode() const {
@@ -169,34 +174,34 @@ bool TBaseTree::CalculateSelectionRect(int x, int y) {
 
 void TBaseTree::StartTimer(TTreeTimer timer, std::uint32_t delay) {
   if (HandleAllocated()) {
-::SetTimer(GetWindowHandle(), static_cast<UINT_PTR>(timer), delay, nullptr);
-}
+    ::SetTimer(GetWindowHandle(), static_cast<UINT_PTR>(timer), delay, nullptr);
+  }
 }
 
 void TBaseTree::StopTimer(TTreeTimer timer) {
   if (HandleAllocated()) {
-::KillTimer(GetWindowHandle(), static_cast<UINT_PTR>(timer));
-}
+    ::KillTimer(GetWindowHandle(), static_cast<UINT_PTR>(timer));
+  }
 }
 
 void TBaseTree::CancelTimedInput() {
   StopTimer(TTreeTimer::Expand);
-StopTimer(TTreeTimer::Header);
-FEditor->Disarm();
-FAutoScroller->Stop();
-FTypeAhead->End();
+  StopTimer(TTreeTimer::Header);
+  FEditor->Disarm();
+  FAutoScroller->Stop();
+  FTypeAhead->End();
 }
 
 void TBaseTree::SetAutoScrollInterval(int value) {
   if (value < kMinAutoScrollInterval || value > kMaxAutoScrollInterval) {
-RaiseRangeError();
-}
-FInput.AutoScrollInterval = value;
+    RaiseRangeError();
+  }
+  FInput.AutoScrollInterval = value;
 }
 
 void TBaseTree::StopAutoScroll() {
   FAutoScroller->Stop();
-FAutoScroller->RestartDelay();
+  FAutoScroller->RestartDelay();
 }
 
 bool TBaseTree::CanAutoScroll() {
@@ -235,8 +240,8 @@ void TBaseTree::AdjustPanningCursor(int x, int y) {
 
 bool TBaseTree::DoKeyAction(WORD& charCode, TShiftState& shift) {
   bool doDefault = true;
-OnKeyAction(this, charCode, shift, doDefault);
-return doDefault;
+  OnKeyAction(this, charCode, shift, doDefault);
+  return doDefault;
 }
 
 TTreeIncrementalSearch TBaseTree::GetIncrementalSearch() const {
@@ -253,8 +258,8 @@ const WideString& TBaseTree::GetSearchBuffer() const {
 
 int TBaseTree::DoIncrementalSearch(TTreeNode* node, const WideString& text) {
   int result = 0;
-OnIncrementalSearch(this, node, text, result);
-return result;
+  OnIncrementalSearch(this, node, text, result);
+  return result;
 }
 
 void TBaseTree::DoSearchFailed() {
@@ -265,8 +270,8 @@ void TBaseTree::DoSearchFailed() {
 
 bool TBaseTree::CanEdit(TTreeNode* node, TColumnIndex column) {
   bool allowed = HasOption(toEditable) && GetEnabled() && !HasOption(toReadOnly);
-DoCanEdit(node, column, allowed);
-return allowed;
+  DoCanEdit(node, column, allowed);
+  return allowed;
 }
 
 void TBaseTree::DoCanEdit(TTreeNode* node, TColumnIndex column, bool& allowed) {
@@ -275,13 +280,13 @@ void TBaseTree::DoCanEdit(TTreeNode* node, TColumnIndex column, bool& allowed) {
 
 TComPtr<ITreeEditLink> TBaseTree::DoCreateEditor(TTreeNode* node, TColumnIndex column) {
   TComPtr<ITreeEditLink> link;
-if (OnCreateEditor) {
-OnCreateEditor(this, node, column, link);
-if (!link) {
-RaiseTreeError(TTreeErrorCode::EditLinkIsNil);
-}
-}
-return link;
+  if (OnCreateEditor) {
+    OnCreateEditor(this, node, column, link);
+    if (!link) {
+      RaiseTreeError(TTreeErrorCode::EditLinkIsNil);
+    }
+  }
+  return link;
 }
 
 bool TBaseTree::EditNode(TTreeNode* node, TColumnIndex column) {

@@ -110,8 +110,7 @@ void THitTester::SpanEmptyCells(THitInfo& hit, int& left, int& right) const {
   }
 }
 
-void THitTester::DeterminePosition(THitInfo& hit, int offset, int width, TAlignment alignment,
-                                   bool rightToLeft) const {
+void THitTester::DeterminePosition(THitInfo& hit, int offset, int width, TAlignment alignment, bool rightToLeft) const {
   const TCellMetrics metrics(FTree);
   TTreeNode* node = hit.HitNode;
   const bool isMain = hit.HitColumn == FTree.GetHeader().GetMainColumn();

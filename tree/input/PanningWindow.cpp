@@ -17,7 +17,8 @@ void RegisterWindowClass() {
       (known.lpfnWndProc == ::DefWindowProcW || !::UnregisterClassW(kClassName, ModuleInstance()))) {
     return;
   }
-  const WNDCLASSW windowClass{.lpfnWndProc = ::DefWindowProcW, .hInstance = ModuleInstance(), .lpszClassName = kClassName};
+  const WNDCLASSW windowClass{
+      .lpfnWndProc = ::DefWindowProcW, .hInstance = ModuleInstance(), .lpszClassName = kClassName};
   Win32Check(::RegisterClassW(&windowClass));
 }
 

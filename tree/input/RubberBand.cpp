@@ -166,9 +166,9 @@ TRect TRubberBand::GetTextSpan(TTreeNode* node, const TRect& oldBand, const TRec
     space.right -= TCellMetrics(FTree).GetTextOffset(node, column);
   }
   // A band that reaches back to where the text starts touches it whatever its length, so measuring can be saved.
-  const bool lengthMatters =
-      leftToRight ? alignment != taLeftJustify || space.left < std::max(oldBand.left, newBand.left)
-                  : alignment != taRightJustify || space.right > std::min(oldBand.right, newBand.right);
+  const bool lengthMatters = leftToRight
+                                 ? alignment != taLeftJustify || space.left < std::max(oldBand.left, newBand.left)
+                                 : alignment != taRightJustify || space.right > std::min(oldBand.right, newBand.right);
   if (!lengthMatters) {
     return space;
   }

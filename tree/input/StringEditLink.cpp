@@ -79,7 +79,7 @@ bool TTreeEdit::DispatchForLink(TMessage& message) {
       AutoAdjustSize();
       return true;
     case CM_EXIT:
-      autoAccept ? tree.DoEndEdit() : tree.DoCancelEdit();
+      autoAccept ? tree.EndEditNode() : tree.CancelEditNode();
       return false;
     case WM_DESTROY:
       if (autoAccept) {
@@ -96,9 +96,9 @@ bool TTreeEdit::WMKeyDown(TMessage& message) {
   const bool multiline = FLink->FMultiline;
   if (message.WParam == VK_RETURN && (!multiline || KeyDataToShiftState(message.LParam).Has(ssCtrl))) {
     FLink->InvalidateNode();
-    tree.DoEndEdit();
+    tree.EndEditNode();
   } else if (message.WParam == VK_ESCAPE) {
-    tree.DoCancelEdit();
+    tree.CancelEditNode();
   } else {
     if (!multiline && (message.WParam == VK_UP || message.WParam == VK_DOWN)) {
       message.WParam = message.WParam == VK_UP ? VK_LEFT : VK_RIGHT;

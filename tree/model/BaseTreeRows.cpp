@@ -4,6 +4,7 @@
 #include "tree/model/Animation.h"
 #include "tree/model/ChangeNotifier.h"
 #include "tree/model/Expander.h"
+#include "tree/model/NodeStore.h"
 #include "tree/model/PositionCache.h"
 #include "tree/model/RowLayout.h"
 
@@ -93,7 +94,7 @@ void TBaseTree::SetNodeHeight(TTreeNode* node, int value) {
 
 void TBaseTree::SetMultiline(TTreeNode* node, bool value) {
   if (RootIfNull(node) != FRoot && node->Has(vsMultiline) != value) {
-    node->States.Set(vsMultiline, value);
+    FStore->SetMultiline(node, value);
     InvalidateNode(node);
   }
 }

@@ -28,7 +28,7 @@ void TNodeInitializer::InitNode(TTreeNode* node) {
     FTree.InternalAddToSelection(node, false);
   }
   if (states.Has(ivsMultiline)) {
-    node->States.Include(vsMultiline);
+    FTree.FStore->SetMultiline(node, true);
   }
 
   if (states.Has(ivsExpanded) && !node->Has(vsExpanded)) {

@@ -192,6 +192,7 @@ void TNodeReader::ApplyBody(TTreeNode* node, const TBaseChunkBody& body) {
     FStoredSelection.push_back(node);
   }
   node->States = (states - kManagedStates) + node->States * kManagedStates;
+  FTree.FStore->SetMultiline(node, states.Has(vsMultiline));
   node->Align = body.Align;
   node->CheckState = EnumFromOrdinal<TCheckState>(body.CheckState).value_or(csUncheckedNormal);
   node->CheckType = EnumFromOrdinal<TCheckType>(body.CheckType).value_or(ctNone);

@@ -59,6 +59,12 @@ class TNodeStore {
   void SetVisible(TTreeNode* node, bool value);
   void SetExpanded(TTreeNode* node, bool value);
   void SetHeight(TTreeNode* node, std::uint16_t value);
+  // Most trees never have such a node, and then need not look for them when a column is resized.
+  void SetMultiline(TTreeNode* node, bool value) {
+    node->States.Set(vsMultiline, value);
+    FMayHaveMultilineNodes |= value;
+  }
+  bool MayHaveMultilineNodes() const { return FMayHaveMultilineNodes; }
 
  private:
   friend class TNodeWatch;
@@ -80,6 +86,7 @@ class TNodeStore {
   TNodePool FPool;
   std::function<void()> FBeforeChange;
   std::uint32_t FVisibleCount = 0;
+  bool FMayHaveMultilineNodes = false;
   std::size_t FInternalDataSize = 0;
   std::size_t FUserDataSize = 0;
   TNodeWatch* FInnermostWatch = nullptr;
