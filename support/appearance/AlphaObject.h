@@ -28,14 +28,15 @@ class TOdcAlphaObject : public TOdcObject {
 
   bool GetEnabled() const { return false; }
   // Whether there is a fill to blend.
-  bool IsActive() const { return FFillObject.GetStyle() != TOdcFillStyle::sfNone; }
+  bool IsActive() const { return FFillObject.GetStyle() != sfNone; }
   bool IMLEmpty() const;
   // Brings the fill's list bitmap up to date.
   void GetIMLChange(TObject* sender);
   HPALETTE GetPalette() const { return FFillObject.GetPalette(); }
 
-  // While there is a fill, the bitmap is blended with it and gets 24 bits.
+  // While there is a fill, the bitmap gets 24 bits and is blended with it, as a whole or in one area.
   void AlphaBlend(TBitmap& bitmap) const;
+  void AlphaBlend(TBitmap& bitmap, const TRect& area) const;
   // Blends a copy of a rectangle of the source, and draws a part of that copy.
   void ControlBlend(const TBitmap& source, const TRect& sourceRect, const TRect& partRect, TCanvas& canvas,
                     const TRect& destination) const;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/graphics/Canvas.h"
-#include "support/core/GraphTypes.h"
+#include "support/core/OdcGraph.h"
 #include "support/core/OdcObject.h"
 
 namespace tamsenvue {
@@ -67,18 +67,18 @@ class TOdcBevel : public TOdcObject {
 
  private:
   struct TSettings {
-    TOdcBevelMode Mode = TOdcBevelMode::bmCustom;
+    TOdcBevelMode Mode = bmCustom;
     int BorderInnerWidth = 0;
     TColor BorderColor = clBtnFace;
-    TOdcBevelStyle StyleInner = TOdcBevelStyle::bvNone;
-    TOdcBevelStyle StyleOuter = TOdcBevelStyle::bvNone;
+    TOdcBevelStyle StyleInner = bvNone;
+    TOdcBevelStyle StyleOuter = bvNone;
     int WidthInner = 1;
     int WidthOuter = 1;
     int BorderWidth = 0;
     TColor LightColor = clBtnHighlight;
     TColor ShadowColor = clBtnShadow;
-    TOdcBorderStyle StandardStyle = TOdcBorderStyle::lsSingleLowered;
-    TOdcEdgeStyle EdgeStyle = TOdcEdgeStyle::etEtched;
+    TOdcBorderStyle StandardStyle = lsSingleLowered;
+    TOdcEdgeStyle EdgeStyle = etEtched;
     TOdcFrameSides BorderSides = TOdcFrameSides::All();
     bool WindowsBorderByOwner = false;
   };

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "framework/graphics/Color.h"
-#include "support/core/GraphTypes.h"
+#include "support/core/OdcGraph.h"
 #include "support/core/OdcObject.h"
 
 namespace tamsenvue {
@@ -41,13 +41,13 @@ class TOdc3DCaption : public TOdcObject {
   virtual void CopyFrom(const TOdc3DCaption& source);
 
  private:
-  TOdcThreeDStyle FStyle = TOdcThreeDStyle::tdNone;
-  TOdcDisabledStyle FDisabledStyle = TOdcDisabledStyle::dsAuto;
+  TOdcThreeDStyle FStyle = tdNone;
+  TOdcDisabledStyle FDisabledStyle = dsAuto;
   int FLightDepth = 1;
   int FShadowDepth = 1;
   TColor FLightColor = clBtnHighlight;
   TColor FShadowColor = clBtnShadow;
-  TOdcThreeDOrientation FOrientation = TOdcThreeDOrientation::toTopLeft;
+  TOdcThreeDOrientation FOrientation = toTopLeft;
   int FTracing = 0;
 };
 

@@ -115,6 +115,7 @@ class TOdcCFCSettingObjects : public TComponent {
     TOwned<TPersistent> Object;
   };
 
+  void Replace(std::vector<TEntry> entries);
   void ReadSettings(TReader& reader);
   void WriteSettings(TWriter& writer) const;
 

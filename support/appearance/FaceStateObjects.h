@@ -3,7 +3,7 @@
 #include "framework/core/StringList.h"
 #include "support/appearance/FaceSettings.h"
 #include "support/appearance/FaceStates.h"
-#include "support/core/OdcCollection.h"
+#include "support/core/OdcObject.h"
 
 namespace tamsenvue {
 

@@ -10,7 +10,7 @@ class TOdcShapeFill : public TOdcObject {
   DECLARE_CLASS(TOdcShapeFill, TOdcObject);
 
  public:
-  TOdcShapeFill() : TOdcShapeFill(TOdcFillStyle::sfBrush) {}
+  TOdcShapeFill() : TOdcShapeFill(sfBrush) {}
 
   TOdcFillStyle GetStyle() const { return FStyle; }
   void SetStyle(TOdcFillStyle value);
@@ -46,7 +46,7 @@ class TOdcShapeFill : public TOdcObject {
 
  private:
   TOdcFillStyle FStyle;
-  TOdcTileMode FTileMode = TOdcTileMode::tmTile;
+  TOdcTileMode FTileMode = tmTile;
   TOdcGradient FGradient;
   TBitmap FBitmap;
   TBitmap FListBitmap;
@@ -99,7 +99,7 @@ class TOdcFillObject : public TOdcShapeFill {
 
   TBrush FBrush;
   TOdcFillOptions FOptions = kDefaultOptions;
-  TOdcAlignment FAlignment = TOdcAlignment::agTopLeft;
+  TOdcAlignment FAlignment = agTopLeft;
   int FOffsetX = 0;
   int FOffsetY = 0;
 };

@@ -34,7 +34,7 @@ class TOdcGlyph : public TObject {
   void SetNumGlyphs(int value);
   TOdcGlyphStyle GetStyle() const { return FStyle; }
   void SetStyle(TOdcGlyphStyle value);
-  TColor GetTransparentColor() const { return FTransparentColor; }
+  TColor GetTransparentColor() const { return FGlyph.GetTransparentColor(); }
 
   // Drops the images that were made.
   void Init();
@@ -62,7 +62,6 @@ class TOdcGlyph : public TObject {
   TBitmap FGlyph;
   int FNumGlyphs = 1;
   TOdcGlyphStyle FStyle = gsStandard;
-  TColor FTransparentColor = clBlack;
 };
 
 }  // namespace tamsenvue

@@ -54,7 +54,7 @@ class TOdcGradient : public TOdcObject {
   void ReadColorArray(TReader& reader);
   void WriteColorArray(TWriter& writer) const;
 
-  TOdcGradientStyle FStyle = TOdcGradientStyle::gstVertical;
+  TOdcGradientStyle FStyle = gstVertical;
   int FColorCount = kDefaultColorCount;
   bool FTwoColors = true;
   TColor FColor = clBlue;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/graphics/Color.h"
-#include "support/core/GraphTypes.h"
+#include "support/core/OdcGraph.h"
 #include "support/core/OdcObject.h"
 #include "support/drawing/ButtonTypes.h"
 
@@ -12,7 +12,7 @@ class TOdcGlyphTextLayout : public TOdcObject {
   DECLARE_CLASS(TOdcGlyphTextLayout, TOdcObject);
 
  public:
-  TOdcGlyphTextLayout() : TOdcGlyphTextLayout(TOdcAlignment::agTopLeft) {}
+  TOdcGlyphTextLayout() : TOdcGlyphTextLayout(agTopLeft) {}
 
   TOdcAlignment GetAlignment() const { return FAlignment; }
   void SetAlignment(TOdcAlignment value);
@@ -38,7 +38,7 @@ class TOdcGlyphTextLayout : public TOdcObject {
   static constexpr int kDefaultSpacing = 2;
 
   TOdcAlignment FAlignment;
-  TOdcTextArrange FAlignText2Glyph = TOdcTextArrange::taRight;
+  TOdcTextArrange FAlignText2Glyph = taRight;
   int FOffsetX = 0;
   int FOffsetY = 0;
   int FSpacing = kDefaultSpacing;
@@ -49,7 +49,7 @@ class TOdcButtonLayout : public TOdcGlyphTextLayout {
   DECLARE_CLASS(TOdcButtonLayout, TOdcGlyphTextLayout);
 
  public:
-  TOdcButtonLayout() : inherited(TOdcAlignment::agCenter) {}
+  TOdcButtonLayout() : inherited(agCenter) {}
 
   bool GetArrow() const { return FArrow.Visible; }
   void SetArrow(bool value);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/graphics/Color.h"
-#include "support/core/GraphTypes.h"
+#include "support/core/OdcGraph.h"
 #include "support/core/OdcObject.h"
 
 namespace tamsenvue {
@@ -27,7 +27,7 @@ class TOdcShadow : public TOdcObject {
  private:
   static constexpr int kDefaultDepth = 6;
 
-  TOdcShadowStyle FStyle = TOdcShadowStyle::hssSolid;
+  TOdcShadowStyle FStyle = hssSolid;
   TColor FColor = clBtnShadow;
   int FDepth = kDefaultDepth;
 };

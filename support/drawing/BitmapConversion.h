@@ -1,4 +1,4 @@
-// Making bitmaps from other bitmaps, from icons and from the screen.
+// Making bitmaps from other bitmaps, from icons and from the screen. A target may be its own source.
 #pragma once
 
 #include "framework/graphics/Bitmap.h"
@@ -12,7 +12,7 @@ void OdcBmpCreateMasks(const TBitmap& source, TBitmap& image, TBitmap& mask, TCo
 void OdcBmpCreateMasksExt(TCanvas& source, const TRect& sourceRect, TBitmap& image, TBitmap& mask,
                           TColor transparentColor);
 
-// A copy in four greys. The colour of the top left pixel is the background, and stays.
+// A 32-bit copy in four greys. The colour of the top left pixel is the background, and stays.
 void OdcBmpCreateGrayscale(TBitmap& target, const TBitmap& source);
 // Embosses the source's black pixels on a ground of its transparent colour.
 void OdcBmpDrawDisabledState(TBitmap& target, const TBitmap& source, int x, int y);

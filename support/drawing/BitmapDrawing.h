@@ -1,5 +1,5 @@
-// Placing an image in a rectangle. The Draw routines return the rectangle of the image, or of its first tile; tiles and
-// centred images may reach beyond the target, unless a Clip routine draws them with kDrawClip.
+// Placing an image in a rectangle. The Draw routines return the rectangle of the image, or for tiles the target; tiles
+// and centred images may reach beyond the target, unless a Clip routine draws them with kDrawClip.
 #pragma once
 
 #include "framework/graphics/Bitmap.h"

@@ -3,7 +3,7 @@
 
 #include "framework/controls/ControlTypes.h"
 #include "framework/graphics/Canvas.h"
-#include "support/core/GraphTypes.h"
+#include "support/core/OdcGraph.h"
 
 namespace tamsenvue {
 

@@ -4,12 +4,15 @@
 #include <span>
 #include <vector>
 
-#include "support/core/GraphTypes.h"
+#include "support/core/OdcGraph.h"
 #include "support/drawing/DrawMode.h"
 
 namespace tamsenvue {
 
 using TOdcColorList = std::vector<TColor>;
+
+// A segment of a gradient has at least its two ends.
+inline constexpr int kMinGradientSteps = 2;
 
 // The colour at step `index` of `count` from one RGB colour to another. System colours are not resolved.
 TColor OdcGradientGetColor(TColor first, TColor second, int index, int count);

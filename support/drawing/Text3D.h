@@ -31,7 +31,7 @@ TRect OdcAlignTextRect(TOdcAlignment alignment, std::wstring_view text, TOdc3DCa
 // The horizontal and the vertical DT_* flag of an alignment.
 UINT OdcAlignmentFormat(TOdcAlignment alignment);
 
-// The extent of one line with its highlight and shadow; 0 without a caption object.
+// The extent of one line with its highlight and shadow. Without a caption object the width is 0.
 int OdcGet3DTextWidth(std::wstring_view text, const TOdc3DCaption* caption, const TFont& font);
 int OdcGet3DTextHeight(const TOdc3DCaption* caption, const TFont& font);
 
