@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/streaming/Filer.h"
 #include "support/core/OdcObject.h"
 #include "support/drawing/Gradients.h"
 
