@@ -43,7 +43,8 @@ class TReader : public TFiler {
   void SkipValue();
   void ReadListBegin() { CheckValue(vaList); }
   void ReadListEnd() { CheckValue(vaNull); }
-  bool EndOfList() { return NextValue() == vaNull; }
+  // Also true at the end of a list of properties or components.
+  bool EndOfList();
 
   int ReadInteger();
   std::int64_t ReadInt64();

@@ -53,7 +53,7 @@ class TWriter : public TFiler {
   void WriteProperty(TPersistent& object, const TPropertyInfo& property);
   void WriteOrdinal(const TPropertyInfo& property, std::int64_t value);
   void WritePart(std::string_view name, TPersistent& part);
-  std::string ReferenceTo(const TComponent& component) const;
+  std::string_view ReferenceTo(const TComponent* component) const;
   std::string_view MethodNameOf(const TPropertyInfo& property, const std::any& handler) const;
 
   std::string FPropPath;
