@@ -270,6 +270,7 @@ class TControl : public TComponent {
   TRect FAnchorBounds;
   TSize FAnchorParentSize;
   bool FPlacedByParent = false;
+  bool FReadingState = false;
   TAlign FAlign = alNone;
   TAnchors FAnchors{akLeft, akTop};
   TSizeConstraints FConstraints;

@@ -40,6 +40,7 @@ class TWinControl : public TControl {
 
  public:
   explicit TWinControl(TComponent* owner);
+  ~TWinControl() override;
 
   // --- The window ----------------------------------------------------------------------------------------------------
   // Makes the window, and those of the parents, when needed; raises EInvalidOperation without a parent. Null once the
@@ -114,7 +115,6 @@ class TWinControl : public TControl {
   void SetBorderWidth(int value);
   void Invalidate() override;
   void Update() override;
-  void Repaint() override;
   // Paints the windowless children on a DC whose origin is this control's.
   void PaintControls(HDC dc);
 
@@ -183,6 +183,10 @@ class TWinControl : public TControl {
   void RemoveControl(TControl& control);
   void AlignControl(TControl* control);
   void MarkHidden();
+  bool HasStyle(DWORD style) const;
+  void AvailabilityChanged();
+  void TrackMouse(const TMessage& message);
+  void SwitchInputMethod(bool entering);
   void AppendTabOrder(std::vector<TWinControl*>& list) const;
   bool DispatchWindow(TMessage& message);
   bool DispatchAppearance(TMessage& message);
@@ -197,6 +201,9 @@ class TWinControl : public TControl {
   bool IsShortCut(const MSG& msg) const;
   bool IsDialogKey(const MSG& msg);
   TControl* MouseTarget(TPoint point) const;
+
+  // While a window is made anew the focus wanders, and comes back.
+  static inline bool FRecreatingAny = false;
 
   HWND FHandle = nullptr;
   WNDPROC FSystemProc = nullptr;
@@ -214,6 +221,7 @@ class TWinControl : public TControl {
   TBevelSettings FBevel;
   TImeMode FImeMode = imDontCare;
   WideString FImeName;
+  HKL FLayoutBeforeFocus = nullptr;
 };
 
 // ExposeControlProperties, and the tab order with the focus and key events.

@@ -11,7 +11,8 @@ namespace {
 
 bool IsIdentifier(std::string_view name) {
   const auto isLetter = [](char c) { return c == '_' || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
-  return isLetter(name.front()) && std::ranges::all_of(name, [&](char c) { return isLetter(c) || (c >= '0' && c <= '9'); });
+  return isLetter(name.front()) &&
+         std::ranges::all_of(name, [&](char c) { return isLetter(c) || (c >= '0' && c <= '9'); });
 }
 
 }  // namespace
@@ -196,7 +197,8 @@ void TComponent::GetChildren(const std::function<void(TComponent&)>& visit, TCom
   }
   for (TComponent* component : FComponents) {
     // A nameless one is a part that this component makes by itself.
-    if (component->GetParentComponent() == nullptr && !component->FName.empty() && !component->FStyle.Has(csSubComponent)) {
+    if (component->GetParentComponent() == nullptr && !component->FName.empty() &&
+        !component->FStyle.Has(csSubComponent)) {
       visit(*component);
     }
   }

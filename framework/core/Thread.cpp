@@ -71,7 +71,8 @@ TThread::~TThread() {
 
 void TThread::Start() {
   Assert(!FHandle, "The thread has been started before");
-  FHandle.reset(Win32Check(reinterpret_cast<HANDLE>(::_beginthreadex(nullptr, 0, ThreadMain, this, CREATE_SUSPENDED, nullptr))));
+  FHandle.reset(
+      Win32Check(reinterpret_cast<HANDLE>(::_beginthreadex(nullptr, 0, ThreadMain, this, CREATE_SUSPENDED, nullptr))));
   ::ResumeThread(FHandle.get());
 }
 
@@ -80,7 +81,8 @@ unsigned __stdcall TThread::ThreadMain(void* thread) {
     static_cast<TThread*>(thread)->Execute();
   } catch (...) {
     const std::scoped_lock lock(Synchronizer().Lock);
-    Enqueue(std::make_shared<TCall>(TCall{nullptr, [error = std::current_exception()] { std::rethrow_exception(error); }}));
+    Enqueue(
+        std::make_shared<TCall>(TCall{nullptr, [error = std::current_exception()] { std::rethrow_exception(error); }}));
   }
   return 0;
 }
@@ -107,9 +109,9 @@ void TThread::Stop() {
 }
 
 void TThread::SetPriority(TThreadPriority priority) {
-  constexpr std::array kLevels = {THREAD_PRIORITY_IDLE,         THREAD_PRIORITY_LOWEST,  THREAD_PRIORITY_BELOW_NORMAL,
-                                  THREAD_PRIORITY_NORMAL,       THREAD_PRIORITY_ABOVE_NORMAL, THREAD_PRIORITY_HIGHEST,
-                                  THREAD_PRIORITY_TIME_CRITICAL};
+  constexpr std::array kLevels = {
+      THREAD_PRIORITY_IDLE,         THREAD_PRIORITY_LOWEST,  THREAD_PRIORITY_BELOW_NORMAL, THREAD_PRIORITY_NORMAL,
+      THREAD_PRIORITY_ABOVE_NORMAL, THREAD_PRIORITY_HIGHEST, THREAD_PRIORITY_TIME_CRITICAL};
   ::SetThreadPriority(FHandle.get(), kLevels[Ord(priority)]);
 }
 

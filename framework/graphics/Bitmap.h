@@ -71,6 +71,8 @@ class TBitmap : public TGraphic {
   void Mask(TColor color);
 
   void Draw(TCanvas& canvas, const TRect& bounds) const override;
+  // Draws a part, leaving out the pixels of one colour.
+  void DrawWithout(TColor color, TCanvas& canvas, const TRect& bounds, const TRect& part) const;
   // A copy of a bitmap or of a picture's bitmap; null empties.
   void Assign(const TPersistent* source) override;
 
@@ -87,7 +89,8 @@ class TBitmap : public TGraphic {
   class TBitmapCanvas;
 
   void Rebuild(TSize size, TPixelFormat format, bool monochrome);
-  void Replace(TBitmapHandle handle, void* bits, TSize size, TPixelFormat format, bool monochrome);
+  void Allocate(TSize size, TPixelFormat format, bool monochrome, std::span<const RGBQUAD> colors);
+  void TakeImage(TBitmap& other);
   void CopyPixelsFrom(const TBitmap& source);
   void ReadDIB(TStream& stream, std::int64_t pixelsPosition);
   std::vector<RGBQUAD> GetColorTable() const;

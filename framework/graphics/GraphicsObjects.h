@@ -29,6 +29,8 @@ class TGraphicsObject : public TPersistent {
   const TSharedHandle& GetSharedHandle() const;
   // The settings changed. They are described by `handle`, or by a new object when that is null.
   void Changed(TSharedHandle handle = nullptr);
+  // The same without notifying.
+  void ShareHandle(TSharedHandle handle);
 
   mutable TSharedHandle FHandle;
 

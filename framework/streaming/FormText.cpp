@@ -166,7 +166,8 @@ class TFormCompiler {
   }
 
   void Simple(std::string_view word) {
-    const auto integer = word.starts_with("0x") ? ParseNumber<std::int64_t>(word.substr(2), 16) : ParseNumber<std::int64_t>(word);
+    const auto integer =
+        word.starts_with("0x") ? ParseNumber<std::int64_t>(word.substr(2), 16) : ParseNumber<std::int64_t>(word);
     if (integer) {
       FWriter.WriteInteger(*integer);
     } else if (word.front() <= '9') {

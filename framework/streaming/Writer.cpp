@@ -214,7 +214,8 @@ void TWriter::WriteComponent(TComponent& component) {
   WriteName(component.GetName());
   WriteProperties(component);
   WriteListEnd();
-  component.GetChildren([this](TComponent& child) { WriteComponent(child); }, GetRoot() != nullptr ? *GetRoot() : component);
+  component.GetChildren([this](TComponent& child) { WriteComponent(child); },
+                        GetRoot() != nullptr ? *GetRoot() : component);
   WriteListEnd();
 }
 
