@@ -126,8 +126,8 @@ class OdcEOneInstError : public Exception {
   OdcEOneInstError(const WideString& name, TKind kind);
 };
 
-// The complaint of `component` that `target` already has a docked label or button.
-[[noreturn]] void OdcRaiseDockError(const TComponent* component, const TComponent* target);
+// The complaint of `docked` that `target` already has a docked label or button.
+[[noreturn]] void OdcRaiseDockError(const TComponent* docked, const TComponent* target);
 
 // Makes sure that the control, unless it is null, has its window.
 void OdcCreateHandle(TWinControl* control);
