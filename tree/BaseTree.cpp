@@ -45,6 +45,7 @@ TBaseTree::TBaseTree(TComponent* owner) : TCustomControl(owner) {
   CreateModelParts();
   CreatePaintParts();
   CreateInputParts();
+  CreateHintParts();
   CreateExchangeParts();
   AddPart<TTreeViewMessages>();
   AddPart<TFrameMessages>();
@@ -116,6 +117,7 @@ void TBaseTree::Publish(TPropertyTable<TBaseTree>& table) {
   table.Declare("OnStateChange", &TBaseTree::OnStateChange);
   PublishPaint(table);
   PublishInput(table);
+  PublishHints(table);
   PublishExchange(table);
 }
 

@@ -18,6 +18,8 @@
 
 namespace tamsenvue {
 
+class TPrinter;
+
 // The parts of the model.
 class TChangeNotifier;
 class TCheckStates;
@@ -974,13 +976,50 @@ class TBaseTree : public TCustomControl {
   TTreeEditor* FEditor = nullptr;
 
   // ===================================================================================================================
-  // Clipboard, dragging, hints, printing and accessibility (tree/exchange)
+  // Hints and printing (tree/exchange)
+  // ===================================================================================================================
+ public:
+  THintAnimationType GetHintAnimation() const { return FHintAnimation; }
+  void SetHintAnimation(THintAnimationType value) { FHintAnimation = value; }
+  TTreeHintMode GetHintMode() const { return FHintMode; }
+  void SetHintMode(TTreeHintMode value) { FHintMode = value; }
+  // Prints all rows, without selection or background, on as many pages as they need. Nothing for a null printer.
+  void Print(TPrinter* printer, bool printHeader);
+
+ protected:
+  // A class below TTreeHintWindow.
+  virtual const TClass& GetHintWindowClass() const;
+  // HintAnimation as the machine and the user's settings allow it; never hatSystemDefault.
+  virtual THintAnimationType DoGetAnimationType();
+  // The text of a node's hint, and that under hmTooltip. This class answers with the control's Hint.
+  virtual WideString DoGetNodeHint(TTreeNode* node, TColumnIndex column, TTreeTooltipLineBreakStyle& lineBreakStyle);
+  virtual WideString DoGetNodeTooltip(TTreeNode* node, TColumnIndex column, TTreeTooltipLineBreakStyle& lineBreakStyle);
+  // A descendant that answers true has no texts for its nodes' hints, but sizes and paints them.
+  virtual bool OwnerDrawsHints() const { return false; }
+  virtual void DoGetHintSize(TTreeNode* /*node*/, TColumnIndex /*column*/, TRect& /*bounds*/) {}
+  virtual void DoDrawHint(TCanvas& /*canvas*/, TTreeNode* /*node*/, const TRect& /*bounds*/, TColumnIndex /*column*/) {}
+
+ private:
+  friend class TTreeHints;
+  friend class TTreeHintWindow;
+
+  static void PublishHints(TPropertyTable<TBaseTree>& table);
+  void CreateHintParts();
+
+  THintAnimationType FHintAnimation = hatSystemDefault;
+  TTreeHintMode FHintMode = hmDefault;
+
+  // ===================================================================================================================
+  // Clipboard, dragging and accessibility (tree/exchange)
   // ===================================================================================================================
  public:
   // --- The clipboard -------------------------------------------------------------------------------------------------
   virtual void CopyToClipBoard();
   virtual void CutToClipBoard();
   virtual bool PasteFromClipboard();
+  // The nodes of the pending cut or copy, in tree order.
+  TTreeNode* GetFirstCutCopy() { return GetNextCutCopy(nullptr); }
+  TTreeNode* GetNextCutCopy(TTreeNode* node);
   // Whether the tree offers its nodes in any format.
   bool HasClipboardFormats() const;
   TTreeNodeAttachMode GetDefaultPasteMode() const;
@@ -996,12 +1035,6 @@ class TBaseTree : public TCustomControl {
   TDropMode GetLastDropMode() const;
   TTreeDragImageKind GetDragImageKind() const;
   void SetDragImageKind(TTreeDragImageKind value);
-
-  // --- Hints ---------------------------------------------------------------------------------------------------------
-  THintAnimationType GetHintAnimation() const;
-  void SetHintAnimation(THintAnimationType value);
-  TTreeHintMode GetHintMode() const;
-  void SetHintMode(TTreeHintMode value);
 
  protected:
   virtual bool DoBeforeDrag(TTreeNode* node, TColumnIndex column);

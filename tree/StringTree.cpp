@@ -67,6 +67,7 @@ void TCustomStringTree::Publish(TPropertyTable<TCustomStringTree>& table) {
   using T = TCustomStringTree;
   // DefineProperties writes it, as "WideDefaultText".
   table.Declare("DefaultText", &T::GetDefaultText, &T::SetDefaultText).NotStored();
+  table.Declare("OnGetHint", &T::OnGetHint);
   table.Declare("OnGetText", &T::OnGetText);
   table.Declare("OnNewText", &T::OnNewText);
   table.Declare("OnPaintText", &T::OnPaintText);
@@ -75,7 +76,7 @@ void TCustomStringTree::Publish(TPropertyTable<TCustomStringTree>& table) {
 
 void TStringTree::Publish(TPropertyTable<TStringTree>& table) {
   ExposeTreeProperties(table);
-  table.Expose({"DefaultText", "OnGetText", "OnNewText", "OnPaintText", "OnShortenString"});
+  table.Expose({"DefaultText", "OnGetHint", "OnGetText", "OnNewText", "OnPaintText", "OnShortenString"});
 }
 
 TTreeOptionsClass TCustomStringTree::GetOptionsClass() const {
@@ -147,6 +148,23 @@ void TCustomStringTree::DoNewText(TTreeNode* node, TColumnIndex column, const Wi
   if (!IsUpdating()) {
     UpdateHorizontalScrollBar(true);
   }
+}
+
+WideString TCustomStringTree::DoGetNodeHint(TTreeNode* node, TColumnIndex column,
+                                            TTreeTooltipLineBreakStyle& lineBreakStyle) {
+  WideString hint = inherited::DoGetNodeHint(node, column, lineBreakStyle);
+  OnGetHint(this, node, column, lineBreakStyle, hint);
+  return hint;
+}
+
+WideString TCustomStringTree::DoGetNodeTooltip(TTreeNode* node, TColumnIndex column,
+                                               TTreeTooltipLineBreakStyle& lineBreakStyle) {
+  WideString hint = inherited::DoGetNodeTooltip(node, column, lineBreakStyle);
+  if (!OnGetHint) {
+    return GetText(node, column);
+  }
+  OnGetHint(this, node, column, lineBreakStyle, hint);
+  return hint;
 }
 
 bool TCustomStringTree::ColumnIsEmpty(TTreeNode* node, TColumnIndex column) {

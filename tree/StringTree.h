@@ -58,11 +58,17 @@ using TStringTreeGetTextEvent = TEvent<void(TBaseTree* sender, TTreeNode* node, 
 // The handler may change the canvas's font and text flags. It is also called for measuring.
 using TTreePaintText = TEvent<void(TBaseTree* sender, TCanvas& canvas, TTreeNode* node, TColumnIndex column,
                                    TStringTreeTextType textType)>;
+// `hintText` arrives as the control's Hint.
+using TStringTreeGetHintEvent = TEvent<void(TBaseTree* sender, TTreeNode* node, TColumnIndex column,
+                                            TTreeTooltipLineBreakStyle& lineBreakStyle, WideString& hintText)>;
 using TStringTreeNewTextEvent =
     TEvent<void(TBaseTree* sender, TTreeNode* node, TColumnIndex column, const WideString& newText)>;
 using TStringTreeShortenStringEvent =
     TEvent<void(TBaseTree* sender, TCanvas& canvas, TTreeNode* node, TColumnIndex column, const WideString& text,
                 int textSpace, WideString& result, bool& done)>;
+
+// One step of a walk; null ends it.
+using TGetNextNodeProc = std::function<TTreeNode*(TTreeNode* node)>;
 
 // The tree that shows text. It stores none: it asks OnGetText whenever it needs a cell's.
 class TCustomStringTree : public TBaseTree {
@@ -89,11 +95,21 @@ class TCustomStringTree : public TBaseTree {
   // The height of the text when it is wrapped in its cell, in the canvas's font. An empty text stands for the cell's.
   virtual int ComputeNodeHeight(TCanvas& canvas, TTreeNode* node, TColumnIndex column, const WideString& text = {});
 
+  // The visible columns of some nodes, under their captions. In the plain texts a line is a node, and separators
+  // indent it. The HTML is a table in UTF-8.
+  AnsiString ContentToText(TStringTreeTextSourceType source, char separator);
+  WideString ContentToUnicode(TStringTreeTextSourceType source, wchar_t separator);
+  std::string ContentToHTML(TStringTreeTextSourceType source, const WideString& caption = {});
+  AnsiString ContentToRTF(TStringTreeTextSourceType source);
+  // One of those as the clipboard takes it; null for any other format.
+  TGlobalMemory ContentToClipboard(UINT format, TStringTreeTextSourceType source);
+
   void GetTextInfo(TTreeNode* node, TColumnIndex column, TFont& font, TRect& bounds, WideString& text) override;
   TRect InvalidateNode(TTreeNode* node) override;
   void ReinitNode(TTreeNode* node, bool recursive) override;
   void DefineProperties(TFiler& filer) override;
 
+  TStringTreeGetHintEvent OnGetHint;
   TStringTreeGetTextEvent OnGetText;
   TStringTreeNewTextEvent OnNewText;
   TTreePaintText OnPaintText;
@@ -105,6 +121,8 @@ class TCustomStringTree : public TBaseTree {
   TTreeOptionsClass GetOptionsClass() const override;
   // The width of the node's text in the main column, or 0 while that is not measured.
   void* InternalData(const TTreeNode* node) const override;
+
+  void GetRenderStartValues(TStringTreeTextSourceType source, TTreeNode*& node, TGetNextNodeProc& getNext);
 
   // With both text margins.
   virtual int CalculateTextWidth(TCanvas& canvas, TTreeNode* node, TColumnIndex column, const WideString& text);
@@ -119,6 +137,10 @@ class TCustomStringTree : public TBaseTree {
   void AdjustPaintCellRect(TTreePaintInfo& paintInfo, TColumnIndex& nextNonEmpty) override;
   TComPtr<ITreeEditLink> DoCreateEditor(TTreeNode* node, TColumnIndex column) override;
   bool ColumnIsEmpty(TTreeNode* node, TColumnIndex column) override;
+  WideString DoGetNodeHint(TTreeNode* node, TColumnIndex column, TTreeTooltipLineBreakStyle& lineBreakStyle) override;
+  // Without a handler of OnGetHint, the cell's text.
+  WideString DoGetNodeTooltip(TTreeNode* node, TColumnIndex column,
+                              TTreeTooltipLineBreakStyle& lineBreakStyle) override;
   int DoGetNodeWidth(TTreeNode* node, TColumnIndex column, TCanvas* canvas = nullptr) override;
   // Without a handler, a node matches when the text of the focused column starts with the search text.
   int DoIncrementalSearch(TTreeNode* node, const WideString& text) override;
@@ -129,6 +151,7 @@ class TCustomStringTree : public TBaseTree {
 
  private:
   friend class TCellText;
+  friend class TExportTable;
 
   static constexpr std::wstring_view kDefaultText = L"Node";
 

@@ -11,5 +11,7 @@ DECLARE_ENUM(TTreeDragImageKind, diComplete, diMainColumnOnly, diNoImage);
 
 DECLARE_ENUM(THintAnimationType, hatNone, hatFade, hatSlide, hatSystemDefault);
 DECLARE_ENUM(TTreeHintMode, hmDefault, hmHint, hmHintAndDefault, hmTooltip);
+// By default a tooltip wraps if its node does.
+DECLARE_ENUM(TTreeTooltipLineBreakStyle, hlbDefault, hlbForceSingleLine, hlbForceMultiLine);
 
 }  // namespace tamsenvue

@@ -2,6 +2,7 @@
 
 #include "framework/graphics/Guards.h"
 #include "tree/columns/Header.h"
+#include "tree/paint/FontWatch.h"
 #include "tree/paint/NodeGeometry.h"
 #include "tree/paint/TextRoutines.h"
 
@@ -10,29 +11,6 @@ namespace {
 
 constexpr UINT kSingleLineFormat = DT_NOPREFIX | DT_VCENTER | DT_SINGLELINE;
 constexpr UINT kMultilineFormat = DT_NOPREFIX | DT_WORDBREAK | DT_END_ELLIPSIS | DT_EDITCONTROL;
-
-// Notices, while it lives, whether a canvas's font is changed.
-class TFontWatch {
- public:
-  explicit TFontWatch(TCanvas& canvas) : FFont(canvas.GetFont()) { RedirectFontChangeEvent(); }
-  ~TFontWatch() { RestoreFontChangeEvent(); }
-  TFontWatch(const TFontWatch&) = delete;
-  TFontWatch& operator=(const TFontWatch&) = delete;
-
-  bool HasChanged() const { return FChanged; }
-
- private:
-  void RedirectFontChangeEvent() { FSaved = std::exchange(FFont.OnChange, {this, &TFontWatch::FontChanged}); }
-  void RestoreFontChangeEvent() { FFont.OnChange = std::move(FSaved); }
-  void FontChanged(TObject* sender) {
-    FChanged = true;
-    FSaved(sender);
-  }
-
-  TFont& FFont;
-  TNotifyEvent FSaved;
-  bool FChanged = false;
-};
 
 void ApplyBackgroundMode(TCanvas& canvas) {
   ::SetBkMode(canvas.GetHandle(), (canvas.GetTextFlags() & ETO_OPAQUE) != 0 ? OPAQUE : TRANSPARENT);

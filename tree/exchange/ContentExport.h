@@ -1,0 +1,58 @@
+// A string tree's content as text, HTML and RTF.
+#pragma once
+
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "framework/core/Handle.h"
+#include "tree/StringTree.h"
+
+namespace tamsenvue {
+
+// The names under which the clipboard knows the formats that are not built into it.
+inline constexpr const wchar_t* kCsvFormatName = L"CSV";
+inline constexpr const wchar_t* kHtmlFormatName = L"HTML Format";
+inline constexpr const wchar_t* kRtfFormatName = L"Rich Text Format";
+inline constexpr const wchar_t* kPlainRtfFormatName = L"Rich Text Format Without Objects";
+
+// The cells that an export writes: some nodes of a tree, in its visible columns.
+class TExportTable {
+ public:
+  struct TRow {
+    TTreeNode* Node;
+    int Level;
+  };
+
+  TExportTable(TCustomStringTree& tree, TStringTreeTextSourceType source);
+
+  TCustomStringTree& GetTree() const { return FTree; }
+  std::span<const TRow> GetRows() const { return FRows; }
+  int GetGreatestLevel() const { return FGreatestLevel; }
+  // In display order; just NoColumn for a tree without columns.
+  std::span<const TColumnIndex> GetColumns() const { return FColumns; }
+  bool HasCaptions() const;
+  // Null for NoColumn.
+  const TTreeColumn* GetColumn(TColumnIndex column) const;
+  bool IsMainColumn(TColumnIndex column) const;
+  WideString GetText(const TRow& row, TColumnIndex column) const;
+  // The font that the owner gives the cell, until the next call; null when it leaves the tree's.
+  const TFont* GetOwnFont(const TRow& row, TColumnIndex column) const;
+
+ private:
+  TCustomStringTree& FTree;
+  std::vector<TRow> FRows;
+  std::vector<TColumnIndex> FColumns;
+  int FGreatestLevel = 0;
+};
+
+AnsiString ExportText(const TExportTable& table, char separator);
+WideString ExportUnicode(const TExportTable& table, wchar_t separator);
+// In UTF-8.
+std::string ExportHtml(const TExportTable& table, std::wstring_view caption);
+AnsiString ExportRtf(const TExportTable& table);
+
+// The fragment as a document, with the description that the clipboard's HTML format starts with.
+std::string WrapHtmlFragment(std::string_view fragment);
+
+}  // namespace tamsenvue
