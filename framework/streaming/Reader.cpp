@@ -208,7 +208,6 @@ void TReader::SkipValue() {
   }
 }
 
-// A list of properties, with its markers.
 void TReader::SkipProperties() {
   for (ReadListBegin(); !ReadName().empty();) {
     SkipValue();

@@ -27,6 +27,8 @@ class TReader : public TFiler {
   // Properties up to and including the end of their list.
   void ReadProperties(TPersistent& object);
   void ReadProperty(TPersistent& object);
+  // A list of properties, with its markers.
+  void SkipProperties();
   // Replaces the items. The vaCollection marker has been taken with ReadValue.
   void ReadCollection(TCollection& collection);
 
@@ -89,7 +91,6 @@ class TReader : public TFiler {
   std::int64_t ReadOrdinal(const TPropertyInfo& property);
   void ReadEvent(TPersistent& object, const TPropertyInfo& property);
   void ResolveReferences();
-  void SkipProperties();
   bool TakeEntry(std::string_view name);
 
   TComponent* FParent = nullptr;
