@@ -5,6 +5,7 @@
 #include "framework/forms/Screen.h"
 #include "framework/system/Files.h"
 #include "framework/system/Resources.h"
+#include "support/system/IniCtrl.h"
 #include "support/system/Themes.h"
 
 namespace tamsenvue {
@@ -75,11 +76,16 @@ void OdcFreeApplication() {
 }
 
 TOdcApplication::TOdcApplication(TComponent* owner)
-    : inherited(owner), FCheckSize(SystemCheckSize()), FFrequency(ReadCounter(::QueryPerformanceFrequency)) {
+    : inherited(owner),
+      FIniCtrl(MakeOwned<TOdcIniCtrl>(nullptr)),
+      FCheckSize(SystemCheckSize()),
+      FFrequency(ReadCounter(::QueryPerformanceFrequency)) {
   if (!IsDesigning() && !IsLibrary()) {
     DetectPrevInstance();
   }
 }
+
+TOdcApplication::~TOdcApplication() = default;
 
 void TOdcApplication::DetectPrevInstance() {
   const WideString name = UpperCase(ExtractFileName(ProgramFileName()));

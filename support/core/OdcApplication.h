@@ -13,6 +13,8 @@ DECLARE_ENUM(TOdcApplicationOption, aoAutoRealizePalette, aoMouseCtrlActive, aoL
 using TOdcApplicationOptions = TSet<TOdcApplicationOption>;
 using TOdcExceptionEvent = TEvent<void(TObject* sender, const Exception& error, bool& cancel)>;
 
+class TOdcIniCtrl;
+
 // The services and settings that all of the library's controls share.
 class TOdcApplication : public TComponent {
   DECLARE_CLASS(TOdcApplication, TComponent);
@@ -21,6 +23,7 @@ class TOdcApplication : public TComponent {
   static constexpr TOdcTimerInterval kTimerPoolTick = 50;
 
   explicit TOdcApplication(TComponent* owner);
+  ~TOdcApplication() override;
 
   // Whether the program was already running when this instance started.
   bool GetPrevInstance() const { return FPrevInstance; }
@@ -30,6 +33,8 @@ class TOdcApplication : public TComponent {
   void SetVersion(const WideString& value) { FVersion = value; }
   // "Software", the company, the application's title and the version, each with a backslash; empty ones are left out.
   WideString GetDefaultRegPath() const;
+  // The settings store of the whole application.
+  TOdcIniCtrl& GetIniCtrl() const { return *FIniCtrl; }
   // How slowly OdcExplodeForm animates.
   std::uint8_t GetExplodeDelay() const { return FExplodeDelay; }
   void SetExplodeDelay(std::uint8_t value) { FExplodeDelay = value; }
@@ -111,6 +116,7 @@ class TOdcApplication : public TComponent {
 
   void DetectPrevInstance();
 
+  TOwned<TOdcIniCtrl> FIniCtrl;
   TKernelHandle FMutex;
   bool FPrevInstance = false;
   WideString FCompany;

@@ -5,7 +5,7 @@
 #include "framework/forms/Form.h"
 #include "framework/forms/Screen.h"
 #include "framework/graphics/Guards.h"
-#include "support/system/OdcApplication.h"
+#include "support/core/OdcApplication.h"
 
 namespace tamsenvue {
 namespace {

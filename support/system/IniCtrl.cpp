@@ -4,9 +4,9 @@
 #include "framework/system/Files.h"
 #include "support/core/Conversions.h"
 #include "support/core/Encodings.h"
+#include "support/core/OdcApplication.h"
 #include "support/core/OdcStrings.h"
 #include "support/system/IniObjects.h"
-#include "support/system/OdcApplication.h"
 #include "support/system/SystemInfo.h"
 
 namespace tamsenvue {

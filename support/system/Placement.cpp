@@ -2,7 +2,7 @@
 
 #include "framework/forms/Application.h"
 #include "framework/forms/Screen.h"
-#include "support/system/OdcApplication.h"
+#include "support/core/OdcApplication.h"
 
 namespace tamsenvue {
 namespace {
