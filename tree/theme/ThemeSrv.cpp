@@ -1,7 +1,5 @@
 #include "tree/theme/ThemeSrv.h"
 
-#include <shlwapi.h>
-
 #include "framework/core/Numbers.h"
 #include "framework/forms/Application.h"
 #include "framework/graphics/Guards.h"
@@ -10,17 +8,14 @@
 namespace tamsenvue {
 namespace {
 
-constexpr DWORD kFirstThemedControlsVersion = 6;
 constexpr int kClientEdgeWidth = 2;
 
 constinit std::unique_ptr<TThemeServices> sharedServices;
 
-// Asks the copy of the common controls that the program's manifest chose.
+// Whether the copy of the common controls that the program's manifest chose is of version 6 or later. It is known by
+// an export that came with that version, since the number that it reports is not to be relied on under Wine.
 bool CommonControlsAreThemed() {
-  const auto getVersion = FindExport<DLLGETVERSIONPROC>(::GetModuleHandleW(L"comctl32.dll"), "DllGetVersion");
-  DLLVERSIONINFO version{.cbSize = sizeof(DLLVERSIONINFO)};
-  return getVersion != nullptr && SUCCEEDED(getVersion(&version)) &&
-         version.dwMajorVersion >= kFirstThemedControlsVersion;
+  return FindExport<FARPROC>(::GetModuleHandleW(L"comctl32.dll"), "HIMAGELIST_QueryInterface") != nullptr;
 }
 
 // Calls an entry point of the theme library; a missing one answers 0.
