@@ -1,0 +1,47 @@
+#include "app/Settings.h"
+
+#include "framework/core/Errors.h"
+#include "framework/system/IniFile.h"
+
+namespace tamsenvue {
+namespace {
+
+constexpr const wchar_t* kSection = L"config";
+
+// Passes each setting, as the number that the file holds, through `exchange(key, value)`.
+template <class Exchange>
+void ExchangeSettings(TSettings& settings, Exchange exchange) {
+  const auto number = [&](const wchar_t* key, auto value) { return exchange(key, static_cast<int>(value)); };
+  settings.Alpha = number(L"alpha", settings.Alpha);
+  settings.MaxCount = number(L"max", settings.MaxCount);
+  settings.AddType = number(L"type", settings.AddType) == 1 ? TAddType::Bottom : TAddType::Top;
+  settings.Mode = number(L"ver", settings.Mode) != 0 ? TTraceMode::Trace12 : TTraceMode::Trace10;
+  settings.TopMost = number(L"topmost", settings.TopMost) != 0;
+  for (int column = 1; int& width : settings.ColWidth) {
+    width = number(Format(L"Col_W%d", column++).c_str(), width);
+  }
+  settings.SaveMode = number(L"save mode", settings.SaveMode) == 1 ? TSaveMode::File : TSaveMode::List;
+}
+
+}  // namespace
+
+TSettings LoadConfig(const WideString& fileName) {
+  TIniFile file(fileName);
+  TSettings settings;
+  ExchangeSettings(settings,
+                   [&](const wchar_t* key, int fallback) { return file.ReadInteger(kSection, key, fallback); });
+  return settings;
+}
+
+bool SaveConfig(const WideString& fileName, TSettings settings) try {
+  TIniFile file(fileName);
+  ExchangeSettings(settings, [&](const wchar_t* key, int value) {
+    file.WriteInteger(kSection, key, value);
+    return value;
+  });
+  return true;
+} catch (const Exception&) {
+  return false;
+}
+
+}  // namespace tamsenvue

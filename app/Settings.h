@@ -1,0 +1,36 @@
+// What the viewer remembers in "trace.ini".
+#pragma once
+
+#include <array>
+
+#include "framework/core/Strings.h"
+
+namespace tamsenvue {
+
+// The ordinals are those of the file and of the combo boxes.
+enum class TTraceMode { Trace10, Trace12 };
+enum class TAddType { Top, Bottom };
+enum class TSaveMode { List, File };
+
+inline constexpr int kDefaultMaxCount = 20;
+inline constexpr int kOpaque = 255;
+using TColumnWidths = std::array<int, 5>;
+
+struct TSettings {
+  int Alpha = kOpaque;
+  int MaxCount = kDefaultMaxCount;
+  TAddType AddType = TAddType::Top;
+  TTraceMode Mode = TTraceMode::Trace10;
+  bool TopMost = false;
+  TColumnWidths ColWidth{120, 500, 50, 200, 300};
+  TSaveMode SaveMode = TSaveMode::List;
+
+  bool operator==(const TSettings&) const = default;
+};
+
+// A missing file or key gives the default.
+TSettings LoadConfig(const WideString& fileName);
+// False when the file cannot be written.
+bool SaveConfig(const WideString& fileName, TSettings settings);
+
+}  // namespace tamsenvue

@@ -1,0 +1,199 @@
+#include "app/TraceList.h"
+
+#include "framework/core/Numbers.h"
+#include "framework/core/Scope.h"
+#include "tree/columns/Header.h"
+
+namespace tamsenvue {
+namespace {
+
+constexpr std::array<const wchar_t*, 5> kColumnCaptions = {L"Time", L"Trace 정보", L"라인", L"함수명",
+                                                           L"소스파일 패스"};
+constexpr int kShortLayoutColumns = 2;
+// More than the widest column can show. Measuring all of a huge record would stall every repaint.
+constexpr std::size_t kMaxShownBytes = 8192;
+
+}  // namespace
+
+// A row, in its node's data area. The fields are views of the one string that the row owns.
+struct TTraceList::TraceRec {
+  TTreeNode* Node;
+  AnsiString Bytes;
+  std::string_view Text;
+  TTraceTime Time;
+  // A status row is in UTF-8, so that it reads the same under every code page.
+  bool IsStatus;
+};
+
+struct TTraceList::TraceRec5 {
+  TraceRec Row;
+  std::string_view Line;
+  std::string_view Function;
+  std::string_view SourcePath;
+};
+
+TTraceList::TTraceList(TStringTree& tree, const TSettings& settings) : FTree(tree), FSettings(settings) {
+  FTree.SetNodeDataSize(sizeof(TraceRec));
+  FTree.OnGetText = {this, &TTraceList::lstTraceGetText};
+  FTree.OnFreeNode = {this, &TTraceList::lstTraceFreeNode};
+}
+
+TTraceList::~TTraceList() {
+  FTree.Clear();
+  FTree.OnGetText = nullptr;
+  FTree.OnFreeNode = nullptr;
+}
+
+int TTraceList::GetColumnCount() const {
+  return FMode == TTraceMode::Trace12 ? CountOf(kColumnCaptions) : kShortLayoutColumns;
+}
+
+void TTraceList::SetTraceMode(TTraceMode mode) {
+  FTree.Clear();
+  FMode = mode;
+  TTreeColumns& columns = FTree.GetHeader().GetColumns();
+  columns.Clear();
+  for (int index = 0; index < GetColumnCount(); ++index) {
+    TTreeColumn* column = columns.Add();
+    column->SetWidth(FSettings.ColWidth[index]);
+    column->SetText(kColumnCaptions[index]);
+  }
+  FHasModeColumns = true;
+  FTree.SetNodeDataSize(mode == TTraceMode::Trace12 ? sizeof(TraceRec5) : sizeof(TraceRec));
+  FStatusAddType = FSettings.AddType;
+  AddStatus(mode == TTraceMode::Trace12 ? L"Trace 1.2모드" : L"Trace 1.0모드");
+}
+
+void TTraceList::AddTypeChanged() {
+  if (FMode == TTraceMode::Trace10) {
+    FStatusAddType = FSettings.AddType;
+  }
+}
+
+void TTraceList::StoreColumnWidths(TColumnWidths& widths) const {
+  for (int index = 0; FHasModeColumns && index < GetColumnCount(); ++index) {
+    widths[index] = FTree.GetHeader().GetColumns()[index].GetWidth();
+  }
+}
+
+// --- Adding ----------------------------------------------------------------------------------------------------------
+
+void TTraceList::AddRecords(TRecordQueue& queue) {
+  {
+    const auto update = UpdateScope(FTree);
+    // Records that arrive while the tree waits for its worker are left to the next call.
+    for (std::size_t count = queue.size(); count > 0; --count) {
+      AddRow(std::move(queue.front()), false, FSettings.AddType);
+      queue.pop_front();
+    }
+  }
+  ShowNewest(FSettings.AddType);
+}
+
+void TTraceList::AddStatus(const WideString& text) {
+  {
+    const auto update = UpdateScope(FTree);
+    AddRow(ToUtf8(text), true, FStatusAddType);
+  }
+  ShowNewest(FStatusAddType);
+}
+
+void TTraceList::MakeRoom(TAddType addType) {
+  const auto kept = static_cast<std::uint32_t>(std::max(FSettings.MaxCount, 1) - 1);
+  if (addType == TAddType::Top && FTree.GetRootNodeCount() > kept) {
+    FTree.SetRootNodeCount(kept);
+  }
+  while (FTree.GetRootNodeCount() > kept) {
+    FTree.DeleteNode(FTree.GetFirst());
+  }
+}
+
+// Inside an update bracket, so that nothing looks at the node before it holds its row.
+void TTraceList::AddRow(AnsiString&& bytes, bool isStatus, TAddType addType) {
+  MakeRoom(addType);
+  const TTraceTime& time = FClock.Read();
+  // The tree fires OnFreeNode for a node that was given user data, even if it never initialises it.
+  TTreeNode* node =
+      addType == TAddType::Top ? FTree.InsertNode(nullptr, amInsertBefore, this) : FTree.AddChild(nullptr, this);
+  void* area = FTree.GetNodeData(node);
+  if (FMode == TTraceMode::Trace10) {
+    auto* row = new (area) TraceRec{node, std::move(bytes), {}, time, isStatus};
+    row->Text = row->Bytes;
+    return;
+  }
+  auto* wide = new (area) TraceRec5{{node, std::move(bytes), {}, time, isStatus}};
+  const TRecordFields fields = isStatus ? TRecordFields{wide->Row.Bytes} : SplitRecord(wide->Row.Bytes);
+  wide->Row.Text = fields.Text;
+  wide->Line = fields.Line;
+  wide->Function = fields.Function;
+  wide->SourcePath = fields.SourcePath;
+}
+
+void TTraceList::ShowNewest(TAddType addType) {
+  if (addType == TAddType::Bottom) {
+    FTree.Perform(WM_VSCROLL, SB_BOTTOM);
+  }
+}
+
+void TTraceList::Clear() {
+  const auto update = UpdateScope(FTree);
+  FTree.Clear();
+}
+
+void TTraceList::lstTraceFreeNode(TBaseTree* /*sender*/, TTreeNode* node) {
+  std::destroy_at(FTree.GetNodeData<TraceRec>(node));
+}
+
+// --- Reading ---------------------------------------------------------------------------------------------------------
+
+std::string_view TTraceList::GetCell(const TTreeNode* node, int column) const {
+  const TraceRec& row = *FTree.GetNodeData<TraceRec>(node);
+  if (column == 0) {
+    return row.Time.View();
+  }
+  if (column == 1 || FMode == TTraceMode::Trace10) {
+    return row.Text;
+  }
+  const TraceRec5& wide = *FTree.GetNodeData<TraceRec5>(node);
+  return std::array{wide.Line, wide.Function, wide.SourcePath}.at(column - kShortLayoutColumns);
+}
+
+unsigned TTraceList::GetCodePage(const TTreeNode* node) const {
+  return FTree.GetNodeData<TraceRec>(node)->IsStatus ? CP_UTF8 : kAnsiCodePage;
+}
+
+void TTraceList::lstTraceGetText(TBaseTree* /*sender*/, TTreeNode* node, TColumnIndex column,
+                                 TStringTreeTextType /*textType*/, WideString& cellText) {
+  if (FMode == TTraceMode::Trace10 || (column >= 0 && column < GetColumnCount())) {
+    cellText = ToWide(GetCell(node, column).substr(0, kMaxShownBytes), GetCodePage(node));
+  }
+}
+
+void TTraceList::SaveTo(TTraceFile& file) const {
+  std::vector<std::string_view> cells(GetColumnCount());
+  for (TTreeNode* node = FTree.GetFirst(); node != nullptr; node = FTree.GetNext(node)) {
+    for (int column = 0; column < CountOf(cells); ++column) {
+      cells[column] = GetCell(node, column);
+    }
+    AnsiString status;
+    if (GetCodePage(node) == CP_UTF8) {
+      status = ToAnsi(FromUtf8(cells[1]));
+      cells[1] = status;
+    }
+    file.WriteRow(cells);
+  }
+  file.Flush();
+}
+
+WideString TTraceList::GetSelectedText() const {
+  WideString text;
+  for (TTreeNode* node = FTree.GetFirstSelected(); node != nullptr; node = FTree.GetNextSelected(node)) {
+    for (int column = 0; column < GetColumnCount(); ++column) {
+      text += ToWide(GetCell(node, column), GetCodePage(node));
+      text += column + 1 < GetColumnCount() ? L"\t" : L"\r\n";
+    }
+  }
+  return text;
+}
+
+}  // namespace tamsenvue
