@@ -1,5 +1,7 @@
 #include "app/Records.h"
 
+#include <utility>
+
 namespace tamsenvue {
 namespace {
 

@@ -1,5 +1,7 @@
 #include "app/TraceFile.h"
 
+#include <utility>
+
 #include "framework/streaming/FileStream.h"
 
 namespace tamsenvue {

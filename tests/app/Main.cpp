@@ -1,0 +1,7 @@
+#include "controls/ControlsUnit.h"
+#include "tests/common/TestMain.h"
+#include "tree/TreeUnit.h"
+
+int main(int argc, char** argv) {
+  return tamsenvue::RunTests(argc, argv, {&tamsenvue::TreeUnit, &tamsenvue::ControlsUnit});
+}

@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include "framework/graphics/Guards.h"
+#include "framework/graphics/ImageList.h"
+#include "tests/common/Desktop.h"
+#include "tests/common/Pixels.h"
+
+namespace tamsenvue {
+namespace {
+
+using TRows = std::vector<std::string>;
+
+TRows Map(const TBitmap& bitmap) {
+  return PixelMap(bitmap, bitmap.GetBounds(), {{'.', clWhite}, {'#', clBlack}, {'r', clRed}, {'b', clBlue}});
+}
+
+std::unique_ptr<TBitmap> Sample() {
+  auto bitmap = FilledBitmap(3, 2, clWhite);
+  bitmap->GetCanvas().SetPixel(1, 0, clBlack);
+  bitmap->GetCanvas().SetPixel(2, 1, clBlack);
+  return bitmap;
+}
+
+TEST(Bitmap, EveryFormatSurvivesResizingAndItsFile) {
+  for (const TPixelFormat format : {pfDevice, pf1bit, pf4bit, pf8bit, pf15bit, pf16bit, pf24bit, pf32bit}) {
+    const auto bitmap = Sample();
+    bitmap->SetPixelFormat(format);
+    bitmap->SetWidth(4);
+    TMemoryStream file;
+    bitmap->SaveToStream(file);
+    file.SetPosition(0);
+    TBitmap loaded;
+    loaded.LoadFromStream(file);
+    EXPECT_EQ(Map(loaded), (TRows{".#..", "..#."})) << EnumName(format);
+    EXPECT_EQ(file.GetRemaining(), 0);
+  }
+}
+
+TEST(Bitmap, ADamagedFileIsRefusedAndChangesNothing) {
+  TMemoryStream good;
+  Sample()->SaveToStream(good);
+  // The signature, the pixels' offset, the header's size, width, height, bits, compression and colour count.
+  for (const int offset : {0, 13, 17, 21, 25, 28, 30, 49}) {
+    TBytes bytes = good.GetBytes();
+    bytes[offset] = 0x7F;
+    TMemoryStream file(bytes);
+    const auto bitmap = FilledBitmap(1, 1, clRed);
+    EXPECT_THROW(bitmap->LoadFromStream(file), EInvalidGraphic) << offset;
+    EXPECT_EQ(Map(*bitmap), TRows{"r"});
+  }
+}
+
+TEST(Bitmap, DrawsTransparentlyAndThroughAnImageList) {
+  const auto sample = Sample();
+  sample->SetTransparent(true);
+  const auto images = MakeOwned<TImageList>(nullptr);
+  images->SetWidth(3);
+  images->SetHeight(2);
+  images->AddMasked(*sample, clWhite);
+  images->Add(*sample, nullptr);
+  const auto target = FilledBitmap(9, 2, clBlue);
+  target->GetCanvas().Draw(0, 0, *sample);
+  images->Draw(target->GetCanvas(), 3, 0, 0);
+  images->Draw(target->GetCanvas(), 6, 0, 1);
+  EXPECT_EQ(Map(*target), (TRows{"b#bb#b.#.", "bb#bb#..#"}));
+}
+
+TEST(Canvas, MixesWithRawGdi) {
+  const auto bitmap = FilledBitmap(3, 1, clWhite);
+  TCanvas& canvas = bitmap->GetCanvas();
+  ::SetWindowOrgEx(canvas.GetHandle(), -1, 0, nullptr);
+  bitmap->SetWidth(4);
+  {
+    const TDCStateGuard state(canvas);
+    canvas.GetBrush().SetColor(clRed);
+    ::PatBlt(canvas.GetHandle(), 0, 0, 1, 1, PATCOPY);
+  }
+  ::PatBlt(canvas.GetHandle(), 2, 0, 1, 1, PATCOPY);
+  ::SetWindowOrgEx(canvas.GetHandle(), 0, 0, nullptr);
+  EXPECT_EQ(Map(*bitmap), TRows{".r.r"});
+  ::SetTextColor(canvas.GetHandle(), RGB(1, 2, 3));
+  EXPECT_EQ(::GetTextColor(canvas.GetHandle()), RGB(1, 2, 3));
+}
+
+}  // namespace
+}  // namespace tamsenvue
