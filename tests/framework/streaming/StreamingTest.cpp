@@ -83,7 +83,7 @@ TEST(Streaming, AWrongLayoutSaysWhatAndWhereAndLeavesNothing) {
 TEST(Streaming, EveryTruncationIsAnError) {
   const TBytes whole = CompileFormText(kLayout);
   for (std::size_t size = 0; size < whole.size(); ++size) {
-    TCustomMemoryStream stream(std::span(whole).first(size));
+    TCustomMemoryStream stream({whole.data(), size});
     EXPECT_THROW(ReadComponent(stream, MakeOwned<TSampleForm>(nullptr).get()), EReadError) << size;
   }
 }
