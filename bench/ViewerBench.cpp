@@ -1,0 +1,151 @@
+// What a record costs the viewer, from its arrival to its row.
+#include "app/FormMain.h"
+#include "bench/Bench.h"
+#include "controls/ControlsUnit.h"
+#include "controls/buttons/SpeedButton.h"
+#include "framework/forms/Application.h"
+#include "framework/streaming/FileStream.h"
+#include "framework/system/Files.h"
+
+namespace tamsenvue {
+namespace {
+
+constexpr std::string_view kRecord =
+    "Order 1043 was paid and is ready to ship|322|Payments::Charge|c:\\shop\\src\\payments.cpp";
+constexpr int kSmall = 20;
+constexpr int kMillion = 1'000'000;
+constexpr int kBatch = 10'000;
+
+// The viewer's list on a form of its own, fed as WM_COPYDATA and a tick feed it.
+class TListUnderTest {
+ public:
+  TListUnderTest(int limit, TAddType addType) : FSettings{.MaxCount = limit, .AddType = addType} {
+    auto* tree = Create<TStringTree>(FForm.get());
+    tree->SetAlign(alClient);
+    tree->SetParent(FForm.get());
+    FForm->Show();
+    FList.emplace(*tree, FSettings).SetTraceMode(TTraceMode::Trace12);
+  }
+
+  void Add(int count) {
+    const COPYDATASTRUCT block{0, kRecord.size() + 1, const_cast<char*>(kRecord.data())};
+    for (int record = 0; record < count; ++record) {
+      FQueue.emplace_back(RecordOf(&block));
+    }
+    FList->AddRecords(FQueue);
+  }
+
+ private:
+  TOwned<TForm> FForm = MakeOwned<TForm>(nullptr);
+  TSettings FSettings;
+  std::optional<TTraceList> FList;
+  TRecordQueue FQueue;
+};
+
+// Seconds a record, into a full list.
+double RowCost(int limit, TAddType addType, int batch = kBatch) {
+  TListUnderTest list(limit, addType);
+  list.Add(limit);
+  return BestSeconds([&] { list.Add(batch); }) / batch;
+}
+
+double WorseOfBothEnds(const std::function<double(TAddType)>& figure) {
+  return std::max(figure(TAddType::Top), figure(TAddType::Bottom));
+}
+
+double ListViewCost(int limit, int batch) {
+  const auto form = MakeOwned<TForm>(nullptr);
+  HWND view = ::CreateWindowExW(0, WC_LISTVIEWW, L"", WS_CHILD | WS_VISIBLE | LVS_REPORT, 0, 0, 300, 200,
+                                form->GetHandle(), nullptr, nullptr, nullptr);
+  const TRecordFields fields = SplitRecord(kRecord);
+  std::array cells = {ToWide(TTraceClock().Read().View()), ToWide(fields.Text), ToWide(fields.Line),
+                      ToWide(fields.Function), ToWide(fields.SourcePath)};
+  for (std::size_t index = 0; index < cells.size(); ++index) {
+    LVCOLUMNW column{LVCF_WIDTH, 0, 100};
+    ::SendMessageW(view, LVM_INSERTCOLUMNW, index, ToLParam(&column));
+  }
+  ::SendMessageW(view, WM_SETREDRAW, FALSE, 0);
+  const auto insert = [&](int row) {
+    for (int column = 0; WideString & cell : cells) {
+      LVITEMW item{LVIF_TEXT, row, column, 0, 0, cell.data()};
+      ::SendMessageW(view, column++ == 0 ? LVM_INSERTITEMW : LVM_SETITEMW, 0, ToLParam(&item));
+    }
+  };
+  for (int row = 0; row < limit; ++row) {
+    insert(row);
+  }
+  const auto add = [&] {
+    for (int record = 0; record < batch; ++record) {
+      ::SendMessageW(view, LVM_DELETEITEM, limit - 1, 0);
+      insert(0);
+    }
+  };
+  return BestSeconds(add) / batch;
+}
+
+double BytesOfARow() {
+  TListUnderTest list(kMillion, TAddType::Top);
+  const double before = AllocatedBytes();
+  for (int rows = 0; rows < kMillion; rows += kBatch) {
+    list.Add(kBatch);
+  }
+  return (AllocatedBytes() - before) / kMillion;
+}
+
+// Runs the sample sender on a file of records, while this thread handles messages.
+void RunSender(const WideString& input) {
+  SECURITY_ATTRIBUTES inheritable{sizeof inheritable, nullptr, TRUE};
+  const TKernelHandle file(
+      ::CreateFileW(input.c_str(), GENERIC_READ, FILE_SHARE_READ, &inheritable, OPEN_EXISTING, 0, nullptr));
+  STARTUPINFOW startup{.cb = sizeof startup, .dwFlags = STARTF_USESTDHANDLES, .hStdInput = file.get()};
+  PROCESS_INFORMATION started{};
+  const WideString sender = ExtractFilePath(ProgramFileName()) + L"send_trace.exe";
+  Win32Check(
+      ::CreateProcessW(sender.c_str(), nullptr, nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &started));
+  const TKernelHandle thread(started.hThread);
+  const TKernelHandle process(started.hProcess);
+  while (::MsgWaitForMultipleObjects(1, &started.hProcess, FALSE, INFINITE, QS_ALLINPUT) != WAIT_OBJECT_0) {
+    Application().ProcessMessages();
+  }
+}
+
+// The same window takes the records and drops them, turn about, so that both sides meet the same load.
+double IntakeAgainstDropping() {
+  const WideString folder = ExtractFilePath(ProgramFileName());
+  const WideString input = folder + L"records.txt";
+  {
+    TFileStream file(input, fmCreate);
+    for (int record = 0; record < kBatch; ++record) {
+      file.WriteBuffer(kRecord.data(), kRecord.size());
+      file.WriteValue('\n');
+    }
+  }
+  const auto viewer = MakeOwned<TFormTrace>(nullptr, folder + L"no settings\\");
+  viewer->Show();
+  auto& start = dynamic_cast<TOdcSpeedButton&>(*viewer->FindComponent("btnStart"));
+  std::array<double, 2> seconds = {HUGE_VAL, HUGE_VAL};
+  for (int run = 0; run < 10; ++run) {
+    start.SetPressed(run % 2 == 1);
+    start.Click();
+    seconds[run % 2] = std::min(seconds[run % 2], BestSeconds([&] { RunSender(input); }, {}, 1));
+  }
+  return seconds[0] / seconds[1];
+}
+
+}  // namespace
+
+void RunViewerBenchmarks() {
+  const TUnitScope controls(ControlsUnit);
+  Application().Initialize();
+  constexpr int kLarge = 200'000;
+  const auto cost = [](int limit) { return WorseOfBothEnds([=](TAddType end) { return RowCost(limit, end); }); };
+  Report("row_1m_vs_20", WorseOfBothEnds([](TAddType end) { return RowCost(kMillion, end) / RowCost(kSmall, end); }));
+  Report("row_vs_listview_20", cost(kSmall) / ListViewCost(kSmall, kBatch));
+  Report("row_vs_listview_200k", cost(kLarge) / ListViewCost(kLarge, 200));
+  Report("queue_1m_vs_10k",
+         WorseOfBothEnds([](TAddType end) { return RowCost(kSmall, end, kMillion) / RowCost(kSmall, end); }));
+  Report("row_bytes", BytesOfARow());
+  Report("intake_vs_empty", IntakeAgainstDropping());
+}
+
+}  // namespace tamsenvue

@@ -1,0 +1,160 @@
+// What a second process cannot see or bring about. tests/e2e covers the rest.
+#include "app/FormMain.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "controls/buttons/SpeedButton.h"
+#include "controls/labels/SimpleLabel.h"
+#include "framework/forms/Screen.h"
+#include "framework/streaming/FileStream.h"
+#include "framework/streaming/FormText.h"
+#include "framework/streaming/Reader.h"
+#include "framework/system/Clipboard.h"
+#include "framework/system/Timer.h"
+#include "tests/common/Desktop.h"
+
+namespace tamsenvue {
+namespace {
+
+using TTexts = std::vector<WideString>;
+
+class FormMainTest : public testing::Test {
+ protected:
+  void Open(const TSettings& settings) {
+    SaveConfig(Folder.File(L"trace.ini"), settings);
+    Form = MakeOwned<TFormTrace>(nullptr, Folder.GetPath() + L"\\");
+    Form->Show();
+    ASSERT_TRUE(PumpUntil([&] { return List().GetRootNodeCount() > 0; }));
+    // Reads and closes each message box.
+    Create<TTimer>(Form.get())->SetName("Closer");
+    Get<TTimer>("Closer").SetInterval(10);
+    Get<TTimer>("Closer").SetOnTimer([this](TObject*) {
+      TCustomForm* box = Screen().GetActiveForm();
+      if (box != nullptr && box != Form.get() && box->GetModalResult() == mrNone) {
+        Messages.push_back(static_cast<TControl*>(box->FindComponent("lbMsg"))->GetCaption());
+        box->Close();
+      }
+    });
+  }
+
+  template <class T = TControl>
+  T& Get(const char* name) {
+    return dynamic_cast<T&>(*Form->FindComponent(name));
+  }
+  TStringTree& List() { return Get<TStringTree>("lstTrace"); }
+  void Click(const char* name) { ClickMouse(Get(name).ClientToScreen({10, 10})); }
+
+  void Send(std::string record) {
+    COPYDATASTRUCT block{0, static_cast<DWORD>(record.size()), record.data()};
+    EXPECT_EQ(Form->Perform(WM_COPYDATA, 0, ToLParam(&block)), 0);
+  }
+
+  WideString NewestAtTop() { return List().GetText(List().GetFirst(), 1); }
+
+  TTempFolder Folder;
+  TOwned<TFormTrace> Form;
+  TTexts Messages;
+};
+
+TEST_F(FormMainTest, TheTitleBarHoldsItsControlsSideBySide) {
+  Open({});
+  int edge = 0;
+  for (const TControl* control : Get<TWinControl>("pnlTop").GetControls()) {
+    EXPECT_GE(control->GetLeft(), edge) << control->GetName();
+    EXPECT_LE(control->GetBoundsRect().bottom, control->GetParent()->GetHeight()) << control->GetName();
+    edge = control->GetBoundsRect().right;
+  }
+  EXPECT_LE(edge, Get("pnlTop").GetWidth());
+}
+
+TEST_F(FormMainTest, TheViewEndsOnTheNewestRowAtTheBottom) {
+  Open({.MaxCount = 3000, .AddType = TAddType::Bottom});
+  Click("btnStart");
+  for (int batch = 1; batch <= 3; ++batch) {
+    for (int record = 0; record < 1200; ++record) {
+      Send(std::to_string(batch));
+    }
+    ASSERT_TRUE(PumpUntil([&] { return List().GetText(List().GetLast(), 1) == std::to_wstring(batch); }));
+    EXPECT_EQ(List().GetNodeAt(10, List().GetClientHeight() - 2), List().GetLast());
+  }
+  EXPECT_EQ(List().GetRootNodeCount(), 3000U);
+}
+
+TEST_F(FormMainTest, RecordsQueuedForTheListAtStopWaitForTheNextStart) {
+  Open({.MaxCount = 0});
+  Send("while stopped");
+  auto& start = Get<TOdcSpeedButton>("btnStart");
+  const auto press = [&](bool down) {
+    start.SetPressed(down);
+    start.Click();
+  };
+  press(true);
+  Send("queued");
+  press(false);
+  press(true);
+  EXPECT_TRUE(PumpUntil([&] { return NewestAtTop() == L"queued"; }));
+  EXPECT_EQ(List().GetRootNodeCount(), 1U);
+}
+
+TEST_F(FormMainTest, AFileThatIsBeingWrittenIsNeitherStartedOnNorSavedOver) {
+  Open({.SaveMode = TSaveMode::File});
+  // Also the next minute's, in case it begins meanwhile.
+  FILETIME time;
+  TDateTime later = Now();
+  const WideString name = TraceFileName(later);
+  ::SystemTimeToFileTime(&later, &time);
+  time = std::bit_cast<FILETIME>(std::bit_cast<std::uint64_t>(time) + 600'000'000);
+  ::FileTimeToSystemTime(&time, &later);
+  TFileStream held(Folder.File(name), fmCreate);
+  const TFileStream heldNext(Folder.File(TraceFileName(later)), fmCreate);
+  held.WriteValue('x');
+
+  Click("btnStart");
+  Click("btnFileSave");
+  ASSERT_EQ(Messages.size(), 2U);
+  EXPECT_TRUE(Messages[0].starts_with(Folder.File(L"trace_")) &&
+              Messages[0].ends_with(L".txt 파일 생성에 실패했습니다."));
+  EXPECT_TRUE(Messages[1].starts_with(L"trace_") && Messages[1].ends_with(L".txt 파일 생성에 실패했습니다."));
+  EXPECT_FALSE(Get<TOdcSpeedButton>("btnStart").GetPressed());
+  EXPECT_EQ(Get("btnStart").GetCaption(), L"Start");
+  EXPECT_EQ(held.GetSize(), 1);
+}
+
+TEST_F(FormMainTest, TheEndOfTheSessionWritesTheQueueOut) {
+  Open({.SaveMode = TSaveMode::File});
+  Click("btnStart");
+  const WideString path = NewestAtTop().substr(0, NewestAtTop().find(L" 파일 생성"));
+  Send("last|words");
+  Form->Perform(WM_ENDSESSION, TRUE);
+  EXPECT_EQ(NewestAtTop(), path + L" 파일 저장 완료");
+  TFileStream file(path, fmOpenRead);
+  EXPECT_TRUE(file.ReadChars(file.GetSize()).ends_with(" \t last\twords\n"));
+}
+
+TEST_F(FormMainTest, ARefusedClipboardIsNotReportedAsACopy) {
+  Open({});
+  const TExceptionLog errors;
+  List().SelectAll(false);
+  List().SetFocus();
+  const TUtilityWindow other([](TMessage&) { return false; });
+  ASSERT_TRUE(::OpenClipboard(other.GetHandle()));
+  TypeKeys({VK_CONTROL, 'C'});
+  ::CloseClipboard();
+  EXPECT_EQ(errors.Messages.size(), 1U);
+  EXPECT_EQ(List().GetRootNodeCount(), 1U);
+}
+
+TEST(Formalpha, LoadsWithItsTrackBarThoughItHasNoHandlers) {
+  const auto form = MakeOwned<TForm>(nullptr);
+  TMemoryStream layout(CompileFormText(FindFormLayout("TfrmAlpha")));
+  TReader reader(layout);
+  reader.SetIgnoreMissingMethods(true);
+  reader.ReadRootComponent(form.get());
+  TComponent& bar = *form->FindComponent("trkAlpha");
+  EXPECT_EQ(std::get<std::int64_t>(bar.ClassType().GetProperties().Find("Position")->Get(bar)), 255);
+}
+
+}  // namespace
+}  // namespace tamsenvue

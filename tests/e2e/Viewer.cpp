@@ -1,0 +1,240 @@
+#include "tests/e2e/Viewer.h"
+
+#include <gtest/gtest.h>
+#include <psapi.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "framework/forms/TrayIcon.h"
+
+namespace tamsenvue {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& path) {
+  std::ostringstream text;
+  text << std::ifstream(path, std::ios::binary).rdbuf();
+  return text.str();
+}
+
+int AwaitExitCode(const fs::path& exitFile) {
+  Await("the exit", [&] { return fs::exists(exitFile); });
+  return std::stoi(ReadFile(exitFile));
+}
+
+TRect BoundsOf(HWND window) {
+  TRect bounds;
+  ::GetWindowRect(window, &bounds);
+  return bounds;
+}
+
+GUITHREADINFO StateOf(HWND window) {
+  GUITHREADINFO state{sizeof state};
+  ::GetGUIThreadInfo(::GetWindowThreadProcessId(window, nullptr), &state);
+  return state;
+}
+
+HWND AwaitWindow(const wchar_t* className) {
+  HWND window = nullptr;
+  Await("a window", [&] { return ::IsWindowVisible(window = ::FindWindowW(className, nullptr)) != FALSE; });
+  return window;
+}
+
+}  // namespace
+
+void Await(const char* what, const std::function<bool()>& condition) {
+  // The viewer may be emulated, on a busy machine.
+  if (!PumpUntil(condition) && !PumpUntil(condition)) {
+    throw std::runtime_error(Format("Waited in vain for %s", what));
+  }
+}
+
+TViewer::TViewer(const std::string& settings) {
+  const wchar_t* root = ::_wgetenv(L"LAUNCH_ROOT");
+  if (root == nullptr) {
+    throw std::runtime_error("Run these tests with scripts/test e2e");
+  }
+  FFolder = fs::path(root) / testing::UnitTest::GetInstance()->current_test_info()->name();
+  fs::create_directories(FFolder);
+  if (!settings.empty()) {
+    std::ofstream(FFolder / "trace.ini") << "[config]\n" << settings;
+  }
+  Open();
+}
+
+TViewer::~TViewer() {
+  DWORD process = 0;
+  if (::GetWindowThreadProcessId(FWindow, &process) != 0) {
+    const TKernelHandle handle(::OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, process));
+    ::TerminateProcess(handle.get(), 1);
+    ::WaitForSingleObject(handle.get(), INFINITE);
+  }
+}
+
+fs::path TViewer::Launch() {
+  const fs::path name = FFolder / std::to_string(++FLaunches);
+  std::ofstream(fs::path(name).replace_extension(".start"));
+  return fs::path(name).replace_extension(".exit");
+}
+
+void TViewer::Open() {
+  FExitFile = Launch();
+  FWindow = AwaitWindow(L"TFormTrace");
+  Await("the start-up",
+        [&] { return ComboBoxes().size() == 3 && ::SendMessageW(ComboBoxes()[0], CB_GETCURSEL, 0, 0) >= 0; });
+  FWindow = AwaitWindow(L"TFormTrace");
+}
+
+int TViewer::Close() {
+  if (::IsWindow(FWindow) != FALSE) {
+    ::PostMessageW(FWindow, WM_CLOSE, 0, 0);
+  }
+  return AwaitExitCode(FExitFile);
+}
+
+int TViewer::RunSecondInstance() {
+  return AwaitExitCode(Launch());
+}
+
+TRect TViewer::GetBounds() const {
+  return BoundsOf(FWindow);
+}
+
+std::vector<HWND> TViewer::ComboBoxes() const {
+  HWND panel = ::FindWindowExW(FWindow, nullptr, L"TPanel", nullptr);
+  std::vector<HWND> boxes;
+  for (HWND bar = nullptr;
+       panel != nullptr && (bar = ::FindWindowExW(panel, bar, L"TOdcPanelFill", nullptr)) != nullptr;) {
+    for (HWND box = nullptr; (box = ::FindWindowExW(bar, box, L"TComboBox", nullptr)) != nullptr;) {
+      boxes.push_back(box);
+    }
+  }
+  std::ranges::sort(boxes, {}, [](HWND box) { return BoundsOf(box).left; });
+  return boxes;
+}
+
+void TViewer::Click(TPoint place) const {
+  const TRect bounds = GetBounds();
+  ClickMouse(place + TPoint(place.x < 0 ? bounds.right : bounds.left, bounds.top));
+}
+
+void TViewer::Drag(TPoint from, TPoint to) const {
+  const TRect before = GetBounds();
+  MoveMouse(from);
+  PressMouse();
+  Await("the move loop", [&] { return (StateOf(FWindow).flags & GUI_INMOVESIZE) != 0; });
+  MoveMouse(to);
+  ReleaseMouse();
+  Await("the new bounds", [&] { return (StateOf(FWindow).flags & GUI_INMOVESIZE) == 0 && GetBounds() != before; });
+}
+
+void TViewer::Enter(TPoint field, const std::string& digits) const {
+  Click(field);
+  Await("the focus", [&] { return BoundsOf(StateOf(FWindow).hwndFocus).Contains(GetBounds().TopLeft() + field); });
+  TypeKeys({VK_END});
+  for (int count = 0; count < 4; ++count) {
+    TypeKeys({VK_BACK});
+  }
+  for (const char digit : digits) {
+    TypeKeys({static_cast<WORD>(digit)});
+  }
+  TypeKeys({VK_RETURN});
+}
+
+void TViewer::Choose(int comboBox, int item) const {
+  HWND box = ComboBoxes().at(comboBox);
+  const auto dropped = [box] { return ::SendMessageW(box, CB_GETDROPPEDSTATE, 0, 0) != 0; };
+  ClickMouse(BoundsOf(box).Center());
+  Await("the list to open", dropped);
+  TypeKeys({item == 0 ? WORD{VK_UP} : WORD{VK_DOWN}});
+  TypeKeys({VK_RETURN});
+  Await("the list to close", std::not_fn(dropped));
+}
+
+void TViewer::SetCapture(bool on) const {
+  Click(kStart);
+  Await("the capture to switch", [&] { return (::IsWindowEnabled(ComboBoxes().at(0)) == FALSE) == on; });
+}
+
+void TViewer::ChooseFromTrayMenu(int item) const {
+  MoveMouse({20, 20});
+  ::PostMessageW(::FindWindowW(L"TTrayIcon", nullptr), TTrayIcon::kCallbackMessage, 0, WM_RBUTTONUP);
+  const TRect menu = BoundsOf(AwaitWindow(L"#32768"));
+  ClickMouse({menu.Center().x, menu.top + menu.Height() * (2 * item + 1) / 6});
+}
+
+void TViewer::CloseBox(const wchar_t* className) const {
+  HWND box = AwaitWindow(className);
+  Await("the box to take the focus", [&] { return ::IsChild(box, StateOf(box).hwndFocus) != FALSE; });
+  TypeKeys({VK_ESCAPE});
+  Await("the box to go", [&] { return ::IsWindow(box) == FALSE; });
+}
+
+void TViewer::Send(std::string_view bytes) const {
+  COPYDATASTRUCT block{0, static_cast<DWORD>(bytes.size()), const_cast<char*>(bytes.data())};
+  EXPECT_EQ(::SendMessageW(FWindow, WM_COPYDATA, 0, ToLParam(&block)), 0);
+}
+
+std::optional<fs::path> TViewer::FindTraceFile() const {
+  for (const auto& entry : fs::directory_iterator(FFolder)) {
+    if (entry.path().extension() == ".txt") {
+      return entry.path();
+    }
+  }
+  return std::nullopt;
+}
+
+std::vector<std::string> TViewer::WaitForRows(const std::vector<std::string>& expected) const {
+  std::vector<std::string> rows;
+  static_cast<void>(PumpUntil([&] {
+    if (const auto old = FindTraceFile()) {
+      fs::remove(*old);
+    }
+    Click(kSave);
+    CloseBox(L"TfrmMsg");
+    return (rows = ReadRows()) == expected;
+  }));
+  return rows;
+}
+
+std::vector<std::string> TViewer::ReadRows() const {
+  const auto path = FindTraceFile();
+  if (!path) {
+    return {};
+  }
+  std::istringstream text(ReadFile(*path));
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(text, line);) {
+    lines.push_back(line);
+  }
+  const std::string rule(52, '*');
+  EXPECT_EQ(lines.at(0) + lines.at(1) + lines.at(2).substr(0, 14) + lines.at(3) + lines.at(4),
+            rule + "Trace DataTrace Date :  " + rule);
+  lines.erase(lines.begin(), lines.begin() + 5);
+  for (std::string& line : lines) {
+    std::string stamp = line.substr(0, 21);
+    std::ranges::replace_if(
+        stamp, [](char c) { return c >= '0' && c <= '9'; }, '9');
+    EXPECT_EQ(stamp, "99-99 99:99:99:999 \t ");
+    line.erase(0, stamp.size());
+  }
+  return lines;
+}
+
+std::string TViewer::ReadSettings() const {
+  return ReadFile(FFolder / "trace.ini");
+}
+
+std::size_t TViewer::GetMemoryUse() const {
+  DWORD process = 0;
+  ::GetWindowThreadProcessId(FWindow, &process);
+  PROCESS_MEMORY_COUNTERS counters{};
+  ::GetProcessMemoryInfo(
+      TKernelHandle(::OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, process)).get(), &counters,
+      sizeof counters);
+  return counters.WorkingSetSize;
+}
+
+}  // namespace tamsenvue

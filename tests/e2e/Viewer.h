@@ -1,0 +1,66 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tests/common/Desktop.h"
+
+namespace tamsenvue {
+
+// The built trace.exe, in a folder of its own, as a user and a sender see it. It is started through with-launcher.
+// Whatever does not come about in time throws, which fails the test.
+class TViewer {
+ public:
+  // Places in the title bar.
+  static constexpr TPoint kStart{55, 15}, kClear{115, 15}, kSave{170, 15}, kLimit{440, 17}, kAlpha{495, 17},
+      kTopMost{530, 17}, kTitle{620, 15};
+  // From the window's top right corner.
+  static constexpr TPoint kMaximize{-40, 15}, kToTray{-16, 15};
+
+  // `settings` are the lines of the section "config".
+  explicit TViewer(const std::string& settings = "");
+  ~TViewer();
+
+  void Open();
+  // Returns the exit code.
+  int Close();
+  int RunSecondInstance();
+
+  HWND GetWindow() const { return FWindow; }
+  TRect GetBounds() const;
+  void Click(TPoint place) const;
+  void Drag(TPoint from, TPoint to) const;
+  void Enter(TPoint field, const std::string& digits) const;
+  // The combo boxes count from the left.
+  void Choose(int comboBox, int item) const;
+  void SetCapture(bool on) const;
+  // The items count from 0.
+  void ChooseFromTrayMenu(int item) const;
+  // Waits for a modal box of that class, and closes it with Escape.
+  void CloseBox(const wchar_t* className) const;
+
+  void Send(std::string_view bytes) const;
+  // Saves the list until the rows of the file, without their time stamps, are as expected; returns the last ones.
+  std::vector<std::string> WaitForRows(const std::vector<std::string>& expected) const;
+  // The rows of the one trace file, without their time stamps; none when there is no file.
+  std::vector<std::string> ReadRows() const;
+  std::string ReadSettings() const;
+  std::size_t GetMemoryUse() const;
+
+ private:
+  std::filesystem::path Launch();
+  std::optional<std::filesystem::path> FindTraceFile() const;
+  std::vector<HWND> ComboBoxes() const;
+
+  std::filesystem::path FFolder;
+  std::filesystem::path FExitFile;
+  int FLaunches = 0;
+  HWND FWindow = nullptr;
+};
+
+// PumpUntil that throws.
+void Await(const char* what, const std::function<bool()>& condition);
+
+}  // namespace tamsenvue

@@ -1,0 +1,208 @@
+#include "tests/e2e/Viewer.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "framework/forms/Screen.h"
+#include "framework/graphics/Guards.h"
+#include "framework/system/Clipboard.h"
+#include "tests/common/Pixels.h"
+
+namespace tamsenvue {
+namespace {
+
+using TRows = std::vector<std::string>;
+
+constexpr int kSaveModeBox = 0, kModeBox = 1, kAddTypeBox = 2;
+constexpr TPoint kFirstRow(200, 68);
+constexpr int kSenders = 4;
+
+#define EXPECT_ROWS(viewer, ...) EXPECT_EQ((viewer).WaitForRows({__VA_ARGS__}), (TRows{__VA_ARGS__}))
+
+// The copied rows' text, from the first tab on.
+WideString CopySelection() {
+  const DWORD before = ::GetClipboardSequenceNumber();
+  TypeKeys({VK_CONTROL, 'C'});
+  WideString text;
+  Await("the clipboard", [&] {
+    return ::GetClipboardSequenceNumber() != before && ErrorOf([&] { text = TClipboard::GetAsText(); }).empty() &&
+           !text.empty();
+  });
+  return text.substr(text.find(L'\t'));
+}
+
+// Each sender sends "sender|number|padding" for as long as `goOn(number)` holds. Returns how many each one sent.
+std::array<int, kSenders> Flood(const TViewer& viewer, std::size_t padding, const std::function<bool(int)>& goOn) {
+  std::array<int, kSenders> sent{};
+  {
+    std::vector<std::jthread> senders;
+    for (int sender = 0; sender < kSenders; ++sender) {
+      senders.emplace_back([&, sender] {
+        for (int& number = sent[sender]; goOn(number); ++number) {
+          viewer.Send(Format("%d|%d|%s", sender, number, std::string(padding, 'x')));
+        }
+      });
+    }
+  }
+  return sent;
+}
+
+void ExpectEachOnceInOrder(const TRows& rows, const std::array<int, kSenders>& sent) {
+  std::array<int, kSenders> next{};
+  for (const std::string& row : rows) {
+    const int sender = std::stoi(row);
+    ASSERT_EQ(row, Format("%d\t%d\t", sender, next.at(sender)++));
+  }
+  EXPECT_EQ(next, sent);
+}
+
+TEST(Viewer, RunsOnceAndKeepsItsSettings) {
+  TViewer viewer;
+  EXPECT_EQ(::FindWindowW(nullptr, L"Tamsenvue"), viewer.GetWindow());
+  EXPECT_EQ(viewer.RunSecondInstance(), 1);
+  viewer.Choose(kAddTypeBox, 1);
+  viewer.Choose(kModeBox, 1);
+  viewer.Enter(TViewer::kLimit, "7A");
+  viewer.Enter(TViewer::kAlpha, "200");
+  viewer.Click(TViewer::kTopMost);
+  const auto isTopMost = [&] { return (::GetWindowLongW(viewer.GetWindow(), GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; };
+  Await("top-most", isTopMost);
+  EXPECT_EQ(viewer.Close(), 0);
+  EXPECT_EQ(
+      viewer.ReadSettings(),
+      "[config]\r\nalpha=200\r\nmax=7\r\ntype=1\r\nver=1\r\ntopmost=1\r\nCol_W1=120\r\nCol_W2=500\r\nCol_W3=50\r\n"
+      "Col_W4=200\r\nCol_W5=300\r\nsave mode=0\r\n");
+
+  viewer.Open();
+  Await("top-most", isTopMost);
+  BYTE alpha = 0;
+  ::GetLayeredWindowAttributes(viewer.GetWindow(), nullptr, &alpha, nullptr);
+  EXPECT_EQ(alpha, 200);
+  viewer.SetCapture(true);
+  viewer.Send(ToAnsi(L"한글|12|Func|c:\\a|b.cpp"));
+  EXPECT_ROWS(viewer, ToAnsi(L"Trace 1.2모드 \t  \t  \t "), ToAnsi(L"폼을 최상위로... \t  \t  \t "),
+              ToAnsi(L"한글 \t 12 \t Func \t c:\\a|b.cpp"));
+}
+
+TEST(Viewer, ListsLimitsCopiesDeletesAndClears) {
+  const TViewer viewer("max=4\n");
+  viewer.Send("dropped while stopped");
+  EXPECT_ROWS(viewer, ToAnsi(L"Trace 1.0모드"));
+  viewer.SetCapture(true);
+  const std::string huge(1 << 20, 'x');
+  for (const std::string_view record :
+       {std::string_view("too old"), {}, std::string_view(huge), {"%n%s|\0hidden", 12}, {"cut off", 3}}) {
+    viewer.Send(record);
+  }
+  const TRows expected{"cut", "%n%s|", huge, ""};
+  EXPECT_TRUE(viewer.WaitForRows(expected) == expected);
+
+  viewer.Click(kFirstRow);
+  EXPECT_EQ(CopySelection(), L"\tcut\r\n");
+  TypeKeys({VK_DELETE});
+  viewer.Choose(kAddTypeBox, 1);
+  viewer.Enter(TViewer::kLimit, "9");
+  const TRows edited{ToAnsi(L"클립보드에 저장하였습니다."), "%n%s|", huge, ToAnsi(L"리스트 최대 : 9")};
+  EXPECT_TRUE(viewer.WaitForRows(edited) == edited);
+
+  viewer.Click(TViewer::kClear);
+  EXPECT_ROWS(viewer);
+  viewer.Send("first");
+  viewer.Send("second");
+  EXPECT_ROWS(viewer, "first", "second");
+}
+
+TEST(Viewer, WritesEveryRecordOfAFloodUpToStop) {
+  const TViewer viewer;
+  viewer.Choose(kSaveModeBox, 1);
+  viewer.SetCapture(true);
+  const auto sent = Flood(viewer, 0, [](int number) { return number < 500; });
+  viewer.SetCapture(false);
+  ::SendMessageW(viewer.GetWindow(), WM_NULL, 0, 0);
+  ExpectEachOnceInOrder(viewer.ReadRows(), sent);
+}
+
+TEST(Viewer, WritesEveryRecordOfAFloodUpToItsEnd) {
+  TViewer viewer("save mode=1\n");
+  viewer.SetCapture(true);
+  const auto sent = Flood(viewer, 0, [](int number) { return number < 500; });
+  EXPECT_EQ(viewer.Close(), 0);
+  ExpectEachOnceInOrder(viewer.ReadRows(), sent);
+}
+
+TEST(Viewer, ShowsRowsAndStaysSmallDuringAFlood) {
+  const TViewer viewer;
+  viewer.SetCapture(true);
+  const auto firstRow = [&] {
+    const TWindowDC screen;
+    TCanvas canvas(screen.get());
+    TBitmap row(120, 20, pf24bit);
+    row.GetCanvas().CopyRect(row.GetBounds(), canvas,
+                             row.GetBounds().Moved(viewer.GetBounds().TopLeft() + TPoint(10, 58)));
+    return row.GetDIB();
+  };
+  constexpr std::size_t kRecordSize = 20'000;
+  std::atomic<int> count = 0;
+  const std::jthread flood([&](const std::stop_token& stop) {
+    Flood(viewer, kRecordSize, [&](int) { return ++count > 0 && !stop.stop_requested(); });
+  });
+  const auto watch = [&] {
+    for (int change = 0; change < 5; ++change) {
+      Await("new rows", [&, before = firstRow()] { return firstRow() != before; });
+    }
+    return viewer.GetMemoryUse();
+  };
+  const std::size_t warm = watch();
+  constexpr int kRecords = 5000;
+  Await("the flood", [&, start = count.load()] { return count > start + kRecords; });
+  EXPECT_GT(warm, 0U);
+  EXPECT_LT(watch(), warm + kRecords * kRecordSize / 2);
+}
+
+TEST(Viewer, MovesResizesAndHidesWithOneHandle) {
+  TViewer viewer;
+  const TRect centered = viewer.GetBounds();
+  EXPECT_EQ(centered.Size(), TSize(843, 480));
+  const TPoint grip = centered.TopLeft() + TViewer::kTitle;
+  viewer.Drag(grip, grip + TPoint(7 - centered.left, 30));
+  EXPECT_EQ(viewer.GetBounds().TopLeft(), TPoint(0, centered.top + 30));
+  const TPoint corner = viewer.GetBounds().BottomRight() - TPoint(1, 1);
+  viewer.Drag(corner, corner + TPoint(40, 20));
+  const TRect normal = viewer.GetBounds();
+  EXPECT_EQ(normal.Size(), TSize(883, 500));
+
+  const auto shownAt = [&](const TRect& bounds) {
+    return ::IsWindowVisible(viewer.GetWindow()) != FALSE && viewer.GetBounds() == bounds;
+  };
+  viewer.Click(TViewer::kMaximize);
+  Await("the whole screen", [&] { return shownAt(TScreen::GetWorkArea()); });
+  viewer.Click(TViewer::kMaximize);
+  Await("the old bounds", [&] { return shownAt(normal); });
+
+  viewer.SetCapture(true);
+  viewer.Click(TViewer::kToTray);
+  Await("the window to hide", [&] { return !shownAt(normal); });
+  viewer.Send("while in the tray");
+  viewer.ChooseFromTrayMenu(1);
+  viewer.CloseBox(L"TfrmAbout");
+  viewer.ChooseFromTrayMenu(0);
+  Await("the window to come back", [&] { return shownAt(normal); });
+  EXPECT_ROWS(viewer, "while in the tray", ToAnsi(L"Trace 1.0모드"));
+  viewer.ChooseFromTrayMenu(2);
+  Await("the end", [&] { return ::IsWindow(viewer.GetWindow()) == FALSE; });
+  EXPECT_EQ(viewer.Close(), 0);
+}
+
+TEST(Viewer, ShowsKoreanUnderAnyCodePageAndKeepsTheRecordsBytes) {
+  const TViewer viewer;
+  viewer.Click(kFirstRow);
+  EXPECT_EQ(CopySelection(), L"\tTrace 1.0모드\r\n");
+  viewer.Click(TViewer::kClear);
+  viewer.SetCapture(true);
+  viewer.Send("caf\xE9 \xFF\x81");
+  EXPECT_ROWS(viewer, "caf\xE9 \xFF\x81");
+}
+
+}  // namespace
+}  // namespace tamsenvue
