@@ -1,15 +1,30 @@
 #include "support/SupportUnit.h"
 
 #include "framework/Framework.h"
+#include "support/core/OdcApplication.h"
+#include "support/system/IniCtrl.h"
+#include "support/system/SystemInfo.h"
+#include "support/system/Themes.h"
+#include "support/system/WndProcComponent.h"
 
 namespace tamsenvue {
 namespace {
 
+constinit TOdcXPThemeManager* ThemeManager = nullptr;
+
 void Start() {
   FrameworkUnit.Enter();
+  OdcLoadXPStyles();
+  OdcSIReadVersion();
+  ThemeManager = Create<TOdcXPThemeManager>(nullptr);
+  OdcCreateApplication();
+  RegisterClasses<TOdcIniCtrl, TOdcTimerPool, TOdcXPThemeManager>();
 }
 
 void Stop() {
+  OdcFreeApplication();
+  std::exchange(ThemeManager, nullptr)->Free();
+  OdcFreeXPStyles();
   FrameworkUnit.Leave();
 }
 
