@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "framework/core/Errors.h"
+
 namespace tamsenvue {
 namespace {
 
