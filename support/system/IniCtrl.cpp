@@ -19,16 +19,6 @@ constexpr wchar_t kIniExtension[] = L".INI";
   throw EIniFileError(L"The value cannot be stored in this form");
 }
 
-TDateTime ParseMoment(WideString text, ULONG flags) {
-  DATE date = 0;
-  TDateTime moment{};
-  if (FAILED(::VarDateFromStr(text.data(), LOCALE_USER_DEFAULT, flags, &date)) ||
-      ::VariantTimeToSystemTime(date, &moment) == FALSE) {
-    throw EConvertError(Format(L"'%s' is not a valid date or time", text));
-  }
-  return moment;
-}
-
 }  // namespace
 
 HKEY OdcGetRootKey(TOdcRegRootKey root) {
@@ -202,7 +192,7 @@ void TOdcIniCtrl::WriteFloat(const WideString& section, const WideString& ident,
 
 TDateTime TOdcIniCtrl::ReadDate(const WideString& section, const WideString& ident, const TDateTime& fallback) {
   const std::optional<WideString> text = FindString(section, ident);
-  return text ? ParseMoment(*text, VAR_DATEVALUEONLY) : fallback;
+  return text ? StrToDate(*text) : fallback;
 }
 
 void TOdcIniCtrl::WriteDate(const WideString& section, const WideString& ident, const TDateTime& value) {
@@ -211,7 +201,7 @@ void TOdcIniCtrl::WriteDate(const WideString& section, const WideString& ident, 
 
 TDateTime TOdcIniCtrl::ReadTime(const WideString& section, const WideString& ident, const TDateTime& fallback) {
   const std::optional<WideString> text = FindString(section, ident);
-  return text ? ParseMoment(*text, VAR_TIMEVALUEONLY) : fallback;
+  return text ? StrToTime(*text) : fallback;
 }
 
 void TOdcIniCtrl::WriteTime(const WideString& section, const WideString& ident, const TDateTime& value) {
@@ -220,7 +210,7 @@ void TOdcIniCtrl::WriteTime(const WideString& section, const WideString& ident, 
 
 TDateTime TOdcIniCtrl::ReadDateTime(const WideString& section, const WideString& ident, const TDateTime& fallback) {
   const std::optional<WideString> text = FindString(section, ident);
-  return text ? ParseMoment(*text, 0) : fallback;
+  return text ? StrToDateTime(*text) : fallback;
 }
 
 void TOdcIniCtrl::WriteDateTime(const WideString& section, const WideString& ident, const TDateTime& value) {
