@@ -2,6 +2,7 @@
 
 #include "framework/Framework.h"
 #include "support/core/OdcApplication.h"
+#include "support/lists/GlobalContainer.h"
 #include "support/system/IniCtrl.h"
 #include "support/system/SystemInfo.h"
 #include "support/system/Themes.h"
@@ -18,10 +19,12 @@ void Start() {
   OdcSIReadVersion();
   ThemeManager = Create<TOdcXPThemeManager>(nullptr);
   OdcCreateApplication();
+  OdcCreateContainer();
   RegisterClasses<TOdcIniCtrl, TOdcTimerPool, TOdcXPThemeManager>();
 }
 
 void Stop() {
+  OdcFreeContainer();
   OdcFreeApplication();
   std::exchange(ThemeManager, nullptr)->Free();
   OdcFreeXPStyles();
