@@ -127,7 +127,7 @@ class TPropertyBuilder {
   explicit TPropertyBuilder(TPropertyInfo& info) : FInfo(info) {}
 
   // An ordinal property with this value is not written; it must be the value that the constructor gives. Without a
-  // default it is always written. Empty strings and floats of 0 are never written.
+  // default it is always written. Empty strings are never written, and floats of 0 only when Stored says so.
   template <class V>
   TPropertyBuilder& Default(V value) {
     FInfo.Default = std::get<std::int64_t>(detail::ToPropertyValue(value));

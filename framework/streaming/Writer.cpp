@@ -95,7 +95,8 @@ void TWriter::WriteProperty(TPersistent& object, const TPropertyInfo& property) 
       WriteOrdinal(property, std::get<std::int64_t>(value));
     }
   } else if (property.Kind == pkFloat) {
-    if (std::get<double>(value) != 0) {
+    // Where a predicate has chosen to store the value, 0 need not be what the constructor gives.
+    if (std::get<double>(value) != 0 || property.Stored) {
       WritePropertyName(property.Name);
       WriteFloat(std::get<double>(value));
     }
