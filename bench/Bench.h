@@ -14,4 +14,6 @@ double BestSeconds(const std::function<void()>& work, const std::function<void()
 // The bytes that the process has allocated, with the allocator's overhead. Compare two readings.
 double AllocatedBytes();
 
+void BenchDrawing();
+
 }  // namespace tamsenvue

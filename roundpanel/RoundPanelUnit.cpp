@@ -1,12 +1,14 @@
 #include "roundpanel/RoundPanelUnit.h"
 
 #include "framework/Framework.h"
+#include "roundpanel/RoundPanel.h"
 
 namespace tamsenvue {
 namespace {
 
 void Start() {
   FrameworkUnit.Enter();
+  RegisterClasses<TRoundPanel>();
 }
 
 void Stop() {

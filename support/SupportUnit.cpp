@@ -1,6 +1,7 @@
 #include "support/SupportUnit.h"
 
 #include "framework/Framework.h"
+#include "support/appearance/FaceController.h"
 #include "support/core/OdcApplication.h"
 #include "support/lists/GlobalContainer.h"
 #include "support/system/IniCtrl.h"
@@ -21,6 +22,8 @@ void Start() {
   OdcCreateApplication();
   OdcCreateContainer();
   RegisterClasses<TOdcIniCtrl, TOdcTimerPool, TOdcXPThemeManager>();
+  RegisterClasses<TOdcFaceController>();
+  RegisterFaceSettingClasses();
 }
 
 void Stop() {

@@ -30,6 +30,7 @@ Control* Place(TWinControl& parent, int left, int top, int width, int height) {
   return control;
 }
 
+void AddDrawingPages(TGalleryPages& pages);
 void AddFrameworkPages(TGalleryPages& pages);
 
 }  // namespace tamsenvue

@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include "support/drawing/BitmapConversion.h"
+#include "support/drawing/BitmapDrawing.h"
+#include "support/drawing/PixelEffects.h"
+#include "tests/common/Desktop.h"
+#include "tests/support/drawing/Picture.h"
+
+namespace tamsenvue {
+namespace {
+
+TEST(BitmapDrawing, Placements) {
+  const auto image = PictureOf({"rb"});
+  const TRect target(1, 0, 5, 3);
+  const std::tuple<TOdcDrawMode, TRect, TRows> cases[] = {
+      {0, {1, 0, 3, 1}, {".rb.....", "........", "........", "........"}},
+      {kDrawCenter, {2, 1, 4, 2}, {"........", "..rb....", "........", "........"}},
+      {kDrawStretch, target, {".rrbb...", ".rrbb...", ".rrbb...", "........"}},
+      {kDrawStretch | kDrawKeepHeight, {1, 0, 7, 3}, {".rrrbbb.", ".rrrbbb.", ".rrrbbb.", "........"}},
+      {kDrawStretch | kDrawKeepWidth, {1, 0, 5, 2}, {".rrbb...", ".rrbb...", "........", "........"}},
+      {kDrawStretch | kDrawKeepAspect, {1, 0, 5, 2}, {".rrbb...", ".rrbb...", "........", "........"}},
+      {kDrawTile, target, TRows(4, ".rbrbrb.")},
+  };
+  for (const auto& [mode, drawn, rows] : cases) {
+    const auto picture = BlankPicture(8, 4);
+    EXPECT_EQ(OdcBmpDraw(picture->GetCanvas(), target, *image, mode, clNone), drawn) << mode;
+    // An image of no size divides nothing by zero.
+    OdcBmpDrawExt(picture->GetCanvas(), target, image->GetCanvas(), {}, mode, clNone);
+    EXPECT_EQ(RowsOf(*picture), rows) << mode;
+  }
+}
+
+TEST(BitmapDrawing, EachKindOfTransparencyWithClippedTiles) {
+  const auto image = PictureOf({"wr#"});
+  const auto draw = [&](TOdcDrawMode mode, TColor color) {
+    const auto picture = BlankPicture(6, 1);
+    picture->GetCanvas().GetFont().SetColor(clLime);
+    OdcBmpClipDraw(picture->GetCanvas(), {0, 0, 5, 1}, *image, mode | kDrawTile | kDrawClip, 0, color);
+    return RowsOf(*picture).front();
+  };
+  EXPECT_EQ(draw(kDrawTransparent, clRed), "w.#w..");
+  EXPECT_EQ(draw(kDrawTransparent, TColor{PALETTERGB(255, 0, 0)}), "w.#w..");
+  EXPECT_EQ(draw(kDrawTransparent, clNone), "wr#wr.");
+  EXPECT_EQ(draw(kDrawBrushCopy, clBlue), "br#br.");
+  image->GetCanvas().MoveTo(-1, 0);
+  EXPECT_EQ(draw(0, clNone), "......");
+}
+
+TEST(BitmapDrawing, Masks) {
+  const auto source = PictureOf({"wrb"});
+  TBitmap image;
+  TBitmap mask;
+  OdcBmpCreateMasks(*source, image, mask, clRed);
+  EXPECT_EQ(RowsOf(image), TRows{"w#b"});
+  EXPECT_EQ(RowsOf(mask), TRows{"#w#"});
+  EXPECT_TRUE(mask.GetMonochrome());
+
+  const auto picture = BlankPicture(9, 1);
+  OdcBmpDrawExt(picture->GetCanvas(), {0, 0, 2, 1}, image.GetCanvas(), {1, 0, 3, 1}, kDrawMasked, clNone, nullptr,
+                &mask);
+  OdcBmpDrawTransparent(picture->GetCanvas(), 2, 0, *source, clBlue);
+  OdcMaskBmpDraw(picture->GetCanvas(), {5, 0, 9, 1}, *source, *PictureOf({"ggg#"}), clRed, clBlack);
+  EXPECT_EQ(RowsOf(*picture), TRows{".bwr.wgb."});
+}
+
+TEST(BitmapDrawing, PatternAndTextureFillExactlyTheRectangle) {
+  const auto tile = PictureOf({"rg", "bw"});
+  const auto patterned = BlankPicture(5, 4);
+  OdcFillPattern(patterned->GetCanvas().GetHandle(), {1, 1, 4, 3}, *tile);
+  EXPECT_EQ(RowsOf(*patterned), (TRows{".....", ".wbw.", ".grg.", "....."}));
+  const auto textured = BlankPicture(5, 4);
+  OdcFillTexture(textured->GetCanvas().GetHandle(), {1, 1, 4, 3}, *tile, {4, 3});
+  OdcFillTexture(textured->GetCanvas().GetHandle(), textured->GetBounds(), *tile, {-1, 0});
+  EXPECT_EQ(RowsOf(*textured), (TRows{".....", ".bwb.", ".rgr.", "....."}));
+}
+
+TEST(BitmapConversion, GreyAndDisabledLooks) {
+  const auto looks = [](const TBitmap& bitmap) {
+    return PixelMap(bitmap, bitmap.GetBounds(),
+                    {{'.', kPaper}, {'#', clBlack}, {'s', clBtnShadow}, {'h', clBtnHighlight}});
+  };
+  // The channel sums are 0, 255 and 384, around an average of 213.
+  TBitmap result;
+  OdcBmpCreateGrayscale(result, *PictureOf({".#r-."}));
+  EXPECT_EQ(looks(result), TRows{".#sh."});
+
+  result.SetSize(4, 2);
+  OdcBmpDrawDisabledState(result, *PictureOf({"#r..", "...."}), 1, 0);
+  EXPECT_EQ(looks(result), (TRows{".s..", "..h."}));
+}
+
+TEST(BitmapConversion, ThroughAnIconAndBack) {
+  TIcon icon;
+  icon.SetHandle(OdcBitmap2Icon(*PictureOf({"rgb", "w#r"}), 2, 2));
+  TBitmap bitmap;
+  OdcIcon2Bitmap(bitmap, icon, kPaper);
+  EXPECT_EQ(RowsOf(bitmap), (TRows{"rg", ".#"}));
+}
+
+TEST(BitmapConversion, FromDesktop) {
+  const auto form = ShowTestForm();
+  form->SetColor(clLime);
+  TBitmap bitmap;
+  EXPECT_TRUE(PumpUntil([&] {
+    OdcBmpFromDesktop(bitmap, {form->GetClientOrigin(), {2, 1}});
+    return RowsOf(bitmap) == TRows{"gg"};
+  }));
+}
+
+TEST(PixelEffects, WorkInPlaceAndAreCutToBothBitmaps) {
+  using TEffect = void (*)(TBitmap&, const TRect&, TBitmap&, TPoint);
+  const std::tuple<TEffect, TRows, TRows> cases[] = {
+      {OdcBMPFlipVertical, {"bb.", "ww#", "#w."}, {"ggg", "gww", "g#w"}},
+      {OdcBMPFlipHorizonzal, {".w#", "#ww", ".bb"}, {"ggg", "gw#", "gww"}},
+      {OdcBMPInvert, {"w#b", "##w", "..b"}, {"ggg", "gw#", "g##"}},
+  };
+  for (const TPixelFormat format : {pf24bit, pf32bit}) {
+    for (const auto& [effect, inPlace, moved] : cases) {
+      const auto source = PictureOf({"#w.", "ww#", "bb."}, format);
+      const auto target = PictureOf(TRows(3, "ggg"));
+      effect(*source, {-4, -4, 9, 9}, *target, {-3, -3});
+      EXPECT_EQ(RowsOf(*target), moved);
+      EXPECT_EQ(target->GetPixelFormat(), format);
+      effect(*source, {0, 0, 2, 2}, *source, {});
+      EXPECT_EQ(RowsOf(*source), inPlace);
+    }
+  }
+}
+
+TEST(PixelEffects, GreyAndBrightness) {
+  const auto bitmap = FilledBitmap(3, 1, RGBToColor(15, 50, 150));
+  // The shares are 4.5, 29.5 and 16.5.
+  OdcBMPGrayScale(*bitmap, {0, 0, 0, 0}, *bitmap, {});
+  EXPECT_EQ(PixelAt(*bitmap, 0, 0), RGB(50, 50, 50));
+  OdcBMPBrightness(*bitmap, {1, 0, 2, 1}, *bitmap, {1, 0}, -20);
+  EXPECT_EQ(PixelAt(*bitmap, 1, 0), RGB(0, 30, 130));
+  OdcBmpBrightnessEC(*bitmap, {0, 0, 50, 50}, *bitmap, {}, 300, RGBToColor(15, 50, 150));
+  EXPECT_EQ(RowsOf(*bitmap), TRows{"ww?"});
+}
+
+TEST(PixelEffects, BlendMixesFormatsAndClampsAlpha) {
+  const auto first = PictureOf({"rrr"}, pf32bit);
+  const auto second = PictureOf({"gbb"}, pf24bit);
+  const auto blend = [&](float alpha) {
+    auto target = BlankPicture(3, 1);
+    OdcBMPAlphaBlend(*first, *second, {0, 0, 2, 0}, {1, 0}, *target, alpha, {});
+    return target;
+  };
+  EXPECT_EQ(RowsOf(*blend(7)), TRows{"rr."});
+  EXPECT_EQ(RowsOf(*blend(-1)), TRows{"bb."});
+  EXPECT_EQ(PixelAt(*blend(0.5F), 1, 0), RGB(128, 0, 127));
+  second->SetPixelFormat(pf8bit);
+  EXPECT_EQ(ErrorOf([&] { blend(1); }), L"Wrong PixelFormat in Source 2 bitmap!");
+}
+
+TEST(PixelEffects, OtherFormatsAreOnlyAssigned) {
+  TBitmap target;
+  OdcBMPInvert(*PictureOf({"#w"}, pf16bit), {0, 0, 1, 0}, target, {});
+  EXPECT_EQ(RowsOf(target), TRows{"#w"});
+}
+
+TEST(PixelEffects, RegionIsThePixelsThatDifferInEveryFormat) {
+  for (const TPixelFormat format : {pf24bit, pf32bit, pf16bit, pfDevice}) {
+    const TRegionHandle region = OdcBmpCreateRgn(*PictureOf({"#rrw", "rrrr", "rb#r"}, format), clRed);
+    const auto picture = BlankPicture(4, 3);
+    ::FillRgn(picture->GetCanvas().GetHandle(), region.get(), static_cast<HBRUSH>(::GetStockObject(BLACK_BRUSH)));
+    EXPECT_EQ(RowsOf(*picture), (TRows{"#..#", "....", ".##."})) << EnumName(format);
+  }
+}
+
+}  // namespace
+}  // namespace tamsenvue
