@@ -7,6 +7,7 @@
 #include "framework/controls/HeaderControl.h"
 #include "framework/controls/ListBox.h"
 #include "framework/controls/Menus.h"
+#include "framework/controls/ScrollBox.h"
 #include "framework/controls/StaticControls.h"
 #include "framework/core/Thread.h"
 #include "framework/forms/Application.h"
@@ -26,7 +27,7 @@ void Start() {
   application = Create<TApplication>(nullptr);
   RegisterClasses<TAction, TActionList, TButton, TComboBox, TDataModule, TEdit, TEditCopy, TEditCut, TEditDelete,
                   TEditPaste, TEditSelectAll, TFont, TForm, TFrame, THeaderControl, TImage, TImageList, TLabel,
-                  TListBox, TMemo, TMenuItem, TPanel, TPopupMenu, TTimer>();
+                  TListBox, TMemo, TMenuItem, TPanel, TPopupMenu, TScrollBox, TTimer>();
 }
 
 void Stop() {

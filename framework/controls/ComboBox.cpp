@@ -30,6 +30,7 @@ TCustomComboBox::TCustomComboBox(TComponent* owner) : TWinControl(owner), FItems
   SetBoundsRect({TPoint(), kDefaultSize});
   SetTabStop(true);
   SetParentColor(false);
+  FItems.OnVacate = {this, &TCustomComboBox::ItemsVacate};
 }
 
 void TCustomComboBox::Publish(TPropertyTable<TCustomComboBox>& table) {

@@ -71,6 +71,8 @@ class TCustomComboBox : public TWinControl {
   virtual void DrawItem(int index, const TRect& bounds, TOwnerDrawState state);
   // Index -1 stands for all the rows of csOwnerDrawFixed.
   virtual void MeasureItem(int index, int& height);
+  // Items are about to be deleted or sorted.
+  virtual void ItemsVacate(int /*first*/, int /*count*/) {}
   // The window procedure of the edit part. Its keys run the combo box's key events.
   virtual void EditWndProc(TMessage& message);
 

@@ -120,6 +120,7 @@ void TListItems::Insert(int index, const WideString& text) {
 
 void TListItems::Delete(int index) {
   CheckIndex(index, GetCount());
+  OnVacate(index, 1);
   if (FInWindow) {
     Send(FMessages.Delete, index);
     return;
@@ -131,6 +132,7 @@ void TListItems::Delete(int index) {
 }
 
 void TListItems::Clear() {
+  OnVacate(0, GetCount());
   if (FInWindow) {
     Send(FMessages.Clear);
   }
@@ -161,6 +163,7 @@ void TListItems::SortEntries() {
   if (!std::exchange(FSortPending, false)) {
     return;
   }
+  OnVacate(0, GetCount());
   std::vector<int> order(FEntries.size());
   std::iota(order.begin(), order.end(), 0);
   std::ranges::stable_sort(order, [this](int a, int b) { return SortsBefore(FEntries[a].Text, FEntries[b].Text); });

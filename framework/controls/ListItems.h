@@ -70,6 +70,9 @@ class TListItems : public TStrings {
   void MoveToWindow();
   void MoveToMemory();
 
+  // Strings are about to leave their places: one is deleted, or all are cleared or sorted.
+  TEvent<void(int first, int count)> OnVacate;
+
  protected:
   void SetUpdateState(bool updating) override;
 
