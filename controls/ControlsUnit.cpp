@@ -1,5 +1,15 @@
 #include "controls/ControlsUnit.h"
 
+#include "controls/buttons/Button.h"
+#include "controls/buttons/CheckBox.h"
+#include "controls/buttons/MMButton.h"
+#include "controls/buttons/SpeedButton.h"
+#include "controls/labels/Label.h"
+#include "controls/labels/SimpleLabel.h"
+#include "controls/panels/ButtonPanel.h"
+#include "controls/panels/FormDisplay.h"
+#include "controls/panels/PanelFill.h"
+#include "controls/trackbar/TrackBar.h"
 #include "support/SupportUnit.h"
 
 namespace tamsenvue {
@@ -7,6 +17,8 @@ namespace {
 
 void Start() {
   SupportUnit.Enter();
+  RegisterClasses<TOdcPanelFill, TOdcFormDisplay, TOdcSpeedButton, TOdcButton, TOdcCheckBox, TOdcCustomMMButton>();
+  RegisterClasses<TOdcButtonPanel, TOdcLabelFill, TOdcSimpleLabel, TOdcTrackBar>();
 }
 
 void Stop() {
