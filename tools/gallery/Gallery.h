@@ -31,6 +31,7 @@ Control* Place(TWinControl& parent, int left, int top, int width, int height) {
 }
 
 void AddDrawingPages(TGalleryPages& pages);
+void AddControlPages(TGalleryPages& pages);
 void AddFrameworkPages(TGalleryPages& pages);
 
 }  // namespace tamsenvue

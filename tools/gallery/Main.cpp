@@ -19,6 +19,7 @@ TGalleryPages AllPages() {
   TGalleryPages pages;
   AddFrameworkPages(pages);
   AddDrawingPages(pages);
+  AddControlPages(pages);
   return pages;
 }
 

@@ -1,0 +1,90 @@
+#include "controls/buttons/MMButton.h"
+
+#include <numeric>
+
+#include "framework/streaming/Reader.h"
+#include "framework/streaming/Writer.h"
+#include "tests/controls/Fixture.h"
+
+namespace tamsenvue {
+namespace {
+
+class MMButton : public TControlFixture {
+ protected:
+  // A square with a white margin of 5 pixels.
+  static std::unique_ptr<TBitmap> Picture(TColor color) {
+    auto picture = FilledBitmap(30, 30, clWhite);
+    picture->GetCanvas().GetBrush().SetColor(color);
+    picture->GetCanvas().FillRect({5, 5, 25, 25});
+    return picture;
+  }
+
+  // Reads an entry whose bytes count up from 0.
+  void ReadEntry(std::string_view name, std::size_t size, bool marked) {
+    TBytes bytes(size);
+    std::iota(bytes.begin(), bytes.end(), 0);
+    TMemoryStream stream;
+    TWriter writer(stream);
+    writer.WriteName(name);
+    marked ? writer.WriteBinary(bytes) : stream.WriteBytes(bytes);
+    stream.SetPosition(0);
+    TReader(stream).ReadProperty(*Button);
+    EXPECT_EQ(stream.GetRemaining(), 0);
+  }
+
+  TOdcCustomMMButton* Button = Add<TOdcCustomMMButton>({10, 10, 30, 30});
+};
+
+TEST_F(MMButton, ShowsThePictureOfItsStateAndIgnoresItsTransparentPixels) {
+  TOdcImageList* list = AddImageList({Picture(clRed).get(), Picture(clBlue).get()});
+  Button->SetButtonFaceImageList(list);
+  Button->SetButtonFaceStyle(sbAutosize);
+  Button->SetColor(clYellow);
+  Button->SetAllowMouseOver(true);
+  Button->SetButtonFaceIndex(bsDown, OdcMMReturnFaceIndex(1, 0));
+  Button->SetButtonFaceIndex(bsMouseOver, OdcMMReturnFaceIndex(7, 0));
+  Button->OnClick = Logs("click");
+  EXPECT_TRUE(PumpUntil([&] { return Button->GetWidth() == 30; }));
+  EXPECT_EQ(ShownPixel(*Form, {12, 12}), ColorToRGB(clYellow));
+
+  ClickMouse(Button->ClientToScreen({2, 2}));
+  EXPECT_EQ(TakeLog(), "");
+  MoveMouse(CenterOf(*Button));
+  EXPECT_EQ(Button->GetState(), bsMouseOver);
+  EXPECT_EQ(ShownPixel(*Form, {25, 25}), ColorToRGB(clRed));
+  PressMouse();
+  EXPECT_EQ(ShownPixel(*Form, {25, 25}), ColorToRGB(clBlue));
+  ReleaseMouse();
+  EXPECT_EQ(TakeLog(), "click");
+
+  Button->SetTransparent(true);
+  EXPECT_EQ(ShownPixel(*Form, {12, 12}), ColorToRGB(Form->GetColor()));
+  Button->Free();
+  list->Change();
+}
+
+TEST_F(MMButton, ReadsEveryFormatOfItsTable) {
+  ReadEntry("ButtonFaceIndices", 64, false);
+  EXPECT_EQ(Button->GetButtonFaceIndex(bsDefaultEd), 0x23222120U);
+  EXPECT_EQ(Button->GetCaptionDown(), 1);
+
+  ReadEntry("ButtonFaceIndicesNew", 64, true);
+  EXPECT_EQ(Button->GetButtonFaceIndex(bsUp), 0x21200100U);
+  EXPECT_EQ(Button->GetButtonFaceIndex(bsDisabledUp), 0x25242322U);
+  EXPECT_EQ(Button->GetButtonFaceIndex(bsDefaultEd), 0x23223F3EU);
+
+  ReadEntry("ButtonFaceTransCol", 4, false);
+  ReadEntry("ButtonFaceIndicesNew2", 72, true);
+  EXPECT_EQ(Button->GetButtonFaceIndex(bsUp), 0x47464544U);
+  EXPECT_EQ(Button->GetCaptionDown(), 0x2322);
+  EXPECT_THROW(ReadEntry("ButtonFaceIndicesNew2", 71, true), EReadError);
+
+  const auto copy = MakeOwned<TOdcCustomMMButton>(nullptr);
+  CopyThroughStream(*Button, *copy);
+  EXPECT_EQ(copy->GetButtonFaceIndices(), Button->GetButtonFaceIndices());
+  EXPECT_EQ(copy->GetCaptionDown(), 0x2322);
+  EXPECT_EQ(copy->GetTransCol(), TColor{0x03020100});
+}
+
+}  // namespace
+}  // namespace tamsenvue
