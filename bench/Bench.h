@@ -15,5 +15,6 @@ double BestSeconds(const std::function<void()>& work, const std::function<void()
 double AllocatedBytes();
 
 void BenchDrawing();
+void BenchEdit();
 
 }  // namespace tamsenvue

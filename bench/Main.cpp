@@ -18,7 +18,7 @@ struct TGroup {
 };
 
 const std::vector<TGroup>& Groups() {
-  static const std::vector<TGroup> groups = {{"drawing", BenchDrawing}};
+  static const std::vector<TGroup> groups = {{"drawing", BenchDrawing}, {"edit", BenchEdit}};
   return groups;
 }
 

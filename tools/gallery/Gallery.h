@@ -32,6 +32,7 @@ Control* Place(TWinControl& parent, int left, int top, int width, int height) {
 
 void AddDrawingPages(TGalleryPages& pages);
 void AddControlPages(TGalleryPages& pages);
+void AddEditPages(TGalleryPages& pages);
 void AddFrameworkPages(TGalleryPages& pages);
 
 }  // namespace tamsenvue

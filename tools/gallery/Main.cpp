@@ -20,6 +20,7 @@ TGalleryPages AllPages() {
   AddFrameworkPages(pages);
   AddDrawingPages(pages);
   AddControlPages(pages);
+  AddEditPages(pages);
   return pages;
 }
 
