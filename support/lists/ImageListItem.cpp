@@ -110,7 +110,11 @@ void TOdcImageListItem::ShiftImages(int from, int to) {
   const TRect source(from * FSize.cx, 0, GetUsedWidth(), FSize.cy);
   for (TBitmap* strip : {&FImage, &FMask}) {
     if (!strip->GetEmpty() && !source.IsEmpty()) {
-      strip->GetCanvas().CopyRect(source.Moved({(to - from) * FSize.cx, 0}), strip->GetCanvas(), source);
+      // Not every system copies overlapping parts of a monochrome bitmap correctly.
+      TBitmap moved;
+      moved.SetMonochrome(strip->GetMonochrome());
+      CopyPart(*strip, source, moved);
+      strip->GetCanvas().CopyRect(source.Moved({(to - from) * FSize.cx, 0}), moved.GetCanvas(), moved.GetBounds());
     }
   }
   FCount += to - from;
