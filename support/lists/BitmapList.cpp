@@ -25,6 +25,10 @@ WideString NumberedFileName(const TOdcCustomContainer& container, int number) {
 
 // --- TOdcBitmapListItem ----------------------------------------------------------------------------------------------
 
+TOdcBitmapListItem::TOdcBitmapListItem(TComponent* owner) : inherited(owner) {
+  FBitmap.OnChange = {this, &TOdcBitmapListItem::GetChange};
+}
+
 void TOdcBitmapListItem::Publish(TPropertyTable<TOdcBitmapListItem>& table) {
   // The item's record holds it.
   table.Add("Bitmap", &TOdcBitmapListItem::FBitmap).NotStored();
@@ -32,6 +36,7 @@ void TOdcBitmapListItem::Publish(TPropertyTable<TOdcBitmapListItem>& table) {
 
 TBitmap& TOdcBitmapListItem::GetBitmap() {
   if (GetEmpty() && !IsDesigning() && !IsLoading() && GetContainer() != nullptr) {
+    const TScopedValue silent(FBitmap.OnChange, nullptr);
     Fetch(*GetContainer());
   }
   return FBitmap;
@@ -61,7 +66,6 @@ void TOdcBitmapListItem::Fetch(const TOdcCustomContainer& container) {
 
 void TOdcBitmapListItem::SetBitmap(const TBitmap* value) {
   FBitmap.Assign(value);
-  Change();
 }
 
 void TOdcBitmapListItem::Assign(const TPersistent* source) {

@@ -8,7 +8,7 @@ class TOdcBitmapListItem : public TOdcListItem {
   DECLARE_CLASS(TOdcBitmapListItem, TOdcListItem);
 
  public:
-  using TOdcListItem::TOdcListItem;
+  explicit TOdcBitmapListItem(TComponent* owner);
 
   // An empty bitmap is first fetched from the container's Source, where Ident is its number.
   TBitmap& GetBitmap();

@@ -183,8 +183,10 @@ void TOdcCustomContainer::GetChildren(const std::function<void(TComponent&)>& vi
 }
 
 void TOdcCustomContainer::Notification(TComponent* component, TOperation operation) {
-  inherited::Notification(component, operation);
-  if (operation == opRemove) {
+  // Items do not refer to each other. Not telling them of each other keeps a long list quick to fill.
+  if (dynamic_cast<TOdcListItem*>(component) == nullptr) {
+    inherited::Notification(component, operation);
+  } else if (operation == opRemove) {
     std::erase(FItems, component);
   }
 }
@@ -205,7 +207,7 @@ int TOdcCustomContainer::IndexOf(const TOdcListItem* item) const {
 }
 
 void TOdcCustomContainer::Enlist(int index, TOdcListItem& item) {
-  if (!item.ClassType().InheritsFrom(FItemClass) || IndexOf(&item) >= 0) {
+  if (!item.ClassType().InheritsFrom(FItemClass) || (item.GetOwner() == this && IndexOf(&item) >= 0)) {
     throw EInvalidOperation(Format(L"%s cannot take this %s", ClassName(), item.ClassName()));
   }
   if (item.GetOwner() != this) {
@@ -276,6 +278,9 @@ void TOdcCustomContainer::Assign(const TPersistent* source) {
   if (other == nullptr ||
       !(other->ClassType().InheritsFrom(ClassType()) || ClassType().InheritsFrom(other->ClassType()))) {
     inherited::Assign(source);
+    return;
+  }
+  if (other == this) {
     return;
   }
   TNewItems copies = CopyItems(*other);

@@ -126,7 +126,7 @@ class TOdcCustomContainer : public TOdcBaseController {
   void Notification(TComponent* component, TOperation operation) override;
   virtual void ReadData(TStream& stream, bool withTable);
   virtual void WriteData(TStream& stream, bool withTable);
-  // For Assign, inside its update bracket.
+  // The part of Assign that is not the items.
   virtual void AssignSettings(const TOdcCustomContainer& source) { FDefaultCompressed = source.FDefaultCompressed; }
 
  private:

@@ -409,16 +409,24 @@ TOdcDrawMode TOdcImageListItem::ModeFor(TOdcDrawMode mode) const {
   return FMasked ? (mode & ~(kDrawTransparent | kDrawBrushCopy)) | kDrawMasked : mode;
 }
 
+// The mask or, for a brush copy, its source.
+const TBitmap* TOdcImageListItem::ExtraFor(TOdcDrawMode mode) const {
+  if (FMasked) {
+    return &FMask;
+  }
+  return (mode & kDrawBrushCopy) != 0 ? &FImage : nullptr;
+}
+
 TRect TOdcImageListItem::DrawExt(TCanvas& canvas, const TRect& bounds, TOdcDrawMode mode, int index) const {
   const TColor key{static_cast<std::uint32_t>(TransparentColor(index)) | kPaletteColorFlag};
   return OdcBmpDrawExt(canvas, bounds, FImage.GetCanvas(), GetImageRect(index), ModeFor(mode), key, FImage.GetPalette(),
-                       FMasked ? &FMask : nullptr);
+                       ExtraFor(mode));
 }
 
 void TOdcImageListItem::ClipDraw(TCanvas& canvas, const TRect& bounds, TOdcDrawMode mode, int clipOffset, TColor color,
                                  int index) const {
   OdcBmpClipDrawExt(canvas, bounds, FImage.GetCanvas(), GetImageRect(index), ModeFor(mode), clipOffset, color,
-                    FMasked ? &FMask : nullptr);
+                    ExtraFor(mode));
 }
 
 }  // namespace tamsenvue

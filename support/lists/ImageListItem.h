@@ -108,6 +108,7 @@ class TOdcImageListItem : public TOdcListItem {
   void ReadStrips(TStream& stream, TSize size, bool masked, bool compressed);
   void CreatePattern(TBitmap& bitmap, bool checkered) const;
   TOdcDrawMode ModeFor(TOdcDrawMode mode) const;
+  const TBitmap* ExtraFor(TOdcDrawMode mode) const;
 
   TSize FSize{kDefaultSize, kDefaultSize};
   int FCount = 0;

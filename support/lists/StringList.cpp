@@ -4,6 +4,10 @@
 
 namespace tamsenvue {
 
+TOdcStringListItem::TOdcStringListItem(TComponent* owner) : inherited(owner) {
+  FItems.OnChange = {this, &TOdcStringListItem::GetChange};
+}
+
 void TOdcStringListItem::Publish(TPropertyTable<TOdcStringListItem>& table) {
   // The item's record holds them.
   table.Add("Items", &TOdcStringListItem::GetItems).NotStored();
@@ -11,7 +15,6 @@ void TOdcStringListItem::Publish(TPropertyTable<TOdcStringListItem>& table) {
 
 void TOdcStringListItem::SetItems(const TStrings& value) {
   FItems.Assign(&value);
-  Change();
 }
 
 void TOdcStringListItem::Assign(const TPersistent* source) {

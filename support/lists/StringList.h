@@ -10,7 +10,7 @@ class TOdcStringListItem : public TOdcListItem {
   DECLARE_CLASS(TOdcStringListItem, TOdcListItem);
 
  public:
-  using TOdcListItem::TOdcListItem;
+  explicit TOdcStringListItem(TComponent* owner);
 
   TStringList& GetItems() { return FItems; }
   void SetItems(const TStrings& value);

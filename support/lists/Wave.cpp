@@ -74,7 +74,9 @@ void TOdcWave::NewWave(TBytes data) {
 
 void TOdcWave::Assign(const TPersistent* source) {
   if (const auto* other = dynamic_cast<const TOdcWave*>(source)) {
-    NewWave(other->FData);
+    if (other != this) {
+      NewWave(other->FData);
+    }
   } else if (source == nullptr) {
     FreeWave();
   } else {

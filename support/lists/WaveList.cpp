@@ -2,6 +2,10 @@
 
 namespace tamsenvue {
 
+TOdcWaveListItem::TOdcWaveListItem(TComponent* owner) : inherited(owner) {
+  FWave.OnChange = {this, &TOdcWaveListItem::GetChange};
+}
+
 void TOdcWaveListItem::Publish(TPropertyTable<TOdcWaveListItem>& table) {
   // The item's record holds it.
   table.Add("Wave", &TOdcWaveListItem::GetWave).NotStored();
@@ -9,7 +13,6 @@ void TOdcWaveListItem::Publish(TPropertyTable<TOdcWaveListItem>& table) {
 
 void TOdcWaveListItem::SetWave(const TOdcWave* value) {
   FWave.Assign(value);
-  Change();
 }
 
 void TOdcWaveListItem::Assign(const TPersistent* source) {

@@ -10,7 +10,7 @@ class TOdcWaveListItem : public TOdcListItem {
   DECLARE_CLASS(TOdcWaveListItem, TOdcListItem);
 
  public:
-  using TOdcListItem::TOdcListItem;
+  explicit TOdcWaveListItem(TComponent* owner);
 
   TOdcWave& GetWave() { return FWave; }
   void SetWave(const TOdcWave* value);
