@@ -16,5 +16,6 @@ double AllocatedBytes();
 
 void BenchDrawing();
 void BenchEdit();
+void BenchSupport();
 
 }  // namespace tamsenvue

@@ -18,7 +18,7 @@ struct TGroup {
 };
 
 const std::vector<TGroup>& Groups() {
-  static const std::vector<TGroup> groups = {{"drawing", BenchDrawing}, {"edit", BenchEdit}};
+  static const std::vector<TGroup> groups = {{"drawing", BenchDrawing}, {"edit", BenchEdit}, {"support", BenchSupport}};
   return groups;
 }
 

@@ -170,8 +170,8 @@ TEST(OdcApplicationObject, PatternsAndCheckSizes) {
   EXPECT_EQ(corner(app->GetBrushBitmap(clRed)), (TLines{".r", "r."}));
   EXPECT_EQ(corner(black), (TLines{".#", "#."}));
 
-  EXPECT_GT(app->GetCheckWidth(), 0);
-  EXPECT_EQ(app->GetCheckWidth(), app->GetCheckHeight());
+  EXPECT_NEAR(app->GetCheckWidth(), 13, 1);
+  EXPECT_NEAR(app->GetCheckHeight(), 13, 1);
   app->SetCheckBitmap(*FilledBitmap(62, 9, clRed));
   EXPECT_EQ(TSize(app->GetCheckCustomWidth(), app->GetCheckCustomHeight()), TSize(10, 9));
 }
