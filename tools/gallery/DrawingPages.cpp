@@ -232,6 +232,7 @@ void DrawRegions(TSheet& sheet) {
     const TRect bounds({}, cell.Size());
     TCanvas& canvas = sheet.GetCanvas();
     const TDCStateGuard state(canvas);
+    const TClipGuard clip(canvas.GetHandle(), cell);
     ::OffsetViewportOrgEx(canvas.GetHandle(), cell.left, cell.top, nullptr);
     region.CreateRegion(bounds);
     region.SetRegion();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/streaming/Reader.h"
+#include "framework/streaming/Writer.h"
 #include "support/lists/ImageList.h"
 #include "tests/common/Desktop.h"
 #include "tests/support/drawing/Picture.h"
@@ -67,6 +69,27 @@ TEST_F(Caret, UsersBlinkTimeAndAnotherWindowsCaretSurvive) {
   Form->SetDesigning(true);
   shown.Enable();
   EXPECT_EQ(SystemCaret().hwndCaret, nullptr);
+}
+
+TEST_F(Caret, StreamsEverythingButAssignsOnlyRateSizeAndStyle) {
+  TOdcCaret source(Form.get());
+  source.SetBlinkRate(INFINITE);
+  source.SetStyle(csBitmap);
+  source.SetBitmap(*PictureOf({"rb"}));
+  TMemoryStream stream;
+  TWriter writer(stream);
+  writer.WriteProperties(source);
+  writer.WriteListEnd();
+  stream.SetPosition(0);
+
+  TOdcCaret streamed(Form.get());
+  TReader(stream).ReadProperties(streamed);
+  EXPECT_EQ(RowsOf(streamed.GetBitmap()), TRows{"rb"});
+  TOdcCaret assigned(Form.get());
+  assigned.Assign(&streamed);
+  EXPECT_EQ(assigned.GetBlinkRate(), INFINITE);
+  EXPECT_EQ(assigned.GetStyle(), csBitmap);
+  EXPECT_TRUE(assigned.GetBitmap().GetEmpty());
 }
 
 TEST_F(Caret, PictureComesFromAnImageListThatMayGo) {
