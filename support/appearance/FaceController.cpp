@@ -55,14 +55,62 @@ void TOdcFaceController::UpdateControls() {
   }
 }
 
+bool TOdcFaceController::controlFocused(const TControl* control) {
+  return Ask(control, &IOdcFaceController::fcGetFocused);
+}
+
+bool TOdcFaceController::controlMouseAbove(const TControl* control) {
+  return Ask(control, &IOdcFaceController::fcGetMouseAbove);
+}
+
+bool TOdcFaceController::controlTransparent(const TControl* control) {
+  return Ask(control, &IOdcFaceController::fcGetTransparent);
+}
+
+bool TOdcFaceController::controlBackCtlXP(const TControl* control) {
+  return Ask(control, &IOdcFaceController::fcGetBackCtlXP);
+}
+
+bool TOdcFaceController::controlBorderCtlXP(const TControl* control) {
+  return Ask(control, &IOdcFaceController::fcGetBorderCtlXP);
+}
+
+bool TOdcFaceController::controlBorderCtl3D(const TControl* control) {
+  return Ask(control, &IOdcFaceController::fcGetBorderCtl3D);
+}
+
+bool TOdcFaceController::controlDisabled(const TControl* control) {
+  return !Ask(control, &IOdcFaceController::fcGetEnabled, true);
+}
+
+TColor TOdcFaceController::controlBackColor(const TControl* control) {
+  return Ask(control, &IOdcFaceController::fcGetBackColor, clBackground);
+}
+
+bool TOdcFaceController::controlPressed(const TControl* control) {
+  return Ask(control, &IOdcFaceControllerPressable::fcGetPressed);
+}
+
+bool TOdcFaceController::controlModified(const TControl* control) {
+  return Ask(control, &IOdcFaceControllerEditable::fcGetModified);
+}
+
+bool TOdcFaceController::controlReadOnly(const TControl* control) {
+  return Ask(control, &IOdcFaceControllerEditable::fcGetReadOnly);
+}
+
+bool TOdcFaceController::controlWrongData(const TControl* control) {
+  return Ask(control, &IOdcFaceControllerEditable::fcGetInvalidData);
+}
+
 const TOdcCFCStateObject* TOdcFaceController::findState(const TControl* control) const {
-  const bool readOnly = Ask(control, &IOdcFaceControllerEditable::fcGetReadOnly);
-  const bool mouseAbove = Ask(control, &IOdcFaceController::fcGetMouseAbove);
-  const bool pressed = Ask(control, &IOdcFaceControllerPressable::fcGetPressed);
-  const bool modified = Ask(control, &IOdcFaceControllerEditable::fcGetModified);
-  const bool focused = Ask(control, &IOdcFaceController::fcGetFocused);
-  const bool wrongData = Ask(control, &IOdcFaceControllerEditable::fcGetInvalidData);
-  const bool disabled = !Ask(control, &IOdcFaceController::fcGetEnabled, true);
+  const bool readOnly = controlReadOnly(control);
+  const bool mouseAbove = controlMouseAbove(control);
+  const bool pressed = controlPressed(control);
+  const bool modified = controlModified(control);
+  const bool focused = controlFocused(control);
+  const bool wrongData = controlWrongData(control);
+  const bool disabled = controlDisabled(control);
   const int index =
       FStates.ItemByKind(OdcCFCFindState(disabled, wrongData, focused, readOnly, mouseAbove, pressed, modified));
   return index >= 0 ? FStates.GetItem(index) : nullptr;
@@ -100,25 +148,25 @@ TOdcBevel* TOdcFaceController::GetBevel(const TControl* control) const {
 
 TColor TOdcFaceController::GetBackColor(const TControl* control) const {
   const auto* setting = FindSetting<TOdcColorObject>(control);
-  return setting != nullptr ? setting->GetColor() : Ask(control, &IOdcFaceController::fcGetBackColor, clBackground);
+  return setting != nullptr ? setting->GetColor() : controlBackColor(control);
 }
 
 bool TOdcFaceController::GetTransparent(const TControl* control) const {
   const auto* setting = FindSetting<TOdcCtlSettings>(control);
-  return setting != nullptr ? setting->GetTransparent() : Ask(control, &IOdcFaceController::fcGetTransparent);
+  return setting != nullptr ? setting->GetTransparent() : controlTransparent(control);
 }
 
 bool TOdcFaceController::GetBorderCtlXP(const TControl* control) const {
   const auto* setting = FindSetting<TOdcCtlSettings>(control);
-  return setting != nullptr ? setting->GetCtlXP() : Ask(control, &IOdcFaceController::fcGetBorderCtlXP);
+  return setting != nullptr ? setting->GetCtlXP() : controlBorderCtlXP(control);
 }
 
 bool TOdcFaceController::GetBackCtlXP(const TControl* control) const {
-  return Ask(control, &IOdcFaceController::fcGetBackCtlXP);
+  return controlBackCtlXP(control);
 }
 
 bool TOdcFaceController::GetBorderCtl3D(const TControl* control) const {
-  return Ask(control, &IOdcFaceController::fcGetBorderCtl3D);
+  return controlBorderCtl3D(control);
 }
 
 bool TOdcFaceController::Paint(const TControl* control) const {

@@ -35,6 +35,20 @@ class TOdcFaceController : public TOdcCustomComponent {
   // Invalidates the registered controls.
   void UpdateControls();
 
+  // What a control says of itself; false, or clBackground, when it lacks the interface.
+  static bool controlFocused(const TControl* control);
+  static bool controlMouseAbove(const TControl* control);
+  static bool controlTransparent(const TControl* control);
+  static bool controlBackCtlXP(const TControl* control);
+  static bool controlBorderCtlXP(const TControl* control);
+  static bool controlBorderCtl3D(const TControl* control);
+  static bool controlDisabled(const TControl* control);
+  static TColor controlBackColor(const TControl* control);
+  static bool controlPressed(const TControl* control);
+  static bool controlModified(const TControl* control);
+  static bool controlReadOnly(const TControl* control);
+  static bool controlWrongData(const TControl* control);
+
   // The setting for the control's present state; null when it has none.
   TObject* GetStateObject(const TControl* control, const TClass& type) const;
   TFont* GetFont(const TControl* control) const;
