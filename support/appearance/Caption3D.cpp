@@ -119,7 +119,7 @@ WideString TOdcFxCaption::GetSetStr() const {
   if (FAngle == 0) {
     return inherited::GetSetStr();
   }
-  const WideString style = GetStyle() == tdNone ? L"" : Format(L"%s,", StyleWords(GetStyle()));
+  const WideString style = GetStyle() == tdNone ? WideString() : Format(L"%s,", StyleWords(GetStyle()));
   return Format(L"{%s rot: %d°}", style, FAngle);
 }
 
