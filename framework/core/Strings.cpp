@@ -128,7 +128,10 @@ class TFormatter {
     }
     const bool alignLeft = Skip('-');
     width = alignLeft ? Number() : width;
-    const auto precision = Skip('.') ? std::optional(Number()) : std::nullopt;
+    std::optional<std::size_t> precision;
+    if (Skip('.')) {
+      precision = Number();
+    }
     TString text = Convert(AsciiLower(Take()), precision);
     text.insert(alignLeft ? text.size() : 0, width - std::min(width, text.size()), ' ');
     return text;
@@ -176,7 +179,7 @@ class TFormatter {
     }
   }
 
-  TString Convert(Char type, std::optional<std::size_t> precision) {
+  TString Convert(Char type, const std::optional<std::size_t>& precision) {
     switch (type) {
       case 'd': {
         const auto value = Next<std::int64_t>();
