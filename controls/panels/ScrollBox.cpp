@@ -4,6 +4,7 @@
 #include "framework/controls/Edit.h"
 #include "framework/core/Scope.h"
 #include "framework/graphics/Guards.h"
+#include "framework/system/FlatScrollBars.h"
 #include "support/core/OdcApplication.h"
 #include "support/core/OdcTypes.h"
 #include "support/drawing/Frames.h"
@@ -119,7 +120,7 @@ void TOdcCustomScrollBox::CreateParams(TCreateParams& params) {
 
 void TOdcCustomScrollBox::CreateWnd() {
   inherited::CreateWnd();
-  ::InitializeFlatSB(GetWindowHandle());
+  MakeScrollBarsFlat(GetWindowHandle());
 }
 
 int TOdcCustomScrollBox::GetFrameWidth() const {

@@ -2,6 +2,7 @@
 
 #include "framework/controls/Edit.h"
 #include "framework/core/Scope.h"
+#include "framework/system/FlatScrollBars.h"
 
 namespace tamsenvue {
 namespace {
@@ -57,7 +58,7 @@ void TControlScrollBar::UpdateWindowBar() {
     info.nMax = std::max(GetScrollRange() - 1, 0);
     info.nPage = std::max(GetPageSize(), 1);
     info.nPos = FPosition;
-    ::FlatSB_SetScrollInfo(FBox.GetWindowHandle(), FKind, &info, TRUE);
+    SetFlatScrollInfo(FBox.GetWindowHandle(), FKind, info);
   }
 }
 
@@ -79,7 +80,7 @@ void TControlScrollBar::Scroll(int code) {
     case SB_THUMBPOSITION: {
       // The message has room for only 16 bits of the position.
       SCROLLINFO info{sizeof info, SIF_TRACKPOS};
-      ::FlatSB_GetScrollInfo(FBox.GetWindowHandle(), FKind, &info);
+      GetFlatScrollInfo(FBox.GetWindowHandle(), FKind, info);
       SetPosition(info.nTrackPos);
       break;
     }
