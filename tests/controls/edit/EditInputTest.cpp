@@ -260,10 +260,14 @@ TEST_F(EditInput, APasswordStaysInTheEdit) {
     ::SendMessageW(window, EM_GETLINE, 0, ToLParam(stolen.data()));
     ::SendMessageW(window, WM_GETTEXT, 4, ToLParam(stolen.data() + 1));
     ::SendMessageW(window, EM_POSFROMCHAR, 1, ToLParam(&point));
+    ::PostMessageW(window, EM_POSFROMCHAR, 1, ToLParam(&point));
+    ::PostMessageW(window, EM_SETPASSWORDCHAR, 0, 0);
     ::InternalGetWindowText(window, stolen.data() + 4, 4);
     done = true;
   });
   ASSERT_TRUE(PumpUntil([&] { return done.load(); }));
+  Application().ProcessMessages();
+  EXPECT_EQ(FEdit->GetPasswordChar(), '*');
   EXPECT_EQ(stolen.find(L's'), WideString::npos);
   EXPECT_EQ(point.x, -1);
 }

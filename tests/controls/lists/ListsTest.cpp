@@ -183,6 +183,7 @@ TEST_F(OdcListBox, ListsAndComboBoxesStreamOutAndBack) {
   auto* combo = AddControl<TOdcComboBox>(*FForm, {10, 150, 150, 171});
   combo->SetMRUList(true);
   combo->SetFocusControl(FList);
+  FList->SetFocus();
 
   const auto form = MakeOwned<TForm>(nullptr);
   const TBytes bytes = CopyThroughStream(*FForm, *form);
