@@ -134,7 +134,7 @@ double IntakeAgainstDropping() {
 
 }  // namespace
 
-void RunViewerBenchmarks() {
+void BenchViewer() {
   const TUnitScope controls(ControlsUnit);
   Application().Initialize();
   constexpr int kLarge = 200'000;
