@@ -1,0 +1,165 @@
+#include "tests/tree/model/ModelTest.h"
+
+#include "framework/streaming/Stream.h"
+
+namespace tamsenvue {
+namespace {
+
+struct TTally {
+  std::uint32_t Rows = 0;
+  int Selected = 0;
+};
+
+// Returns what is wrong in the subtree, or null.
+const char* FindFault(const TTreeNode* node, bool hasRow, TTally& tally) {
+  std::uint32_t index = 0;
+  std::uint32_t visible = 0;
+  std::uint32_t count = 1;
+  std::uint32_t height = node->NodeHeight;
+  const TTreeNode* previous = nullptr;
+  for (const TTreeNode* child = node->FirstChild; child != nullptr; child = child->NextSibling) {
+    if (child->Parent != node || child->PrevSibling != std::exchange(previous, child)) {
+      return "links";
+    }
+    if (child->GetIndex() != index++) {
+      return "index";
+    }
+    if (child->States.HasAny({vsChecking, vsClearing, vsDeleting, vsToggling})) {
+      return "a passing state was left behind";
+    }
+    const bool shown = node->Has(vsExpanded) && child->Has(vsVisible);
+    if (const char* fault = FindFault(child, hasRow && shown, tally)) {
+      return fault;
+    }
+    visible += child->Has(vsVisible) ? 1 : 0;
+    count += child->TotalCount;
+    height += shown ? child->TotalHeight : 0;
+    tally.Rows += hasRow && shown ? 1 : 0;
+    tally.Selected += child->Has(vsSelected) ? 1 : 0;
+  }
+  if (node->LastChild != previous || node->ChildCount != index || node->VisibleChildCount != visible) {
+    return "children";
+  }
+  if (index > 0 && node->Has(vsAllChildrenHidden) != (visible == 0)) {
+    return "vsAllChildrenHidden";
+  }
+  return node->TotalCount != count || node->TotalHeight != height ? "totals" : nullptr;
+}
+
+std::string OutlineOf(const TLetterTree& tree, const TTreeNode* parent) {
+  std::string outline;
+  for (const TTreeNode* child = parent->FirstChild; child != nullptr; child = child->NextSibling) {
+    outline += tree.Letter(child);
+    outline += child->ChildCount > 0 ? "(" + OutlineOf(tree, child) + ")" : "";
+  }
+  return outline;
+}
+
+}  // namespace
+
+TLetterTree::TLetterTree(TComponent* owner) : TBaseTree(owner) {
+  OnSaveNode = [this](TBaseTree*, TTreeNode* node, TStream& stream) { stream.WriteValue(Letter(node)); };
+  OnLoadNode = [this](TBaseTree*, TTreeNode* node, TStream& stream) { SetLetter(node, stream.ReadValue<char>()); };
+}
+
+void TLetterTree::AfterConstruction() {
+  inherited::AfterConstruction();
+  SetNodeDataSize(sizeof(void*));
+}
+
+void TLetterTree::Build(std::string_view outline) {
+  const auto update = UpdateScope(*this);
+  Clear();
+  TTreeNode* parent = GetRootNode();
+  for (const char letter : outline) {
+    if (letter == '(') {
+      parent = parent->LastChild;
+    } else if (letter == ')') {
+      SetExpanded(parent, true);
+      parent = parent->Parent;
+    } else {
+      SetLetter(AddChild(parent), letter);
+      EnsureInitialized(parent->LastChild);
+    }
+  }
+}
+
+std::string TLetterTree::Outline() const {
+  return OutlineOf(*this, GetRootNode());
+}
+
+TTreeNode* TLetterTree::operator[](char letter) const {
+  TTreeNode* node = GetFirstNoInit();
+  while (node != nullptr && Letter(node) != letter) {
+    node = GetNextNoInit(node);
+  }
+  return node;
+}
+
+char TLetterTree::Letter(const TTreeNode* node) const {
+  if (node == nullptr || node->IsRoot()) {
+    return node == nullptr ? '-' : '/';
+  }
+  const char letter = *GetNodeData<char>(node);
+  return letter != 0 ? letter : '?';
+}
+
+std::string TLetterTree::Letters(const std::vector<TTreeNode*>& nodes) const {
+  std::string letters;
+  for (const TTreeNode* node : nodes) {
+    letters += Letter(node);
+  }
+  return letters;
+}
+
+testing::AssertionResult IsConsistent(const TBaseTree& tree) {
+  TTally tally;
+  if (const char* fault = FindFault(tree.GetRootNode(), true, tally)) {
+    return testing::AssertionFailure() << fault;
+  }
+  if (tally.Rows != tree.GetVisibleCount() || tally.Selected != tree.GetSelectedCount()) {
+    return testing::AssertionFailure() << tally.Rows << " rows counted as " << tree.GetVisibleCount() << ", "
+                                       << tally.Selected << " selected counted as " << tree.GetSelectedCount();
+  }
+  return testing::AssertionSuccess();
+}
+
+int TreeErrorOf(const std::function<void()>& work) {
+  try {
+    work();
+  } catch (const ETreeError& error) {
+    return error.GetHelpContext();
+  }
+  return 0;
+}
+
+void Fail() {
+  throw Exception(L"handler");
+}
+
+TModelTest::~TModelTest() {
+  EXPECT_TRUE(IsConsistent(Tree));
+  EXPECT_EQ(Tree.GetUpdateCount(), 0U);
+  FOwnedTree.reset();
+}
+
+void TModelTest::Show() {
+  Form = ShowTestForm();
+  Tree.SetParent(Form.get());
+}
+
+TTreeChangeEvent TModelTest::Logger(std::string tag) {
+  return [this, tag](TBaseTree*, TTreeNode* node) { Log(tag + Tree.Letter(node)); };
+}
+
+void TModelTest::LogStructureChanges() {
+  Tree.OnStructureChange = [this](TBaseTree*, TTreeNode* node, TChangeReason reason) {
+    Log(std::string(EnumName(reason)) + ':' + Tree.Letter(node));
+  };
+}
+
+std::string TModelTest::TakeLog() {
+  return std::exchange(FLog, {});
+}
+
+}  // namespace tamsenvue

@@ -1,0 +1,208 @@
+#include <random>
+
+#include "framework/streaming/Stream.h"
+#include "tests/tree/model/ModelTest.h"
+#include "tree/model/StreamFormat.h"
+
+namespace tamsenvue {
+namespace {
+
+constexpr int kPlain = 0x0081;     // Initialised and visible.
+constexpr int kExpanded = 0x00E1;  // Also expanded, with children.
+
+TBytes operator+(TBytes first, const TBytes& second) {
+  first.insert(first.end(), second.begin(), second.end());
+  return first;
+}
+
+TBytes Number(std::int64_t value, int size = 4) {
+  TBytes bytes;
+  for (int index = 0; index < size; ++index) {
+    bytes.push_back(static_cast<std::uint8_t>(value >> (8 * index)));
+  }
+  return bytes;
+}
+
+TBytes Magic(std::uint8_t version) {
+  return {0x45, 0x20, 0x56, 0, 0x54, 0, version, 0, 0x20, 0, 0x46, 0x20};
+}
+
+TBytes Chunk(int type, const TBytes& body) {
+  return Number(type) + Number(std::ssize(body)) + body;
+}
+
+TBytes Base(int childCount, int states, const TBytes& children = {}, int height = 18, const TBytes& checks = {0, 0}) {
+  return Chunk(2, Number(childCount) + Number(height) + Number(states, 2) + TBytes{50} + checks + Number(0) + children);
+}
+
+TBytes Leaf(std::uint8_t letter) {
+  return Chunk(1, Base(0, kPlain) + Chunk(4, {letter}));
+}
+
+// A whole stream with one node chunk.
+TBytes OneNode(const TBytes& chunks) {
+  return Magic(2) + Number(1) + Chunk(1, chunks);
+}
+
+TBytes Chain(int levels) {
+  TBytes chunks = Base(0, kPlain);
+  for (int level = 0; level < levels; ++level) {
+    chunks = Base(1, kExpanded, Chunk(1, chunks));
+  }
+  return OneNode(chunks);
+}
+
+class TreeStreams : public TModelTest {
+ protected:
+  TBytes Saved(TTreeNode* node = nullptr) {
+    TMemoryStream stream;
+    Tree.SaveToStream(stream, node);
+    return stream.GetBytes();
+  }
+
+  void Load(const TBytes& bytes) {
+    TCustomMemoryStream stream(bytes);
+    Tree.LoadFromStream(stream);
+  }
+};
+
+TEST_F(TreeStreams, WritesExactlyTheseBytes) {
+  EXPECT_EQ(Saved(), Magic(2) + Number(0));
+
+  Tree.Build("a(b)c");
+  Tree.SetNodeHeight(Tree['c'], 300);
+  Tree.SetCheckType(Tree['c'], ctRadioButton);
+  Tree.SetCheckState(Tree['c'], csCheckedNormal);
+  Tree['c']->States += {vsCutOrCopy, vsHeightMeasured};
+  const TBytes a = Chunk(1, Base(1, kExpanded, Leaf('b')) + Chunk(4, {'a'}));
+  EXPECT_EQ(Saved(), Magic(2) + Number(2) + a + Chunk(1, Base(0, kPlain, {}, 300, {2, 3}) + Chunk(4, {'c'})));
+
+  Tree.OnSaveNode = nullptr;
+  const TBytes b{1, 0, 0, 0,  25, 0, 0, 0,    2, 0,  0, 0, 17, 0, 0, 0, 0,
+                 0, 0, 0, 18, 0,  0, 0, 0x81, 0, 50, 0, 0, 0,  0, 0, 0};
+  EXPECT_EQ(Saved(Tree['b']), Magic(2) + Number(1) + b);
+}
+
+TEST_F(TreeStreams, WritingIntoALongerStreamLeavesItsRest) {
+  Tree.Build("a");
+  Tree.OnSaveNode = nullptr;
+  const TBytes saved = Saved();
+  for (const std::size_t rest : {3, 20}) {
+    TMemoryStream stream(TBytes(saved.size() + rest, 0xEE));
+    Tree.SaveToStream(stream);
+    EXPECT_EQ(stream.GetBytes(), saved + TBytes(rest, 0xEE));
+  }
+}
+
+TEST_F(TreeStreams, AFileBringsBackStatesHeightsAndTheSelection) {
+  Tree.GetOptions().Set(toMultiSelect);
+  Tree.Build("a(bc(d))e(f)");
+  Tree.SetVisible(Tree['b'], false);
+  Tree.SetExpanded(Tree['e'], false);
+  Tree.SetNodeHeight(Tree['f'], 40);
+  Tree.SetSelected(Tree['d'], true);
+  const TBytes saved = Saved();
+  const TTempFolder folder;
+  Tree.SaveToFile(folder.File(L"tree"));
+
+  Tree.Build("x");
+  Tree.LoadFromFile(folder.File(L"tree"));
+  EXPECT_EQ(Saved(), saved);
+  EXPECT_EQ(Tree.GetSelectedCount(), 1);
+  EXPECT_EQ(Tree.GetContentHeight(), 4 * 18);
+
+  Tree.GetOptions().Set(toMultiSelect, false);
+  Load(saved);
+  EXPECT_EQ(Tree.Selection(), "");
+}
+
+TEST_F(TreeStreams, AddsBelowATargetAndStopsAfterTheCountedNodes) {
+  Tree.Build("a");
+  Tree.OnNodeCopied = Logger("copied:");
+  TMemoryStream stream(Magic(2) + Number(1) + Leaf('x') + Leaf('y'));
+  Tree.AddFromStream(stream, Tree['a']);
+  stream.SetPosition(0);
+  Tree.AddFromStream(stream, nullptr);
+  EXPECT_EQ(Tree.Outline(), "a(x)x");
+  EXPECT_EQ(TakeLog(), "copied:a copied:-");
+  EXPECT_THROW(Tree.AddFromStream(*std::make_unique<TMemoryStream>(), nullptr), EReadError);
+}
+
+TEST_F(TreeStreams, LoadsVersion1) {
+  Tree.GetOptions().Set(toMultiSelect);
+  const auto node = [](std::uint8_t letter, std::uint8_t states, int count, const TBytes& children) {
+    return Chunk(1, Chunk(2, Number(count) + Number(20) + TBytes{states, 50, 0, 0} + children) + Chunk(4, {letter}));
+  };
+  for (const std::uint8_t version : {0, 1}) {
+    Load(Magic(version) + node('a', 0x61, 1, node('b', 0x81, 0, {})) + node('c', 0x01, 0, {}));
+    EXPECT_EQ(Tree.Outline(), "a(b)c");
+    EXPECT_EQ(Tree.Selection(), "b");
+    EXPECT_EQ(Tree.GetContentHeight(), 60);
+  }
+}
+
+TEST_F(TreeStreams, PassesOverWhatItCannotUse) {
+  const TBytes emptyUserChunk = Number(4) + Number(-5);
+  Load(OneNode(Chunk(99, {1, 2, 3}) + Base(0, 0xFFFF, {}, 18, {6, 5}) + emptyUserChunk + Chunk(4, {'a', 'z', 'z'})));
+  EXPECT_EQ(Tree.Outline(), "a");
+  EXPECT_EQ(Tree['a']->CheckState, csUncheckedNormal);
+  EXPECT_EQ(Tree['a']->CheckType, ctNone);
+  EXPECT_FALSE(Tree['a']->States.HasAny({vsDeleting, vsToggling, vsClearing, vsInitialUserData}));
+}
+
+TEST_F(TreeStreams, AnUninitialisedNodeTravelsWithoutChildren) {
+  Tree.GetOptions().Set(toInitOnSave, false);
+  Tree.SetChildCount(Tree.AddChild(nullptr), 3);
+  Load(Saved());
+  EXPECT_EQ(Tree.Outline(), "?");
+  Load(OneNode(Base(3, 0x00C0)));
+  EXPECT_TRUE(Tree.GetFirstNoInit()->HasPendingChildren());
+}
+
+TEST_F(TreeStreams, DamageGivesItsErrorCode) {
+  const struct {
+    const char* Damage;
+    TBytes Bytes;
+    int Code;
+  } cases[] = {
+      {"short magic", {0x45, 0x20}, 2004},
+      {"wrong magic", TBytes(16, 'x'), 2002},
+      {"future version", Magic(3) + Number(0), 2003},
+      {"fewer nodes than counted", Magic(2) + Number(2) + Leaf('a'), 2004},
+      {"no node chunk", Magic(2) + Number(1) + Base(0, kPlain), 2005},
+      {"half a header", Magic(2) + Number(1) + Number(1), 2005},
+      {"a child that is no node", OneNode(Base(1, kExpanded, Chunk(7, {}))), 2005},
+      {"a node beyond the stream", Magic(2) + Number(1) + Number(1) + Number(100), 2006},
+      {"a size that leads back", OneNode(Number(99) + Number(-8)), 2006},
+      {"a chunk beyond its node", OneNode(Number(4) + Number(1)) + Number(0), 2006},
+      {"a short body", OneNode(Chunk(2, Number(0))), 2006},
+      {"a negative count", OneNode(Base(-1, kPlain)), 2006},
+      {"a huge count", OneNode(Base(INT32_MAX, kExpanded, Leaf('a'))), 2006},
+      {"uncounted children", OneNode(Base(1, kExpanded, Leaf('a') + Leaf('b'))), 2006},
+      {"two base chunks", OneNode(Base(1, kExpanded, Leaf('a')) + Base(0, kPlain)), 2006},
+      {"too deep", Chain(kMaxStreamLevel + 1), 2006},
+      {"just deep enough", Chain(kMaxStreamLevel), 0},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(TreeErrorOf([&] { Load(c.Bytes); }), c.Code) << c.Damage;
+    EXPECT_TRUE(IsConsistent(Tree)) << c.Damage;
+  }
+  EXPECT_THROW(Load(OneNode(Base(0, kPlain, {}, 65536))), ERangeError);
+}
+
+TEST_F(TreeStreams, NoDamageLeavesTheTreeInconsistent) {
+  Tree.GetOptions().Set(toMultiSelect);
+  Tree.Build("a(bc(de))f(g)");
+  Tree.SelectAll(false);
+  const TBytes sound = Saved();
+  std::mt19937 random(1);
+  for (int round = 0; round < 500; ++round) {
+    TBytes damaged = sound;
+    damaged[random() % damaged.size()] = static_cast<std::uint8_t>(random());
+    ErrorOf([&] { Load(damaged); });
+    ASSERT_TRUE(IsConsistent(Tree)) << "round " << round;
+  }
+}
+
+}  // namespace
+}  // namespace tamsenvue
