@@ -1,0 +1,44 @@
+#pragma once
+
+#include <unordered_set>
+#include <vector>
+
+#include "tree/TreePart.h"
+#include "tree/exchange/DragImage.h"
+
+namespace tamsenvue {
+
+// The tree's side of a drag that starts in it.
+class TTreeDragSource : public TTreePart {
+ public:
+  explicit TTreeDragSource(TBaseTree& tree);
+
+  TTreeDragImage& GetImage() { return FImage; }
+  int GetThreshold() const { return FThreshold; }
+  // During an OLE drag: those nodes that it began with and that are still there, in the order they had.
+  std::vector<TTreeNode*> GetDraggedNodes() const;
+
+  // Starts an OLE drag, at once or when the pointer has moved by the threshold.
+  void BeginOLEDrag(bool immediate, int threshold);
+  // Runs an OLE drag from a client point to its end.
+  void RunOLEDrag(TPoint start);
+  void PrepareImage(TPoint hotSpot, IDataObject* dataObject);
+  // The drag loop has swallowed the release of the button: this makes up for it.
+  void Finish();
+
+  void ForgetNode(const TTreeNode* node) noexcept override;
+  void Shutdown() override;
+
+ private:
+  void TakeSelection();
+  void EndOLEDrag(DWORD effect);
+  TPoint GetPointer() const;
+
+  TTreeDragImage FImage;
+  int FThreshold = 0;
+  std::vector<TTreeNode*> FDragged;
+  // Those among them that have not been freed.
+  std::unordered_set<const TTreeNode*> FAlive;
+};
+
+}  // namespace tamsenvue

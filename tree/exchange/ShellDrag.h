@@ -1,0 +1,23 @@
+#pragma once
+
+#include <functional>
+
+#include "framework/core/Com.h"
+
+// After the header that includes <windows.h>.
+#include <shlobj.h>
+
+namespace tamsenvue {
+
+// The shell's service that draws drag images, also over other programs. Its entries may be replaced.
+struct TShellDrag {
+  // Each gives null where the system lacks the service.
+  std::function<TComPtr<IDragSourceHelper>()> CreateSourceHelper;
+  std::function<TComPtr<IDropTargetHelper>()> CreateTargetHelper;
+  // Whether windows show their contents while they are dragged; otherwise the service is not used.
+  std::function<bool()> FullDragging;
+};
+
+TShellDrag& ShellDrag();
+
+}  // namespace tamsenvue

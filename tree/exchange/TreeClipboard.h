@@ -1,0 +1,41 @@
+#pragma once
+
+#include <vector>
+
+#include "tree/TreePart.h"
+#include "tree/exchange/ClipboardFormats.h"
+
+namespace tamsenvue {
+
+// Cutting, copying and pasting. A cut or copy only marks its nodes with vsCutOrCopy and is then pending: the data is
+// rendered when a receiver asks for it, and cut nodes leave when they are pasted.
+class TTreeClipboard : public TTreePart {
+ public:
+  using TTreePart::TTreePart;
+
+  TClipboardFormats& GetFormats() { return FFormats; }
+
+  // `pending` is tsCutPending or tsCopyPending.
+  void Offer(TTreeState pending);
+  bool Paste();
+  void Flush();
+  void Cancel();
+  void Finish();
+  // The clipboard has let go of an object of this tree.
+  void DataObjectEnds(const IDataObject* dataObject);
+
+  void MarkSelection();
+  TTreeNode* GetNextMarked(TTreeNode* node);
+  std::vector<TTreeNode*> GetMarked(bool resolve) const;
+
+  bool HandleMessage(TMessage& message) override;
+
+ private:
+  bool IsPending() const;
+
+  TClipboardFormats FFormats{&FTree};
+  // The object of the pending cut or copy. It is only compared, and not kept alive.
+  const IDataObject* FCurrent = nullptr;
+};
+
+}  // namespace tamsenvue
