@@ -108,7 +108,7 @@ void MeasureSelection(TForm& form) {
 
 }  // namespace
 
-void RunTreeModelBenchmarks() {
+void BenchTreeModel() {
   const auto form = MakeOwned<TForm>(nullptr);
   form->Show();
   MeasureEnds(*form);

@@ -16,7 +16,11 @@
 #include "tree/paint/PaintTypes.h"
 #include "tree/paint/ScrollBarOptions.h"
 
+struct IAccessible;
+
 namespace tamsenvue {
+
+class TStrings;
 
 class TPrinter;
 
@@ -50,6 +54,12 @@ class TTypeAhead;
 class TWheelPanner;
 
 // The parts that exchange data with the outside.
+class TClipboardFormats;
+class TTreeAccessibility;
+class TTreeClipboard;
+class TTreeDragImage;
+class TTreeDragSource;
+class TTreeDropTarget;
 
 // A tree and list control that is virtual: it keeps a small record for each node, and asks its owner for the rest when
 // it needs it.
@@ -557,6 +567,8 @@ class TBaseTree : public TCustomControl {
   void RefreshRows();
   // Like InvalidateToBottom, but also for a node that is not initialised.
   void InvalidateRowsFrom(TTreeNode* node);
+  // Deletes those of the nodes that are still there, none of which lies below another.
+  void DeleteNodes(std::span<TTreeNode* const> nodes);
   void NotifyAccessibility(DWORD event) const;
 
   std::unique_ptr<TNodeStore> FStore;
@@ -1014,38 +1026,141 @@ class TBaseTree : public TCustomControl {
   // ===================================================================================================================
  public:
   // --- The clipboard -------------------------------------------------------------------------------------------------
+  // The descriptions of the formats in which the tree offers its nodes; none at first.
+  TClipboardFormats& GetClipboardFormats() const;
+  void SetClipboardFormats(const TStrings& value);
+  bool HasClipboardFormats() const;
+  // These mark the selected nodes. Nothing is rendered until a receiver asks, and cut nodes stay until they are pasted.
   virtual void CopyToClipBoard();
   virtual void CutToClipBoard();
+  // At the focused node, with DefaultPasteMode. False when the clipboard has no nodes to insert.
   virtual bool PasteFromClipboard();
-  // The nodes of the pending cut or copy, in tree order.
+  TTreeNodeAttachMode GetDefaultPasteMode() const { return FExchange.DefaultPasteMode; }
+  void SetDefaultPasteMode(TTreeNodeAttachMode value) { FExchange.DefaultPasteMode = value; }
+  // Renders a pending cut or copy in every format, so that it outlasts the tree.
+  void FlushClipboard();
+  void CancelCutOrCopy();
+  // Deletes the nodes of a pending cut.
+  void FinishCutOrCopy();
+  // The nodes of the pending cut or copy, in tree order; with `resolve`, without those that have a marked ancestor.
   TTreeNode* GetFirstCutCopy() { return GetNextCutCopy(nullptr); }
   TTreeNode* GetNextCutCopy(TTreeNode* node);
-  // Whether the tree offers its nodes in any format.
-  bool HasClipboardFormats() const;
-  TTreeNodeAttachMode GetDefaultPasteMode() const;
-  void SetDefaultPasteMode(TTreeNodeAttachMode value);
+  std::vector<TTreeNode*> GetSortedCutCopySet(bool resolve) const;
+  // Null unless a living tree of this process made the object.
+  virtual TBaseTree* GetTreeFromDataObject(IDataObject* dataObject);
+  // Inserts copies of the object's nodes or, when `optimized`, moves those that `source` has cut or is dragging.
+  bool ProcessOLEData(TBaseTree* source, IDataObject* dataObject, TTreeNode* targetNode, TTreeNodeAttachMode mode,
+                      bool optimized);
 
   // --- Dragging ------------------------------------------------------------------------------------------------------
   void BeginDrag(bool immediate, int threshold = -1);
+  bool Dragging() const;
   // How far the pointer must move before a pending drag starts.
   int GetDragThreshold() const;
+  TTreeDragType GetDragType() const { return FExchange.DragType; }
+  void SetDragType(TTreeDragType value) { FExchange.DragType = value; }
+  // What a target may do with the nodes; an empty set allows all.
+  TDragOperations GetDragOperations() const { return FExchange.DragOperations; }
+  void SetDragOperations(TDragOperations value) { FExchange.DragOperations = value; }
+  TTreeDragImageKind GetDragImageKind() const { return FExchange.DragImageKind; }
+  void SetDragImageKind(TTreeDragImageKind value) { FExchange.DragImageKind = value; }
+  // The size of the image, which is centred on the pointer.
+  int GetDragWidth() const { return FExchange.DragWidth; }
+  void SetDragWidth(int value) { FExchange.DragWidth = value; }
+  int GetDragHeight() const { return FExchange.DragHeight; }
+  void SetDragHeight(int value) { FExchange.DragHeight = value; }
+  TTreeDragImage& GetDragImage() const;
+  // Made when it is first needed.
+  ITreeDragManager& GetDragManager();
   // Whether an OLE drag is over the tree.
   bool IsDropTarget() const;
   TTreeNode* GetDropTargetNode() const;
   TDropMode GetLastDropMode() const;
-  TTreeDragImageKind GetDragImageKind() const;
-  void SetDragImageKind(TTreeDragImageKind value);
+  // The milliseconds that a drag rests on a collapsed node before toAutoDropExpand opens it.
+  std::uint32_t GetAutoExpandDelay() const { return FExchange.AutoExpandDelay; }
+  void SetAutoExpandDelay(std::uint32_t value) { FExchange.AutoExpandDelay = value; }
+  // For a handler of OnDragDrop: inserts the dropped nodes, and leaves in `effect` what their source is still to do.
+  bool ProcessDrop(IDataObject* dataObject, TTreeNode* targetNode, DWORD& effect, TTreeNodeAttachMode mode);
+
+  // --- Accessibility (see Accessibility.h) ---------------------------------------------------------------------------
+  // Of the tree and of its focused item. Null until the system has asked for them.
+  IAccessible* GetAccessible() const;
+  IAccessible* GetAccessibleItem() const;
+  const WideString& GetAccessibleName() const { return FExchange.AccessibleName; }
+  void SetAccessibleName(const WideString& value) { FExchange.AccessibleName = value; }
+
+  TTreeCreateDataObjectEvent OnCreateDataObject;
+  TTreeCreateDragManagerEvent OnCreateDragManager;
+  TTreeDragAllowedEvent OnDragAllowed;
+  // These two take the place of the control's events of the same names.
+  TTreeDragDropEvent OnDragDrop;
+  TTreeDragOverEvent OnDragOver;
+  // The owner adds formats of its own with the first, and renders them in the second.
+  TTreeGetUserClipboardFormatsEvent OnGetUserClipboardFormats;
+  TTreeRenderOLEDataEvent OnRenderOLEData;
 
  protected:
+  // --- Formats and data ----------------------------------------------------------------------------------------------
+  virtual void GetNativeClipboardFormats(TFormatEtcArray& formats);
+  virtual void DoGetUserClipboardFormats(TFormatEtcArray& formats);
+  virtual TComPtr<IDataObject> DoCreateDataObject();
+  // The marked nodes for the clipboard, and otherwise the selected ones.
+  virtual HRESULT RenderOLEData(const FORMATETC& format, STGMEDIUM& medium, bool forClipboard);
+  virtual HRESULT DoRenderOLEData(const FORMATETC& format, STGMEDIUM& medium, bool forClipboard);
+  virtual void MarkCutCopyNodes();
+
+  // --- Dragging from the tree. Points are in client coordinates. -----------------------------------------------------
   virtual bool DoBeforeDrag(TTreeNode* node, TColumnIndex column);
   virtual void DoDragging(TPoint point);
+  virtual bool CanShowDragImage() const { return GetDragImageKind() != diNoImage; }
+  void PrepareDragImage(TPoint hotSpot, IDataObject* dataObject);
+  // Runs OLE's drag loop. The effect is none unless that ended with a drop.
+  virtual void DragAndDrop(DWORD allowedEffects, IDataObject* dataObject, DWORD& dragEffect);
+  void DoStartDrag(TDragObject*& dragObject) override;
+  void DoEndDrag(TObject* target, int x, int y) override;
+  void DragCanceled() override;
+  virtual void DragFinished();
+
+  // --- Dropping on the tree ------------------------------------------------------------------------------------------
+  virtual TComPtr<ITreeDragManager> DoCreateDragManager();
+  // The tree's side of IDropTarget, with points in screen coordinates. The drag manager stops what these raise.
+  using inherited::DragDrop;
+  using inherited::DragOver;
+  virtual HRESULT DragEnter(DWORD keyState, TPoint point, DWORD& effect);
+  virtual HRESULT DragOver(TObject* source, DWORD keyState, TDragState dragState, TPoint point, DWORD& effect);
+  virtual void DragLeave();
+  virtual HRESULT DragDrop(IDataObject* dataObject, DWORD keyState, TPoint point, DWORD& effect);
+  // From here on, points are in client coordinates.
+  virtual DWORD SuggestDropEffect(TObject* source, TShiftState shift, TPoint point, DWORD allowedEffects);
+  virtual bool DoDragOver(TObject* source, TShiftState shift, TDragState state, TPoint point, TDropMode mode,
+                          DWORD& effect);
+  virtual void DoDragDrop(TObject* source, IDataObject* dataObject, const TFormatArray& formats, TShiftState shift,
+                          TPoint point, DWORD& effect, TDropMode mode);
+  virtual void DoDragExpand();
   virtual void DoPaintDropMark(TCanvas& canvas, TTreeNode* node, const TRect& bounds);
+  // Repaints a part of this tree while the drag image of `tree` lies over it.
+  virtual void UpdateWindowAndDragImage(TBaseTree& tree, const TRect& treeRect, bool updateNCArea,
+                                        bool reshowDragImage);
 
  private:
-  // Registers the window for OLE drops, or revokes that, as toAcceptOLEDrop says.
-  void UpdateDropTarget();
+  friend class TFrameworkDrop;
+  friend class TNodeExchange;
+  friend class TTreeClipboard;
+  friend class TTreeDataObject;
+  friend class TTreeDragManager;
+  friend class TTreeDragSource;
+  friend class TTreeDropTarget;
+
   static void PublishExchange(TPropertyTable<TBaseTree>& table);
   void CreateExchangeParts();
+  // Registers the window for OLE drops, or revokes that, as toAcceptOLEDrop says.
+  void UpdateDropTarget();
+
+  TExchangeSettings FExchange;
+  TTreeClipboard* FClipboard = nullptr;
+  TTreeDragSource* FDragSource = nullptr;
+  TTreeDropTarget* FDropTarget = nullptr;
+  TTreeAccessibility* FAccessibility = nullptr;
 };
 
 }  // namespace tamsenvue

@@ -146,6 +146,7 @@ class TCustomStringTree : public TBaseTree {
   int DoIncrementalSearch(TTreeNode* node, const WideString& text) override;
   void DoPaintNode(TTreePaintInfo& paintInfo) override;
   void MainColumnChanged() override;
+  HRESULT RenderOLEData(const FORMATETC& format, STGMEDIUM& medium, bool forClipboard) override;
   void WriteChunks(TStream& stream, TTreeNode* node) override;
   bool ReadChunk(TStream& stream, int version, TTreeNode* node, int chunkType, int chunkSize) override;
 

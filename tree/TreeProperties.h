@@ -52,6 +52,9 @@ void ExposeTreeProperties(TPropertyTable<T>& table) {
                 "TreeOptions",
                 "WantTabs",
                 "RootNodeCount"});
+  table.Expose({"AccessibleName", "AutoExpandDelay", "ClipboardFormats", "DefaultPasteMode", "DragHeight",
+                "DragImageKind", "DragOperations", "DragType", "DragWidth", "OnCreateDataObject", "OnCreateDragManager",
+                "OnDragAllowed", "OnGetUserClipboardFormats", "OnRenderOLEData"});
   table.Expose({"OnAdvancedHeaderDraw",
                 "OnAfterCellPaint",
                 "OnAfterItemErase",

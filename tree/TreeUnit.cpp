@@ -3,6 +3,10 @@
 #include "framework/Framework.h"
 #include "framework/forms/Application.h"
 #include "framework/forms/Screen.h"
+#include "tree/DrawTree.h"
+#include "tree/StringTree.h"
+#include "tree/exchange/Accessibility.h"
+#include "tree/exchange/ClipboardFormats.h"
 #include "tree/paint/SharedImages.h"
 #include "tree/theme/ThemeSrv.h"
 
@@ -13,6 +17,7 @@ namespace {
 constexpr UINT kTimerResolution = 1;
 
 bool Prepared = false;
+bool OleStarted = false;
 
 // The program or library that this code is linked into.
 HMODULE OwnModule() {
@@ -24,9 +29,15 @@ HMODULE OwnModule() {
 
 void Start() {
   FrameworkUnit.Enter();
+  RegisterClasses<TStringTree, TDrawTree>();
 }
 
 void Stop() {
+  GetAccessibilityFactory().Clear();
+  ClipboardFormatList().Clear();
+  if (std::exchange(OleStarted, false)) {
+    ::OleUninitialize();
+  }
   if (std::exchange(Prepared, false)) {
     ::timeEndPeriod(kTimerResolution);
     // The application's hint window may be a tree's, and must not outlive a library that holds its code.
@@ -47,6 +58,8 @@ constinit TUnit TreeUnit(Start, Stop);
 void PrepareForTrees() {
   if (!std::exchange(Prepared, true)) {
     ::timeBeginPeriod(kTimerResolution);
+    OleStarted = SUCCEEDED(::OleInitialize(nullptr));
+    RegisterBuiltInClipboardFormats();
     SharedImages();
     Screen().SetCursorHandle(crHeaderSplit, ::LoadCursorW(OwnModule(), L"TREE_HEADERSPLIT"));
   }

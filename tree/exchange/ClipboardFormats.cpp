@@ -5,6 +5,7 @@
 
 #include "framework/core/Numbers.h"
 #include "tree/StringTree.h"
+#include "tree/exchange/ContentExport.h"
 #include "tree/exchange/Medium.h"
 
 namespace tamsenvue {
@@ -14,11 +15,22 @@ constexpr const wchar_t* kTreeDataName = L"Node Tree Data";
 constexpr const wchar_t* kTreeReferenceName = L"Node Tree Reference";
 
 // From CF_TEXT to CF_LOCALE.
-constexpr std::array kStandardDescriptions{
-    L"Plain text",   L"Windows bitmap",          L"Windows metafile", L"Symbolic link",
-    L"Data interchange format", L"Tiff image",   L"OEM text",         L"DIB image",
-    L"Palette data", L"Pen data",                L"Riff audio data",  L"Wav audio data",
-    L"Unicode text", L"Enhanced metafile image", L"File name(s)",     L"Locale descriptor"};
+constexpr std::array kStandardDescriptions{L"Plain text",
+                                           L"Windows bitmap",
+                                           L"Windows metafile",
+                                           L"Symbolic link",
+                                           L"Data interchange format",
+                                           L"Tiff image",
+                                           L"OEM text",
+                                           L"DIB image",
+                                           L"Palette data",
+                                           L"Pen data",
+                                           L"Riff audio data",
+                                           L"Wav audio data",
+                                           L"Unicode text",
+                                           L"Enhanced metafile image",
+                                           L"File name(s)",
+                                           L"Locale descriptor"};
 
 CLIPFORMAT RegisterWithWindows(const wchar_t* name) {
   return CheckedCast<CLIPFORMAT>(::RegisterClipboardFormatW(name));
@@ -125,10 +137,10 @@ CLIPFORMAT TreeReferenceFormat() {
 void RegisterBuiltInClipboardFormats() {
   const TClass& stringTree = TCustomStringTree::Class();
   RegisterTreeClipboardFormat(kTreeDataName, TBaseTree::Class(), 50);
-  RegisterTreeClipboardFormat(L"HTML Format", stringTree, 80);
-  RegisterTreeClipboardFormat(L"Rich Text Format Without Objects", stringTree, 84);
-  RegisterTreeClipboardFormat(L"Rich Text Format", stringTree, 85);
-  RegisterTreeClipboardFormat(L"CSV", stringTree, 90);
+  RegisterTreeClipboardFormat(kHtmlFormatName, stringTree, 80);
+  RegisterTreeClipboardFormat(kPlainRtfFormatName, stringTree, 84);
+  RegisterTreeClipboardFormat(kRtfFormatName, stringTree, 85);
+  RegisterTreeClipboardFormat(kCsvFormatName, stringTree, 90);
   RegisterTreeClipboardFormat(CF_UNICODETEXT, stringTree, 95);
   RegisterTreeClipboardFormat(CF_TEXT, stringTree, 100);
 }

@@ -3,6 +3,7 @@
 #include "framework/core/Text.h"
 #include "framework/system/Clipboard.h"
 #include "tree/columns/Header.h"
+#include "tree/exchange/Medium.h"
 #include "tree/paint/FontWatch.h"
 
 namespace tamsenvue {
@@ -119,6 +120,19 @@ TGlobalMemory TCustomStringTree::ContentToClipboard(UINT format, TStringTreeText
     return WithTerminator(WrapHtmlFragment(ContentToHTML(source)));
   }
   return nullptr;
+}
+
+HRESULT TCustomStringTree::RenderOLEData(const FORMATETC& format, STGMEDIUM& medium, bool forClipboard) {
+  const HRESULT result = inherited::RenderOLEData(format, medium, forClipboard);
+  if (SUCCEEDED(result)) {
+    return result;
+  }
+  TGlobalMemory block = ContentToClipboard(format.cfFormat, forClipboard ? tstCutCopySet : tstSelected);
+  if (block == nullptr) {
+    return result;
+  }
+  medium = MediumOf(std::move(block));
+  return S_OK;
 }
 
 }  // namespace tamsenvue

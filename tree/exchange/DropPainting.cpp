@@ -48,8 +48,12 @@ void PaintDropMark(TCanvas& canvas, const TRect& row, TDropMode mode, TColor col
   const int right = row.right;
   const int top = row.top;
   const int bottom = row.bottom;
-  const std::array<TPoint, 6> above{
-      {{left + 2, top}, {right - 2, top}, {right - 2, top + 6}, {right - 6, top + 2}, {left + 6, top + 2}, {left + 2, top + 6}}};
+  const std::array<TPoint, 6> above{{{left + 2, top},
+                                     {right - 2, top},
+                                     {right - 2, top + 6},
+                                     {right - 6, top + 2},
+                                     {left + 6, top + 2},
+                                     {left + 2, top + 6}}};
   const std::array<TPoint, 6> below{{{left + 2, bottom - 1},
                                      {right - 2, bottom - 1},
                                      {right - 2, bottom - 8},

@@ -3,10 +3,10 @@
 namespace tamsenvue {
 namespace {
 
-template <class Helper>
-TComPtr<Helper> CreateHelper() {
-  TComPtr<Helper> helper;
-  ::CoCreateInstance(CLSID_DragDropHelper, nullptr, CLSCTX_INPROC_SERVER, __uuidof(Helper), helper.PutVoid());
+TComPtr<IDropTargetHelper> CreateHelper() {
+  TComPtr<IDropTargetHelper> helper;
+  ::CoCreateInstance(CLSID_DragDropHelper, nullptr, CLSCTX_INPROC_SERVER, __uuidof(IDropTargetHelper),
+                     helper.PutVoid());
   return helper;
 }
 
@@ -18,7 +18,7 @@ bool IsFullDraggingOn() {
 }  // namespace
 
 TShellDrag& ShellDrag() {
-  static TShellDrag service{CreateHelper<IDragSourceHelper>, CreateHelper<IDropTargetHelper>, IsFullDraggingOn};
+  static TShellDrag service{CreateHelper, IsFullDraggingOn};
   return service;
 }
 

@@ -9,10 +9,9 @@
 
 namespace tamsenvue {
 
-// The shell's service that draws drag images, also over other programs. Its entries may be replaced.
+// A drop target's side of the shell's service that draws drag images. Its entries may be replaced.
 struct TShellDrag {
-  // Each gives null where the system lacks the service.
-  std::function<TComPtr<IDragSourceHelper>()> CreateSourceHelper;
+  // Gives null where the system lacks the service.
   std::function<TComPtr<IDropTargetHelper>()> CreateTargetHelper;
   // Whether windows show their contents while they are dragged; otherwise the service is not used.
   std::function<bool()> FullDragging;

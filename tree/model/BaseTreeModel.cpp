@@ -139,6 +139,10 @@ void TBaseTree::DeleteChildren(TTreeNode* node, bool resetHasChildren) {
   FStructure->DeleteChildren(RootIfNull(node), resetHasChildren);
 }
 
+void TBaseTree::DeleteNodes(std::span<TTreeNode* const> nodes) {
+  FStructure->DeleteNodes(nodes);
+}
+
 void TBaseTree::DeleteSelectedNodes() {
   FStructure->DeleteSelectedNodes();
 }

@@ -93,7 +93,7 @@ void TNodeTransfer::MoveToOtherTree() {
   if (FChildrenOnly) {
     FSourceTree.DeleteChildren(FSource);
   } else {
-    FSourceTree.DeleteNode(FSource);
+    FSourceTree.DeleteNode(FSource, false);
   }
 }
 

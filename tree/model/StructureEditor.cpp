@@ -8,7 +8,6 @@
 #include "tree/model/ChangeNotifier.h"
 #include "tree/model/NodeFocus.h"
 #include "tree/model/NodeQueries.h"
-#include "tree/model/NodeSelection.h"
 #include "tree/model/NodeStore.h"
 
 namespace tamsenvue {
@@ -247,13 +246,29 @@ void TStructureEditor::DeleteSelectedNodes() {
     return;
   }
   const auto update = UpdateScope(FTree);
-  const std::vector<TTreeNode*> nodes = FTree.GetSortedSelection(true);
+  DeleteNodes(FTree.GetSortedSelection(true));
+}
+
+void TStructureEditor::DeleteNodes(std::span<TTreeNode* const> nodes) {
+  // A handler may delete one of them early, and its memory may then serve a new node.
+  TNodeSet doomed;
+  for (TTreeNode* node : nodes) {
+    doomed.Add(node);
+  }
+  FDoomedSets.push_back(&doomed);
+  const TScopeExit done([this] { FDoomedSets.pop_back(); });
+
   // From the last one, so that those still to go keep their indexes although nothing is renumbered.
   for (auto node = nodes.rbegin(); node != nodes.rend(); ++node) {
-    // A handler may have deleted it meanwhile.
-    if (FTree.FSelection->FindNodeInSelection(*node)) {
+    if (doomed.Contains(*node)) {
       DeleteNode(*node, false);
     }
+  }
+}
+
+void TStructureEditor::ForgetNode(const TTreeNode* node) noexcept {
+  for (TNodeSet* doomed : FDoomedSets) {
+    doomed->Remove(node);
   }
 }
 

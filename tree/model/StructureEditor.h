@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
+#include <vector>
 
 #include "tree/TreePart.h"
-#include "tree/model/Node.h"
+#include "tree/model/NodeSet.h"
 
 namespace tamsenvue {
 
@@ -31,7 +33,10 @@ class TStructureEditor : public TTreePart {
   void DeleteNode(TTreeNode* node, bool reindex);
   void DeleteChildren(TTreeNode* node, bool resetHasChildren);
   void DeleteSelectedNodes();
+  void DeleteNodes(std::span<TTreeNode* const> nodes);
   void Clear();
+
+  void ForgetNode(const TTreeNode* node) noexcept override;
 
  private:
   bool IsReadOnly() const;
@@ -48,6 +53,8 @@ class TStructureEditor : public TTreePart {
 
   int FNodeDataSize = kUnknownDataSize;
   std::uint32_t FLoadedRootCount = 0;
+  // What the running calls of DeleteNodes have yet to delete.
+  std::vector<TNodeSet*> FDoomedSets;
 };
 
 // Beside the root there is no place: before it means first among its children, and after it last.
