@@ -15,6 +15,7 @@ double BestSeconds(const std::function<void()>& work, const std::function<void()
 double AllocatedBytes();
 
 void BenchDrawing();
+void BenchTreeModel();
 void BenchEdit();
 void BenchSupport();
 

@@ -18,7 +18,8 @@ struct TGroup {
 };
 
 const std::vector<TGroup>& Groups() {
-  static const std::vector<TGroup> groups = {{"drawing", BenchDrawing}, {"edit", BenchEdit}, {"support", BenchSupport}};
+  static const std::vector<TGroup> groups = {
+      {"drawing", BenchDrawing}, {"tree", BenchTreeModel}, {"edit", BenchEdit}, {"support", BenchSupport}};
   return groups;
 }
 
