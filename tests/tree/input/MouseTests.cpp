@@ -24,7 +24,8 @@ TEST_F(TreeMouse, ClicksWithModifiers) {
     TShiftState Shift;
     const char *Selection, *Focus, *Events;
   } steps[] = {
-      {At(2), {ssShift}, "abc", "c", "focusing:c change:- focused:c"},
+      {At(2), {}, "c", "c", "focusing:c change:c focused:c"},
+      {At(0), {ssShift}, "abc", "a", "focusing:a change:- focused:a"},
       {At(1), {}, "b", "b", "change:- focusing:b focused:b"},
       {At(3), {ssShift}, "bcd", "d", "focusing:d change:- focused:d"},
       {At(2), {ssCtrl}, "bd", "c", "focusing:c change:c focused:c"},
