@@ -111,11 +111,17 @@ void TExpander::FullExpand(TTreeNode* node) {
   }
   const auto expanding = FTree.StateScope(tsExpanding);
   const auto update = UpdateScope(FTree);
-  const TTreeNode* stop = NextAfterSubtree(node);
+  TTreeNode* stop = NextAfterSubtree(node);
+  const TNodeWatch end(*FTree.FStore, stop);
   TTreeNode* start = node->IsRoot() ? node->FirstChild : node;
   FTree.EnsureInitialized(start);
   for (TTreeNode* run = start; run != stop && run != nullptr; run = FTree.GetNext(run)) {
+    const TNodeWatch expanded(*FTree.FStore, run);
     FTree.SetExpanded(run, true);
+    // A handler has deleted the place to go on from, or the one to stop at.
+    if (expanded.IsGone() || end.Get() != stop) {
+      return;
+    }
   }
 }
 
@@ -132,7 +138,12 @@ void TExpander::FullCollapse(TTreeNode* node) {
   };
   for (TTreeNode* run = FTree.GetLastVisibleNoInit(node); run != node && run != nullptr;
        run = FTree.GetPreviousNoInit(run)) {
+    // Deleting `node` takes this one with it.
+    const TNodeWatch collapsed(*FTree.FStore, run);
     collapse(run);
+    if (collapsed.IsGone()) {
+      return;
+    }
   }
   collapse(node);
 }

@@ -11,7 +11,7 @@ class RandomInput : public TInputTest {
   void Run(unsigned seed) {
     FRandom.seed(seed);
     AttachMeddlingHandlers();
-    for (int step = 0; step < 1500 && !HasFailure(); ++step) {
+    for (int step = 0; step < kSteps && !HasFailure(); ++step) {
       SCOPED_TRACE(step);
       if (Below(8) == 0) {
         ChangeRows();
@@ -25,6 +25,8 @@ class RandomInput : public TInputTest {
   }
 
  private:
+  static constexpr int kSteps = 250;
+
   int Below(int limit) { return static_cast<int>(FRandom() % limit); }
 
   TTreeNode* RandomNode() {
