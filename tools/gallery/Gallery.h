@@ -34,5 +34,6 @@ void AddDrawingPages(TGalleryPages& pages);
 void AddControlPages(TGalleryPages& pages);
 void AddEditPages(TGalleryPages& pages);
 void AddFrameworkPages(TGalleryPages& pages);
+void AddTreeHeaderPages(TGalleryPages& pages);
 
 }  // namespace tamsenvue

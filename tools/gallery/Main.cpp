@@ -18,6 +18,7 @@ constexpr TRect kPageBounds = TRect::FromBounds(20, 20, 900, 600);
 TGalleryPages AllPages() {
   TGalleryPages pages;
   AddFrameworkPages(pages);
+  AddTreeHeaderPages(pages);
   AddDrawingPages(pages);
   AddControlPages(pages);
   AddEditPages(pages);
