@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/core/OdcApplication.h"
 #include "tests/common/Desktop.h"
 
 namespace tamsenvue {
@@ -32,6 +33,39 @@ TEST(OdcTimer, MayBeFreedByItsHandlerOnThePoolAndOffIt) {
         20, [&](TObject*) { timer.reset(); }, true, global);
     EXPECT_TRUE(PumpUntil([&] { return timer == nullptr; }));
   }
+}
+
+TEST(TimerPool, ACountedTimerStopsAndStartsAnew) {
+  const auto pool = MakeOwned<TOdcTimerPool>(nullptr, 50);
+  std::vector<int> counters;
+  pool->OnTimer = [&](TObject*, TOdcTimerIdent, int counter) { counters.push_back(counter); };
+  pool->AddTimerExt(1, 50, true, 2, nullptr);
+  const auto enableAndTick = [&] {
+    pool->GetTimer(1)->SetEnabled(true);
+    for (int tick = 0; tick < 3; ++tick) {
+      pool->HandleTimers();
+    }
+  };
+  enableAndTick();
+  enableAndTick();
+  pool->GetTimer(1)->SetCallCount(0);
+  enableAndTick();
+  EXPECT_EQ(counters, (std::vector{1, 2, 1, 2}));
+
+  EXPECT_EQ(ErrorOf([&] { pool->AddTimer(1, 50, nullptr); }), L"List index out of bounds (%d)");
+  EXPECT_EQ(ErrorOf([&] { pool->AddTimer(2, 30, nullptr); }), L"Interval not compatible with MinInterval property!");
+}
+
+TEST(OdcTimer, TheApplicationsPoolHoldsALimitedNumberAndReusesIdents) {
+  const auto makePooled = [] { return MakeOwned<TOdcTimer>(UINT16_MAX, nullptr, false, true); };
+  std::vector<TOwned<TOdcTimer>> timers(250);
+  std::ranges::generate(timers, makePooled);
+  EXPECT_EQ(OdcApplication().GetTimer(0xFD01)->GetInterval(), 65500);
+  EXPECT_EQ(ErrorOf(makePooled), L"Not enough timers available");
+
+  timers.front().reset();
+  EXPECT_EQ(OdcApplication().AddTimer(50, nullptr), 0xFD01);
+  OdcApplication().RemoveTimer(0xFD01);
 }
 
 }  // namespace
