@@ -5,6 +5,11 @@
 
 namespace tamsenvue {
 
+TRoundPanel::TRoundPanel(TComponent* owner) : inherited(owner) {
+  // The corners show the erased background.
+  SetControlStyle(GetControlStyle() - csOpaque);
+}
+
 void TRoundPanel::Publish(TPropertyTable<TRoundPanel>& table) {
   using T = TRoundPanel;
   table.Add("StartColor", &T::GetStartColor, &T::SetStartColor).Default(kDefaultStartColor);

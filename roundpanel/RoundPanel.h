@@ -9,7 +9,7 @@ class TRoundPanel : public TPanel {
   DECLARE_CLASS(TRoundPanel, TPanel);
 
  public:
-  using TPanel::TPanel;
+  explicit TRoundPanel(TComponent* owner);
 
   // The width and the height of the ellipse that rounds the corners.
   int GetRoundSize() const { return FRoundSize; }
