@@ -121,8 +121,7 @@ def utilities():
     """The drop marks, the classic and the themed sort arrows, and the three pieces of the header's hover line."""
     mark = ("#....", "##...", "###..", "####.", "#####", "####.", "###..", "##...", "#....")
     mark_ink = {"#": (32, 80, 200)}
-    sunken_down = ("ssssssss", "s......w", ".s....w.", ".s....w.", "..s..w..", "..s..w..", "...sw...")
-    sunken_up = ("...sw...", "..s..w..", "..s..w..", ".s....w.", ".s....w.", "s......w", "wwwwwwww")
+    hollow = ("sssssssss", ".swwwwws.", "..swwws..", "...sws...", "....s....")
     relief = {"s": SHADOW, "w": WHITE}
     solid = ("#########", ".#######.", "..#####..", "...###...", "....#....")
     amber = {"a": (232, 150, 40), "b": (250, 184, 56), "c": (252, 206, 110)}
@@ -131,8 +130,8 @@ def utilities():
         [
             stamped(1, 3, mark, mark_ink),
             stamped(10, 3, [row[::-1] for row in mark], mark_ink),
-            stamped(4, 5, sunken_down, relief),
-            stamped(4, 5, sunken_up, relief),
+            stamped(4, 6, hollow, relief),
+            stamped(4, 6, hollow[::-1], relief),
             stamped(4, 6, solid, {"#": SHADOW}),
             stamped(4, 6, solid[::-1], {"#": SHADOW}),
             stamped(0, 0, left_end, amber),
