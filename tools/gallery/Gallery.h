@@ -35,5 +35,6 @@ void AddControlPages(TGalleryPages& pages);
 void AddEditPages(TGalleryPages& pages);
 void AddFrameworkPages(TGalleryPages& pages);
 void AddTreeHeaderPages(TGalleryPages& pages);
+void AddTreePages(TGalleryPages& pages);
 
 }  // namespace tamsenvue

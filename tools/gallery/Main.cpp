@@ -22,6 +22,7 @@ TGalleryPages AllPages() {
   AddDrawingPages(pages);
   AddControlPages(pages);
   AddEditPages(pages);
+  AddTreePages(pages);
   return pages;
 }
 
