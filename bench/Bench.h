@@ -18,5 +18,7 @@ void BenchDrawing();
 void BenchTreeModel();
 void BenchEdit();
 void BenchSupport();
+void RunTreePaintBenchmarks();
+void RunTreeExportBenchmarks();
 
 }  // namespace tamsenvue

@@ -18,8 +18,12 @@ struct TGroup {
 };
 
 const std::vector<TGroup>& Groups() {
-  static const std::vector<TGroup> groups = {
-      {"drawing", BenchDrawing}, {"tree", BenchTreeModel}, {"edit", BenchEdit}, {"support", BenchSupport}};
+  static const std::vector<TGroup> groups = {{"drawing", BenchDrawing},
+                                             {"tree", BenchTreeModel},
+                                             {"edit", BenchEdit},
+                                             {"support", BenchSupport},
+                                             {"tree-paint", RunTreePaintBenchmarks},
+                                             {"tree-export", RunTreeExportBenchmarks}};
   return groups;
 }
 

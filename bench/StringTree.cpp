@@ -51,13 +51,13 @@ std::array<double, 3> ExportSeconds(std::uint32_t rows) {
 
 }  // namespace
 
-void RunTreeExportBench() {
+void RunTreeExportBenchmarks() {
   const auto few = ExportSeconds(1'000);
   const auto many = ExportSeconds(100'000);
   Report("export_100k_vs_1k", std::max({many[0] / few[0], many[1] / few[1], many[2] / few[2]}));
 }
 
-void RunTreePaintBench() {
+void RunTreePaintBenchmarks() {
   Report("tree_paint_1m_vs_100", RepaintSeconds(1'000'000) / RepaintSeconds(100));
 }
 

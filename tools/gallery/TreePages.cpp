@@ -193,7 +193,7 @@ class TTreePage {
     constexpr TCheckImageKind kKinds[] = {ckLightCheck, ckDarkCheck, ckLightTick, ckDarkTick,
                                           ckFlat,       ckXP,        ckSystem,    ckSystemFlat};
     constexpr std::pair<TCheckType, TCheckState> kChecks[] = {
-        {ctCheckBox, csUncheckedNormal},    {ctCheckBox, csCheckedNormal},    {ctCheckBox, csCheckedPressed},
+        {ctCheckBox, csUncheckedNormal},     {ctCheckBox, csCheckedNormal},      {ctCheckBox, csCheckedPressed},
         {ctTriStateCheckBox, csMixedNormal}, {ctRadioButton, csUncheckedNormal}, {ctRadioButton, csCheckedNormal},
         {ctButton, csUncheckedNormal}};
     constexpr int kPerRow = 4;
