@@ -37,7 +37,7 @@ class TRtfWriter {
       FBody += "\\row";
     }
     // The head lists the fonts and colours, so it is made last.
-    return MakeHead() + FBody + "\\pard\\par}";
+    return MakeHead() + std::move(FBody) + "\\pard\\par}";
   }
 
  private:
