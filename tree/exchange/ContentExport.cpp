@@ -24,19 +24,20 @@ char ListSeparator() {
 // --- The table -------------------------------------------------------------------------------------------------------
 
 TExportTable::TExportTable(TCustomStringTree& tree, TStringTreeTextSourceType source) : FTree(tree) {
-  TTreeNode* node = nullptr;
-  TGetNextNodeProc getNext;
-  tree.GetRenderStartValues(source, node, getNext);
-  for (; node != nullptr; node = getNext(node)) {
-    FRows.push_back({node, tree.GetNodeLevel(node)});
-    FGreatestLevel = std::max(FGreatestLevel, FRows.back().Level);
-  }
+  tree.GetRenderStartValues(source, FFirstNode, FGetNext);
+  ForEachRow([this](const TRow& row) { FGreatestLevel = std::max(FGreatestLevel, row.Level); });
 
   if (!HasCaptions()) {
     FColumns.push_back(NoColumn);
   }
   for (const TTreeColumn* column : tree.GetHeader().GetColumns().GetVisibleColumns()) {
     FColumns.push_back(column->GetIndex());
+  }
+}
+
+void TExportTable::ForEachRow(const std::function<void(const TRow& row)>& visit) const {
+  for (TTreeNode* node = FFirstNode; node != nullptr; node = FGetNext(node)) {
+    visit({node, FTree.GetNodeLevel(node)});
   }
 }
 

@@ -27,7 +27,7 @@ class TExportTable {
   TExportTable(TCustomStringTree& tree, TStringTreeTextSourceType source);
 
   TCustomStringTree& GetTree() const { return FTree; }
-  std::span<const TRow> GetRows() const { return FRows; }
+  void ForEachRow(const std::function<void(const TRow& row)>& visit) const;
   int GetGreatestLevel() const { return FGreatestLevel; }
   // In display order; just NoColumn for a tree without columns.
   std::span<const TColumnIndex> GetColumns() const { return FColumns; }
@@ -41,7 +41,8 @@ class TExportTable {
 
  private:
   TCustomStringTree& FTree;
-  std::vector<TRow> FRows;
+  TTreeNode* FFirstNode = nullptr;
+  TGetNextNodeProc FGetNext;
   std::vector<TColumnIndex> FColumns;
   int FGreatestLevel = 0;
 };

@@ -57,13 +57,13 @@ class THtmlWriter {
     if (FTable.HasCaptions()) {
       WriteCaptions();
     }
-    for (const TExportTable::TRow& row : FTable.GetRows()) {
+    FTable.ForEachRow([&](const TExportTable::TRow& row) {
       WriteLine(" <tr class=\"default\">");
       for (const TColumnIndex column : FTable.GetColumns()) {
         WriteCell(row, column);
       }
       WriteLine(" </tr>");
-    }
+    });
     return std::move(FOut) + "</table>";
   }
 

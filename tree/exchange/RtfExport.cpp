@@ -30,12 +30,12 @@ class TRtfWriter {
     if (FTable.HasCaptions()) {
       WriteCaptions();
     }
-    for (const TExportTable::TRow& row : FTable.GetRows()) {
+    FTable.ForEachRow([&](const TExportTable::TRow& row) {
       for (const TColumnIndex column : FTable.GetColumns()) {
         WriteCell(row, column);
       }
       FBody += "\\row";
-    }
+    });
     // The head lists the fonts and colours, so it is made last.
     return MakeHead() + std::move(FBody) + "\\pard\\par}";
   }

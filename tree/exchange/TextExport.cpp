@@ -37,7 +37,7 @@ std::basic_string<Char> ExportLines(const TExportTable& table, Char separator, a
     endLine();
   }
 
-  for (const TExportTable::TRow& row : table.GetRows()) {
+  table.ForEachRow([&](const TExportTable::TRow& row) {
     for (const TColumnIndex column : columns) {
       const bool indented = table.IsMainColumn(column);
       out.append(indented ? row.Level : 0, separator);
@@ -50,7 +50,7 @@ std::basic_string<Char> ExportLines(const TExportTable& table, Char separator, a
       }
     }
     endLine();
-  }
+  });
   return out;
 }
 
