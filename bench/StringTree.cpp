@@ -10,6 +10,7 @@ namespace tamsenvue {
 namespace {
 
 constexpr int kRuns = 25;
+constexpr std::uint32_t kExportedRows = 100'000;
 
 void AddColumns(TStringTree& tree) {
   for (const int width : {150, 400, 150}) {
@@ -44,16 +45,24 @@ std::array<double, 3> ExportSeconds(std::uint32_t rows) {
   const auto tree = MakeOwned<TStringTree>(nullptr);
   AddColumns(*tree);
   tree->SetRootNodeCount(rows);
-  return {BestSeconds([&] { tree->ContentToText(tstAll, '\t'); }) / rows,
-          BestSeconds([&] { tree->ContentToHTML(tstAll); }) / rows,
-          BestSeconds([&] { tree->ContentToRTF(tstAll); }) / rows};
+  // Every run exports as many rows, so that a busy machine slows the small tree and the large one alike.
+  const auto secondsPerRow = [rows](const auto& exportAll) {
+    const auto run = [&] {
+      for (std::uint32_t done = 0; done < kExportedRows; done += rows) {
+        exportAll();
+      }
+    };
+    return BestSeconds(run) / kExportedRows;
+  };
+  return {secondsPerRow([&] { tree->ContentToText(tstAll, '\t'); }),
+          secondsPerRow([&] { tree->ContentToHTML(tstAll); }), secondsPerRow([&] { tree->ContentToRTF(tstAll); })};
 }
 
 }  // namespace
 
 void RunTreeExportBenchmarks() {
   const auto few = ExportSeconds(1'000);
-  const auto many = ExportSeconds(100'000);
+  const auto many = ExportSeconds(kExportedRows);
   Report("export_100k_vs_1k", std::max({many[0] / few[0], many[1] / few[1], many[2] / few[2]}));
 }
 
