@@ -18,7 +18,7 @@ void BenchDrawing();
 void BenchTreeModel();
 void BenchEdit();
 void BenchSupport();
-void RunTreePaintBenchmarks();
-void RunTreeExportBenchmarks();
+void BenchTreePaint();
+void BenchTreeExport();
 
 }  // namespace tamsenvue

@@ -18,12 +18,9 @@ struct TGroup {
 };
 
 const std::vector<TGroup>& Groups() {
-  static const std::vector<TGroup> groups = {{"drawing", BenchDrawing},
-                                             {"tree", BenchTreeModel},
-                                             {"edit", BenchEdit},
-                                             {"support", BenchSupport},
-                                             {"tree-paint", RunTreePaintBenchmarks},
-                                             {"tree-export", RunTreeExportBenchmarks}};
+  static const std::vector<TGroup> groups = {
+      {"drawing", BenchDrawing}, {"tree", BenchTreeModel},       {"edit", BenchEdit},
+      {"support", BenchSupport}, {"tree-paint", BenchTreePaint}, {"tree-export", BenchTreeExport}};
   return groups;
 }
 

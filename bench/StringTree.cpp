@@ -60,13 +60,13 @@ std::array<double, 3> ExportSeconds(std::uint32_t rows) {
 
 }  // namespace
 
-void RunTreeExportBenchmarks() {
+void BenchTreeExport() {
   const auto few = ExportSeconds(1'000);
   const auto many = ExportSeconds(kExportedRows);
   Report("export_100k_vs_1k", std::max({many[0] / few[0], many[1] / few[1], many[2] / few[2]}));
 }
 
-void RunTreePaintBenchmarks() {
+void BenchTreePaint() {
   Report("tree_paint_1m_vs_100", RepaintSeconds(1'000'000) / RepaintSeconds(100));
 }
 
