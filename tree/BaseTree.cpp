@@ -111,10 +111,9 @@ void TBaseTree::Publish(TPropertyTable<TBaseTree>& table) {
   table.Redeclare("Color").Default(clWindow);
   table.Redeclare("ParentColor").Default(false);
   table.Redeclare("TabStop").Default(true);
-  PublishModel(table);
-  // After AnimationDuration, whose setter changes one of the options.
   table.Declare("TreeOptions", &TBaseTree::GetOptions);
   table.Declare("OnStateChange", &TBaseTree::OnStateChange);
+  PublishModel(table);
   PublishPaint(table);
   PublishInput(table);
   PublishHints(table);

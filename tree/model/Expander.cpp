@@ -12,7 +12,10 @@ namespace tamsenvue {
 
 void TExpander::SetAnimationDuration(std::uint32_t value) {
   FAnimationDuration = value;
-  FTree.GetOptions().Set(toAnimatedToggle, value != 0);
+  // A form stores the option itself, and leaves it out when it is off.
+  if (!FTree.IsLoading()) {
+    FTree.GetOptions().Set(toAnimatedToggle, value != 0);
+  }
 }
 
 void TExpander::ToggleNode(TTreeNode* node) {

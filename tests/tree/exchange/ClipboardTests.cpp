@@ -1,0 +1,164 @@
+#include "tests/tree/exchange/ExchangeTest.h"
+#include "tree/StringTree.h"
+
+namespace tamsenvue {
+namespace {
+
+using TreeClipboard = TExchangeTest;
+
+TEST_F(TreeClipboard, ATreeOffersTheRegisteredFormatsThatItLists) {
+  EXPECT_EQ(Tree.GetClipboardFormats().Add(L"Plain text"), -1) << "only for string trees";
+  const auto tree = MakeOwned<TStringTree>(nullptr);
+  TStringList wanted;
+  wanted.SetText(L"plain text\nCSV\nCSV\nUnknown\nNode Tree Data\nHTML Format");
+  tree->SetClipboardFormats(wanted);
+  tree->OnGetUserClipboardFormats = [](TBaseTree*, TFormatEtcArray& formats) {
+    formats.push_back(ContentFormat(CF_WAVE));
+  };
+
+  TComPtr<IEnumFORMATETC> formats;
+  ASSERT_EQ(MakeCom<TTreeDataObject>(*tree, false)->EnumFormatEtc(DATADIR_GET, formats.Put()), S_OK);
+  EXPECT_EQ(formats->Skip(5), S_FALSE);
+  EXPECT_EQ(formats->Skip(ULONG_MAX), S_FALSE);
+  FORMATETC listed[6] = {};
+  ULONG count = 0;
+  EXPECT_EQ(formats->Next(6, listed, &count), S_FALSE);
+  WideString descriptions;
+  for (const FORMATETC& format : std::span(listed, count)) {
+    descriptions += GetTreeClipboardFormatDescription(format.cfFormat) + L";";
+  }
+  EXPECT_EQ(descriptions, L"Node Tree Data;HTML Format;CSV;Plain text;;");
+}
+
+TEST_F(TreeClipboard, TheDataObjectSaysWhyItRefuses) {
+  const auto data = MakeCom<TTreeDataObject>(Tree, false);
+  const std::pair<FORMATETC, HRESULT> cases[] = {
+      {ContentFormat(TreeDataFormat()), S_OK},
+      {ContentFormat(TreeDataFormat(), TYMED_FILE), DV_E_TYMED},
+      {{TreeDataFormat(), nullptr, DVASPECT_ICON, -1, TYMED_HGLOBAL}, DV_E_DVASPECT},
+      {{TreeDataFormat(), nullptr, DVASPECT_CONTENT, 0, TYMED_HGLOBAL}, DV_E_LINDEX},
+      {ContentFormat(TreeReferenceFormat()), DV_E_FORMATETC},
+  };
+  for (auto [format, result] : cases) {
+    EXPECT_EQ(data->QueryGetData(&format), result);
+  }
+  Select("a");
+  Tree.OnSaveNode = [](TBaseTree*, TTreeNode*, TStream&) { Fail(); };
+  EXPECT_EQ(BytesOf(*data, ContentFormat(TreeDataFormat())), TBytes());
+}
+
+TEST_F(TreeClipboard, TheDataObjectKeepsWhatOthersStoreInIt) {
+  const auto data = MakeCom<TTreeDataObject>(Tree, false);
+  FORMATETC content = ContentFormat(CF_WAVE);
+  FORMATETC icon{CF_WAVE, nullptr, DVASPECT_ICON, -1, TYMED_HGLOBAL};
+  STGMEDIUM given = MediumOf(MakeBlock(TBytes{1}));
+  TMedium lent(MediumOf(MakeBlock(TBytes{2})));
+  EXPECT_EQ(data->SetData(&content, &given, TRUE), S_OK);
+  EXPECT_EQ(data->SetData(&icon, &lent, FALSE), S_OK);
+  EXPECT_EQ(BytesOf(*data, content), TBytes{1});
+  EXPECT_EQ(BytesOf(*data, icon), TBytes{2});
+
+  STGMEDIUM own{};
+  ASSERT_EQ(data->GetData(&icon, &own), S_OK);
+  EXPECT_EQ(data->SetData(&content, &own, TRUE), S_OK);
+  EXPECT_EQ(BytesOf(*data, content), TBytes{2});
+  data->AddRef();
+  EXPECT_EQ(data->Release(), 1U) << "it must not keep itself alive";
+}
+
+TEST_F(TreeClipboard, TheDataObjectOutlivesItsTree) {
+  auto tree = MakeOwned<TStringTree>(nullptr);
+  tree->GetClipboardFormats().Add(L"Plain text");
+  tree->SetSelected(tree->AddChild(nullptr), true);
+  const auto data = MakeCom<TTreeDataObject>(*tree, false);
+  const TBytes text = BytesOf(*data, ContentFormat(CF_TEXT));
+  EXPECT_TRUE(std::string(text.begin(), text.end()).starts_with("Node\r\n"));
+  const TBytes reference = BytesOf(*data, ContentFormat(TreeReferenceFormat()));
+  const auto replay = MakeCom<TForeignData>(Tree, TreeReferenceFormat(), reference);
+  EXPECT_EQ(Tree.GetTreeFromDataObject(replay.Get()), tree.get());
+
+  tree.reset();
+  EXPECT_EQ(BytesOf(*data, ContentFormat(CF_TEXT)), TBytes());
+  EXPECT_EQ(Tree.GetTreeFromDataObject(replay.Get()), nullptr);
+}
+
+TEST_F(TreeClipboard, ForgedDataIsRefused) {
+  const auto tooShort = MakeCom<TForeignData>(Tree, TreeReferenceFormat(), TBytes{1, 2});
+  EXPECT_EQ(Tree.GetTreeFromDataObject(tooShort.Get()), nullptr);
+  for (const TBytes& block : {TBytes{1, 2}, TBytes{5, 0, 0, 0, 1, 2, 3, 4}, TBytes{0xFF, 0xFF, 0xFF, 0xFF, 0}}) {
+    const auto data = MakeCom<TForeignData>(Tree, TreeDataFormat(), block);
+    EXPECT_FALSE(Other->ProcessOLEData(nullptr, data.Get(), nullptr, amAddChildLast, false));
+  }
+  EXPECT_EQ(Other->Outline(), "x");
+}
+
+TEST_F(TreeClipboard, ACopyCanBePastedAgainUntilTheClipboardChanges) {
+  Select("abd");
+  Tree.Perform(WM_COPY);
+  Select("c");
+  EXPECT_TRUE(Other->PasteFromClipboard());
+  Other->SetDefaultPasteMode(amAddChildFirst);
+  EXPECT_TRUE(Other->PasteFromClipboard());
+  EXPECT_EQ(Other->Outline(), "da(b)xa(b)d");
+  EXPECT_EQ(Tree.Letters(Tree.GetSortedCutCopySet(false)), "abd");
+
+  Other->SelectAll(false);
+  Other->CopyToClipBoard();
+  EXPECT_EQ(Tree.GetFirstCutCopy(), nullptr);
+  EXPECT_EQ(Tree.Letters(Tree.GetSortedCutCopySet(false)), "");
+}
+
+TEST_F(TreeClipboard, ACutMovesItsNodesWhenItIsPasted) {
+  Select("ad");
+  Tree.CutToClipBoard();
+  Other->SetFocusedNode((*Other)['x']);
+  Other->SetDefaultPasteMode(amInsertAfter);
+  EXPECT_EQ(Tree.Outline(), "a(b)cd");
+  EXPECT_TRUE(Other->PasteFromClipboard());
+  EXPECT_EQ(Tree.Outline() + "|" + Other->Outline(), "c|xa(b)d");
+  EXPECT_FALSE(Tree.HasState(tsCutPending));
+}
+
+TEST_F(TreeClipboard, ACutNodeThatCannotMoveStaysAndLosesItsMark) {
+  Select("ad");
+  Tree.CutToClipBoard();
+  Tree.SetFocusedNode(Tree['b']);
+  EXPECT_TRUE(Tree.PasteFromClipboard());
+  EXPECT_EQ(Tree.Outline(), "a(b(d))c");
+  EXPECT_EQ(Tree.Letters(Tree.GetSortedCutCopySet(false)), "");
+
+  Select("c");
+  Tree.CutToClipBoard();
+  Tree.OnNodeMoving = [](TBaseTree*, TTreeNode*, TTreeNode*, bool& allowed) { allowed = false; };
+  Other->PasteFromClipboard();
+  EXPECT_EQ(Tree.Outline(), "a(b(d))c");
+}
+
+TEST_F(TreeClipboard, APasteThatInsertsNothingLeavesTheCutPending) {
+  Select("c");
+  Tree.CutToClipBoard();
+  Other->SetDefaultPasteMode(amNoWhere);
+  EXPECT_FALSE(Other->PasteFromClipboard());
+
+  Other->SetDefaultPasteMode(amAddChildLast);
+  Tree.GetClipboardFormats().Clear();
+  Tree.CutToClipBoard();
+  EXPECT_FALSE(Other->PasteFromClipboard());
+  EXPECT_EQ(Tree.GetFirstCutCopy(), Tree['c']);
+  Tree.FinishCutOrCopy();
+  EXPECT_EQ(Tree.Outline() + "|" + Other->Outline(), "a(b)d|x");
+}
+
+TEST_F(TreeClipboard, FlushedNodesOutlastTheirSource) {
+  Select("a");
+  Tree.CopyToClipBoard();
+  Tree.FlushClipboard();
+  Tree.Clear();
+  Other->OnStructureChange = [this](TBaseTree*, TTreeNode*, TChangeReason why) { Log(std::string(EnumName(why))); };
+  EXPECT_TRUE(Other->PasteFromClipboard());
+  EXPECT_EQ(Other->Outline(), "xa(b)");
+  EXPECT_EQ(TakeLog(), "crNodeAdded");
+}
+
+}  // namespace
+}  // namespace tamsenvue
