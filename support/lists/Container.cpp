@@ -375,12 +375,18 @@ bool OdcListGetItemFromStream(TStream& stream, const TOdcItemOffsets* offsets, i
 
 bool OdcListGetItemFromFile(const WideString& fileName, TOdcListItemClassType type, const TOdcItemOffsets* offsets,
                             TOdcListItem& item, int index) {
-  TOdcItemOffsets table;
-  if (int count = 0; offsets == nullptr && OdcListGetFileType(fileName, count, &table) != type) {
+  TFileStream file(fileName, fmOpenRead);
+  if (offsets != nullptr) {
+    return OdcListGetItemFromStream(file, offsets, index, item);
+  }
+  if (ReadSignature(file) != type) {
     OdcRaiseWrongFile(fileName, FromUtf8(item.ClassName()));
   }
-  TFileStream file(fileName, fmOpenRead);
-  return OdcListGetItemFromStream(file, offsets != nullptr ? offsets : &table, index, item);
+  constexpr std::int64_t kEntrySize = sizeof(std::int32_t);
+  CheckIndex(index, static_cast<std::int64_t>(file.CheckCount(file.ReadValue<std::int32_t>(), kEntrySize)));
+  file.Seek(index * kEntrySize, soCurrent);
+  const TOdcItemOffsets entry{file.ReadValue<std::int32_t>()};
+  return OdcListGetItemFromStream(file, &entry, 0, item);
 }
 
 }  // namespace tamsenvue
