@@ -18,6 +18,7 @@ void BenchDrawing();
 void BenchTreeModel();
 void BenchEdit();
 void BenchSupport();
+void BenchViewer();
 void BenchTreePaint();
 void BenchTreeExport();
 

@@ -19,8 +19,9 @@ struct TGroup {
 
 const std::vector<TGroup>& Groups() {
   static const std::vector<TGroup> groups = {
-      {"drawing", BenchDrawing}, {"tree", BenchTreeModel},       {"edit", BenchEdit},
-      {"support", BenchSupport}, {"tree-paint", BenchTreePaint}, {"tree-export", BenchTreeExport}};
+      {"drawing", BenchDrawing},       {"tree", BenchTreeModel}, {"edit", BenchEdit},
+      {"support", BenchSupport},       {"viewer", BenchViewer},  {"tree-paint", BenchTreePaint},
+      {"tree-export", BenchTreeExport}};
   return groups;
 }
 

@@ -206,6 +206,9 @@ void TControl::SetBounds(int left, int top, int width, int height) {
   TSize size(width, height);
   if (FAutoSize && !IsLoading()) {
     CanAutoSize(size);
+    // Growing past the neighbour on its edge would change their order.
+    left += FAlign == alRight ? width - size.cx : 0;
+    top += FAlign == alBottom ? height - size.cy : 0;
   }
   const TRect oldBounds = FBounds;
   if (!Store(FBounds, TRect({left, top}, FConstraints.Apply(size)))) {
