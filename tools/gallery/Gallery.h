@@ -34,6 +34,7 @@ void AddDrawingPages(TGalleryPages& pages);
 void AddControlPages(TGalleryPages& pages);
 void AddEditPages(TGalleryPages& pages);
 void AddFrameworkPages(TGalleryPages& pages);
+void AddTreeDragPages(TGalleryPages& pages);
 void AddTreeHeaderPages(TGalleryPages& pages);
 void AddTreePages(TGalleryPages& pages);
 

@@ -19,6 +19,7 @@ TGalleryPages AllPages() {
   TGalleryPages pages;
   AddFrameworkPages(pages);
   AddTreeHeaderPages(pages);
+  AddTreeDragPages(pages);
   AddDrawingPages(pages);
   AddControlPages(pages);
   AddEditPages(pages);
