@@ -100,6 +100,9 @@ void TFrameMessages::WMNCDestroy(TMessage& message) {
   for (const auto& part : FTree.FParts) {
     part->WindowDestroying();
   }
+  if (FTree.HasState(tsInAnimation)) {
+    FTree.EnterState(tsCancelHintAnimation);
+  }
   FTree.DispatchInherited(message);
 }
 
