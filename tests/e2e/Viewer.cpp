@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "framework/forms/Screen.h"
 #include "framework/forms/TrayIcon.h"
 
 namespace tamsenvue {
@@ -36,9 +37,28 @@ GUITHREADINFO StateOf(HWND window) {
   return state;
 }
 
+// Each event names its own position. Under Wine the viewer hears of a moved pointer once more, late, from the X server,
+// and that would take a bare click back to where the pointer was before.
+void SendMouse(TPoint at, DWORD button) {
+  constexpr int kRange = 0x10000;
+  // Presses that lie this far apart are never a double click.
+  static DWORD time = ::GetTickCount();
+  time += 2 * ::GetDoubleClickTime();
+  const auto scaled = [](int pixel, int size) { return (pixel * kRange + kRange / 2) / size; };
+  INPUT input{INPUT_MOUSE};
+  input.mi = {scaled(at.x, TScreen::GetWidth()), scaled(at.y, TScreen::GetHeight()), 0,
+              MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | button, time};
+  ::SendInput(1, &input, sizeof input);
+}
+
+void ClickAt(TPoint at) {
+  SendMouse(at, MOUSEEVENTF_LEFTDOWN);
+  SendMouse(at, MOUSEEVENTF_LEFTUP);
+}
+
 HWND AwaitWindow(const wchar_t* className) {
   HWND window = nullptr;
-  Await("a window", [&] { return ::IsWindowVisible(window = ::FindWindowW(className, nullptr)) != FALSE; });
+  Await(ToUtf8(className).c_str(), [&] { return ::IsWindowVisible(window = ::FindWindowW(className, nullptr)) != FALSE; });
   return window;
 }
 
@@ -117,16 +137,14 @@ std::vector<HWND> TViewer::ComboBoxes() const {
 
 void TViewer::Click(TPoint place) const {
   const TRect bounds = GetBounds();
-  ClickMouse(place + TPoint(place.x < 0 ? bounds.right : bounds.left, bounds.top));
+  ClickAt(place + TPoint(place.x < 0 ? bounds.right : bounds.left, bounds.top));
 }
 
 void TViewer::Drag(TPoint from, TPoint to) const {
   const TRect before = GetBounds();
-  MoveMouse(from);
-  PressMouse();
+  SendMouse(from, MOUSEEVENTF_LEFTDOWN);
   Await("the move loop", [&] { return (StateOf(FWindow).flags & GUI_INMOVESIZE) != 0; });
-  MoveMouse(to);
-  ReleaseMouse();
+  SendMouse(to, MOUSEEVENTF_LEFTUP);
   Await("the new bounds", [&] { return (StateOf(FWindow).flags & GUI_INMOVESIZE) == 0 && GetBounds() != before; });
 }
 
@@ -146,7 +164,7 @@ void TViewer::Enter(TPoint field, const std::string& digits) const {
 void TViewer::Choose(int comboBox, int item) const {
   HWND box = ComboBoxes().at(comboBox);
   const auto dropped = [box] { return ::SendMessageW(box, CB_GETDROPPEDSTATE, 0, 0) != 0; };
-  ClickMouse(BoundsOf(box).Center());
+  ClickAt(BoundsOf(box).Center());
   Await("the list to open", dropped);
   TypeKeys({item == 0 ? WORD{VK_UP} : WORD{VK_DOWN}});
   TypeKeys({VK_RETURN});
@@ -159,10 +177,9 @@ void TViewer::SetCapture(bool on) const {
 }
 
 void TViewer::ChooseFromTrayMenu(int item) const {
-  MoveMouse({20, 20});
   ::PostMessageW(::FindWindowW(L"TTrayIcon", nullptr), TTrayIcon::kCallbackMessage, 0, WM_RBUTTONUP);
   const TRect menu = BoundsOf(AwaitWindow(L"#32768"));
-  ClickMouse({menu.Center().x, menu.top + menu.Height() * (2 * item + 1) / 6});
+  ClickAt({menu.Center().x, menu.top + menu.Height() * (2 * item + 1) / 6});
 }
 
 void TViewer::CloseBox(const wchar_t* className) const {
