@@ -15,6 +15,11 @@ namespace {
 constexpr UINT kSentWakeUp = WM_USER;
 constexpr UINT kPostedWakeUp = WM_USER + 1;
 
+struct TLaunch {
+  TThread* Thread;
+  HANDLE Running;
+};
+
 struct TCall {
   const TThread* Caller = nullptr;
   std::function<void()> Work;
@@ -69,16 +74,23 @@ TThread::~TThread() {
   Stop();
 }
 
+// Returns once the thread runs. Threads that start at the same moment confuse qemu-i386, under which the 32-bit
+// program is run where the kernel cannot.
 void TThread::Start() {
   Assert(!FHandle, "The thread has been started before");
-  FHandle.reset(
-      Win32Check(reinterpret_cast<HANDLE>(::_beginthreadex(nullptr, 0, ThreadMain, this, CREATE_SUSPENDED, nullptr))));
+  const TKernelHandle running(Win32Check(::CreateEventW(nullptr, FALSE, FALSE, nullptr)));
+  TLaunch launch{this, running.get()};
+  const auto thread = ::_beginthreadex(nullptr, 0, ThreadMain, &launch, CREATE_SUSPENDED, nullptr);
+  FHandle.reset(Win32Check(reinterpret_cast<HANDLE>(thread)));
   ::ResumeThread(FHandle.get());
+  ::WaitForSingleObject(running.get(), INFINITE);
 }
 
 unsigned __stdcall TThread::ThreadMain(void* thread) {
+  const TLaunch launch = *static_cast<TLaunch*>(thread);
+  ::SetEvent(launch.Running);
   try {
-    static_cast<TThread*>(thread)->Execute();
+    launch.Thread->Execute();
   } catch (...) {
     const std::scoped_lock lock(Synchronizer().Lock);
     Enqueue(

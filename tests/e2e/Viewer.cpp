@@ -58,7 +58,8 @@ void ClickAt(TPoint at) {
 
 HWND AwaitWindow(const wchar_t* className) {
   HWND window = nullptr;
-  Await(ToUtf8(className).c_str(), [&] { return ::IsWindowVisible(window = ::FindWindowW(className, nullptr)) != FALSE; });
+  Await(ToUtf8(className).c_str(),
+        [&] { return ::IsWindowVisible(window = ::FindWindowW(className, nullptr)) != FALSE; });
   return window;
 }
 

@@ -111,24 +111,25 @@ TEST(StringList, SortsSplitsAndLooksUp) {
   EXPECT_THROW(list.Insert(0, L"z"), EListError);
 }
 
-class TCaller : public TThread {
+class TWorker : public TThread {
  public:
-  explicit TCaller(std::function<void()> work) : FWork(std::move(work)) { Start(); }
-  ~TCaller() override { Stop(); }
+  explicit TWorker(std::function<void(TWorker&)> work) : FWork(std::move(work)) { Start(); }
+  ~TWorker() override { Stop(); }
+  using TThread::Synchronize;
 
  private:
-  void Execute() override { Synchronize(FWork); }
+  void Execute() override { FWork(*this); }
 
-  std::function<void()> FWork;
+  std::function<void(TWorker&)> FWork;
 };
 
 TEST(Thread, SynchronizeGetsThroughAFloodOfSentMessages) {
   // Each handler returns only when another message is waiting, so the posted queue is never reached.
   std::atomic<bool> called = false;
-  std::optional<TCaller> caller;
+  std::optional<TWorker> caller;
   const TUtilityWindow window([&](TMessage& message) {
     if (message.Msg == WM_APP && !caller) {
-      caller.emplace([&] { called = true; });
+      caller.emplace([&](TWorker& self) { self.Synchronize([&] { called = true; }); });
     }
     while (message.Msg == WM_APP && !called && (HIWORD(::GetQueueStatus(QS_SENDMESSAGE)) & QS_SENDMESSAGE) == 0) {
       std::this_thread::yield();
@@ -136,9 +137,9 @@ TEST(Thread, SynchronizeGetsThroughAFloodOfSentMessages) {
     return false;
   });
   std::atomic<int> running = 4;
-  std::vector<std::jthread> senders;
+  std::deque<TWorker> senders;
   for (int count = running; count > 0; --count) {
-    senders.emplace_back([&] {
+    senders.emplace_back([&](TWorker&) {
       while (!called) {
         ::SendMessageW(window.GetHandle(), WM_APP, 0, 0);
       }
@@ -151,7 +152,7 @@ TEST(Thread, SynchronizeGetsThroughAFloodOfSentMessages) {
 TEST(Thread, SynchronizeWaitsForTheLoopAndIsWithdrawnByStop) {
   int calls = 0;
   {
-    const TCaller caller([&] { ++calls; });
+    const TWorker caller([&](TWorker& self) { self.Synchronize([&] { ++calls; }); });
     ::MsgWaitForMultipleObjects(0, nullptr, FALSE, INFINITE, QS_SENDMESSAGE);
   }
   Application().ProcessMessages();

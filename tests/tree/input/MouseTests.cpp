@@ -301,9 +301,12 @@ TEST_F(TreeMouse, PanningByClickAndByDrag) {
     MoveMouse(start + offset);
     EXPECT_EQ(::GetCursor(), ::LoadCursorW(::GetModuleHandleW(nullptr), name)) << name;
   }
+  int firstOffset = 0;
+  Tree->OnScroll = [&](auto...) { firstOffset = firstOffset != 0 ? firstOffset : Tree->GetOffsetY(); };
   MoveMouse(start + TPoint(8, 30));
-  EXPECT_TRUE(PumpUntil([&] { return Tree->GetOffsetY() < 0; }));
-  EXPECT_EQ(Tree->GetOffsetY() % 22, 0);
+  EXPECT_TRUE(PumpUntil([&] { return firstOffset != 0; }));
+  Tree->OnScroll = nullptr;
+  EXPECT_EQ(firstOffset, -22);
   EXPECT_EQ(Tree->GetOffsetX(), 0);
   ClickMouse(start);
   EXPECT_EQ(mark(), nullptr);
