@@ -165,7 +165,7 @@ void TFormTrace::Dispatch(TMessage& message) {
       break;
     case WM_ENDSESSION:
       // Windows ends the process without another word.
-      if (message.WParam != FALSE && FList) {
+      if (message.WParam != FALSE && FThreadedTimer != nullptr) {
         SaveEverything();
       }
       break;

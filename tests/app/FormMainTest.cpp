@@ -82,6 +82,19 @@ TEST_F(FormMainTest, TheViewEndsOnTheNewestRowAtTheBottom) {
   EXPECT_EQ(List().GetRootNodeCount(), 3000U);
 }
 
+TEST_F(FormMainTest, AMillionRowsFit) {
+  if (sizeof(void*) > sizeof(std::int32_t)) {
+    GTEST_SKIP() << "Only the 32-bit address space is in question";
+  }
+  constexpr int kRows = 1'000'000;
+  Open({.MaxCount = kRows, .Mode = TTraceMode::Trace12});
+  Click("btnStart");
+  for (int record = 1; record < kRows; ++record) {
+    Send("Order 1043 was paid and is ready to ship|322|Payments::Charge|c:\\shop\\src\\payments.cpp");
+  }
+  EXPECT_TRUE(PumpUntil([&] { return List().GetRootNodeCount() == kRows; }));
+}
+
 TEST_F(FormMainTest, RecordsQueuedForTheListAtStopWaitForTheNextStart) {
   Open({.MaxCount = 0});
   Send("while stopped");

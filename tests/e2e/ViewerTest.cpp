@@ -158,6 +158,7 @@ TEST(Viewer, ShowsRowsAndStaysSmallDuringAFlood) {
   Await("the flood", [&, start = count.load()] { return count > start + kRecords; });
   EXPECT_GT(warm, 0U);
   EXPECT_LT(watch(), warm + kRecords * kRecordSize / 2);
+  viewer.SetCapture(false);
 }
 
 TEST(Viewer, MovesResizesAndHidesWithOneHandle) {
