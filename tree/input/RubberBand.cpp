@@ -19,11 +19,11 @@ TRect UnionOf(const TRect& a, const TRect& b) {
   return both;
 }
 
-// The area in which a row can be in one band and not in the other. When only one horizontal edge moved, that is the
-// strip which it passed, however long the band is.
-TRect GetChangedArea(const TRect& a, const TRect& b, bool wholeRows) {
+// The area in which a row can be in one band and not in the other. Unless the move of the sides matters, that is the
+// strip which the top or bottom edge passed, however long the band is.
+TRect GetChangedArea(const TRect& a, const TRect& b, bool sidesMatter) {
   TRect area = UnionOf(a, b);
-  if (!a.IsEmpty() && !b.IsEmpty() && (wholeRows || (a.left == b.left && a.right == b.right))) {
+  if (!a.IsEmpty() && !b.IsEmpty() && !sidesMatter) {
     if (a.top == b.top) {
       area.top = std::min(a.bottom, b.bottom);
     } else if (a.bottom == b.bottom) {
@@ -40,6 +40,15 @@ bool Touches(const TRect& band, const TRect& item) {
 
 }  // namespace
 
+void TRubberBand::TStretch::Include(LONG a, LONG b) {
+  FLeast = std::min({FLeast, a, b});
+  FGreatest = std::max({FGreatest, a, b});
+}
+
+bool TRubberBand::TStretch::IsPassed(LONG from, LONG to) const {
+  return from != to && std::min(from, to) <= FGreatest && std::max(from, to) >= FLeast;
+}
+
 TPoint TRubberBand::GetScrollPosition() const {
   return {FTree.GetEffectiveOffsetX(), -FTree.GetOffsetY()};
 }
@@ -49,6 +58,8 @@ void TRubberBand::Arm(TPoint point, TShiftState shift) {
   FToggles = shift.Has(ssCtrl);
   FNewRect = {point + GetScrollPosition(), TSize()};
   FLastRect = {};
+  FTextLefts = {};
+  FTextRights = {};
   FTree.DoStateChange({tsDrawSelPending}, {tsDrawSelecting});
 }
 
@@ -127,7 +138,10 @@ bool TRubberBand::HandleDrawSelection() {
 
 bool TRubberBand::CollectSelectedNodes(const TRect& oldBand, const TRect& newBand) {
   const bool wholeRows = FTree.HasOption(toSimpleDrawSelection);
-  const TRect area = GetChangedArea(oldBand, newBand, wholeRows);
+  // A side gains or loses a text only by passing the opposite end of that text.
+  const bool sidesMatter = !wholeRows && (FTextRights.IsPassed(oldBand.left, newBand.left) ||
+                                          FTextLefts.IsPassed(oldBand.right, newBand.right));
+  const TRect area = GetChangedArea(oldBand, newBand, sidesMatter);
   bool changed = false;
   int top = 0;
   TTreeNode* node = FTree.GetNodeAt(0, area.top, false, top);
@@ -154,7 +168,7 @@ bool TRubberBand::CollectSelectedNodes(const TRect& oldBand, const TRect& newBan
   return changed;
 }
 
-TRect TRubberBand::GetTextSpan(TTreeNode* node, const TRect& oldBand, const TRect& newBand) const {
+TRect TRubberBand::GetTextSpan(TTreeNode* node, const TRect& oldBand, const TRect& newBand) {
   FTree.EnsureInitialized(node);
   const TColumnIndex column = FTree.GetHeader().GetMainColumn();
   const auto [bidiMode, alignment] = GetCellDirection(FTree, column);
@@ -165,6 +179,8 @@ TRect TRubberBand::GetTextSpan(TTreeNode* node, const TRect& oldBand, const TRec
   } else {
     space.right -= TCellMetrics(FTree).GetTextOffset(node, column);
   }
+  FTextLefts.Include(space.left, alignment == taLeftJustify ? space.left : space.right);
+  FTextRights.Include(alignment == taRightJustify ? space.right : space.left, space.right);
   // A band that reaches back to where the text starts touches it whatever its length, so measuring can be saved.
   const bool lengthMatters = leftToRight
                                  ? alignment != taLeftJustify || space.left < std::max(oldBand.left, newBand.left)

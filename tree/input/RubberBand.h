@@ -1,5 +1,7 @@
 #pragma once
 
+#include <climits>
+
 #include "tree/TreePart.h"
 #include "tree/input/InputTypes.h"
 
@@ -25,18 +27,33 @@ class TRubberBand : public TTreePart {
   bool CalculateSelectionRect(TPoint point);
 
  private:
+  // The x coordinates between the least and the greatest that were included; none at first.
+  class TStretch {
+   public:
+    void Include(LONG a, LONG b);
+    // Whether an edge that moves from one place to the other comes upon any of them.
+    bool IsPassed(LONG from, LONG to) const;
+
+   private:
+    LONG FLeast = LONG_MAX;
+    LONG FGreatest = LONG_MIN;
+  };
+
   TPoint GetScrollPosition() const;
   // Applies the last step to the selection. Returns whether that changed it.
   bool HandleDrawSelection();
   // Marks the nodes to unselect, and puts those to select into the tree's temporary cache.
   bool CollectSelectedNodes(const TRect& oldBand, const TRect& newBand);
   // The horizontal extent of the node's text, as exactly as the two bands need it.
-  TRect GetTextSpan(TTreeNode* node, const TRect& oldBand, const TRect& newBand) const;
+  TRect GetTextSpan(TTreeNode* node, const TRect& oldBand, const TRect& newBand);
   TRect GetMainCell(TTreeNode* node, bool leftToRight) const;
   void InvalidateBand(const TRect& band) const;
 
   TRect FNewRect;
   TRect FLastRect;
+  // Where the texts of the rows that the band has reached can have their left and right ends, whatever they say.
+  TStretch FTextLefts;
+  TStretch FTextRights;
   bool FToggles = false;
 };
 

@@ -246,6 +246,25 @@ TEST_F(RubberBand, AStepDownALongBandMeasuresOnlyRowsInView) {
   EXPECT_LT(Tree->Measurements, 50);
 }
 
+TEST_F(RubberBand, ASidewaysStepVisitsALongBandOnlyWhereATextCanEnd) {
+  AddColumns({100, 200});
+  Tree->SetRootNodeCount(1000);
+  SendMouse(WM_LBUTTONDOWN, At(0, 200));
+  DragTo(At(1, 180));
+  Tree->SetOffsetY(-900 * kRowHeight);
+  DragTo(At(1, 180));
+  for (const TPoint point : {At(1, 150), At(2, 120)}) {
+    Tree->Measurements = 0;
+    DragTo(point);
+    EXPECT_LT(Tree->Measurements, 50);
+  }
+  EXPECT_EQ(Tree->GetSelectedCount(), 0);
+  DragTo(At(2));
+  EXPECT_EQ(Tree->GetSelectedCount(), 903);
+  DragTo(At(2, 120));
+  EXPECT_EQ(Tree->GetSelectedCount(), 0);
+}
+
 TEST_F(RubberBand, ScrollsWhileThePointerIsBeyondTheEdge) {
   Tree->SetRootNodeCount(30);
   Enable(toAutoScroll);
