@@ -3,6 +3,7 @@
 #include "framework/Framework.h"
 #include "framework/forms/Application.h"
 #include "framework/forms/Screen.h"
+#include "framework/system/Resources.h"
 #include "tree/DrawTree.h"
 #include "tree/StringTree.h"
 #include "tree/exchange/Accessibility.h"
@@ -19,14 +20,6 @@ constexpr UINT kTimerResolution = 1;
 bool Prepared = false;
 bool OleStarted = false;
 
-// The program or library that this code is linked into.
-HMODULE OwnModule() {
-  HMODULE module = nullptr;
-  ::GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-                       reinterpret_cast<LPCWSTR>(&Prepared), &module);
-  return module;
-}
-
 void Start() {
   FrameworkUnit.Enter();
   RegisterClasses<TStringTree, TDrawTree>();
@@ -41,7 +34,7 @@ void Stop() {
   if (std::exchange(Prepared, false)) {
     ::timeEndPeriod(kTimerResolution);
     // The application's hint window may be a tree's, and must not outlive a library that holds its code.
-    if (OwnModule() != ::GetModuleHandleW(nullptr) && Application().GetShowHint()) {
+    if (IsLibrary() && Application().GetShowHint()) {
       Application().SetShowHint(false);
       Application().SetShowHint(true);
     }
@@ -61,7 +54,7 @@ void PrepareForTrees() {
     OleStarted = SUCCEEDED(::OleInitialize(nullptr));
     RegisterBuiltInClipboardFormats();
     SharedImages();
-    Screen().SetCursorHandle(crHeaderSplit, ::LoadCursorW(OwnModule(), L"TREE_HEADERSPLIT"));
+    Screen().SetCursorHandle(crHeaderSplit, ::LoadCursorW(ModuleInstance(), L"TREE_HEADERSPLIT"));
   }
 }
 

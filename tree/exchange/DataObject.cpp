@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cwchar>
 
+#include "framework/system/Clipboard.h"
 #include "tree/BaseTree.h"
 #include "tree/exchange/ClipboardFormats.h"
 #include "tree/exchange/TreeClipboard.h"
@@ -27,7 +28,7 @@ HRESULT Mismatch(const FORMATETC& offered, const FORMATETC& wanted) {
 }
 
 HGLOBAL HGlobalClone(HGLOBAL source) {
-  const TLockedBlock original(source);
+  const TGlobalLock original(source);
   TGlobalMemory clone(::GlobalAlloc(GMEM_FIXED | GMEM_ZEROINIT, original.GetBytes().size()));
   if (clone == nullptr || original.GetBytes().data() == nullptr) {
     return nullptr;

@@ -1,33 +1,15 @@
 #include "tree/exchange/Medium.h"
 
-#include <algorithm>
 #include <array>
 
 #include "framework/core/Com.h"
 #include "framework/core/Numbers.h"
+#include "framework/system/Clipboard.h"
 
 namespace tamsenvue {
 
-TLockedBlock::TLockedBlock(HGLOBAL block) : FBlock(block) {
-  if (auto* memory = static_cast<std::uint8_t*>(::GlobalLock(block))) {
-    FBytes = {memory, ::GlobalSize(block)};
-  }
-}
-
-TLockedBlock::~TLockedBlock() {
-  if (FBytes.data() != nullptr) {
-    ::GlobalUnlock(FBlock);
-  }
-}
-
 std::size_t TOLEMemoryStream::Write(const void* /*buffer*/, std::size_t /*count*/) {
   throw EStreamError(L"Can't write to a read-only resource stream");
-}
-
-TGlobalMemory MakeBlock(std::span<const std::uint8_t> bytes) {
-  TGlobalMemory block(Win32Check(::GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT | GMEM_SHARE, bytes.size())));
-  std::ranges::copy(bytes, TLockedBlock(block.get()).GetBytes().begin());
-  return block;
 }
 
 STGMEDIUM MediumOf(TGlobalMemory block) {
@@ -35,6 +17,10 @@ STGMEDIUM MediumOf(TGlobalMemory block) {
   medium.tymed = TYMED_HGLOBAL;
   medium.hGlobal = block.release();
   return medium;
+}
+
+STGMEDIUM BlockMediumOf(std::span<const std::uint8_t> bytes) {
+  return MediumOf(CopyToGlobalMemory(bytes.data(), bytes.size()));
 }
 
 STGMEDIUM StreamMediumOf(std::span<const std::uint8_t> bytes) {

@@ -19,21 +19,6 @@ class TMedium : public STGMEDIUM {
   TMedium& operator=(const TMedium&) = delete;
 };
 
-// The bytes of a global memory block, for as long as this lives; none when the block cannot be locked.
-class TLockedBlock {
- public:
-  explicit TLockedBlock(HGLOBAL block);
-  ~TLockedBlock();
-  TLockedBlock(const TLockedBlock&) = delete;
-  TLockedBlock& operator=(const TLockedBlock&) = delete;
-
-  std::span<std::uint8_t> GetBytes() const { return FBytes; }
-
- private:
-  HGLOBAL FBlock;
-  std::span<std::uint8_t> FBytes;
-};
-
 // Reads the bytes of a medium in place.
 class TOLEMemoryStream : public TCustomMemoryStream {
  public:
@@ -43,10 +28,10 @@ class TOLEMemoryStream : public TCustomMemoryStream {
   std::size_t Write(const void* buffer, std::size_t count) override;
 };
 
-// A movable block with a copy of the bytes. Raises EOSError when there is no memory.
-TGlobalMemory MakeBlock(std::span<const std::uint8_t> bytes);
 // The medium takes the block over.
 STGMEDIUM MediumOf(TGlobalMemory block);
+// A memory block with a copy of the bytes. Raises EOSError when there is no memory.
+STGMEDIUM BlockMediumOf(std::span<const std::uint8_t> bytes);
 // A stream on a copy of the bytes, positioned at their start.
 STGMEDIUM StreamMediumOf(std::span<const std::uint8_t> bytes);
 // From the start, wherever the stream stands. Raises EReadError.

@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "framework/core/Numbers.h"
+#include "framework/system/Clipboard.h"
 #include "tree/BaseTree.h"
 #include "tree/exchange/ClipboardFormats.h"
 #include "tree/exchange/DragSource.h"
 #include "tree/exchange/Medium.h"
+#include "tree/model/NodeStore.h"
 #include "tree/model/StreamFormat.h"
 #include "tree/model/StructureEditor.h"
 
@@ -34,7 +36,7 @@ HRESULT TNodeExchange::Render(DWORD tymed, STGMEDIUM& medium, bool forClipboard)
   }
   stream.SetPosition(0);
   stream.WriteValue(CheckedCast<TBlockSize>(chunks.size()));
-  medium = MediumOf(MakeBlock(stream.GetMemory()));
+  medium = BlockMediumOf(stream.GetMemory());
   return S_OK;
 }
 
@@ -88,9 +90,10 @@ void TNodeExchange::MoveNodes(TBaseTree& source, TPlace place) {
     std::ranges::reverse(nodes);
   }
   const auto update = UpdateScope(source);
+  const TNodeWatch target(*FTree.FStore, place.Target);
   for (TTreeNode* node : nodes) {
-    // A handler may have deleted it meanwhile.
-    if (source.IsLiveNode(node) && !source.HasAsParent(place.Target, node)) {
+    // A handler may have deleted either of them meanwhile.
+    if (!target.IsGone() && source.IsLiveNode(node) && !source.HasAsParent(place.Target, node)) {
       source.MoveTo(node, place.Target, place.Mode, false);
     }
   }
@@ -103,7 +106,7 @@ TNodeExchange::TOutcome TNodeExchange::InsertMedium(const STGMEDIUM& medium, TPl
   if (medium.tymed != TYMED_HGLOBAL) {
     return TOutcome::Nothing;
   }
-  const TLockedBlock block(medium.hGlobal);
+  const TGlobalLock block(medium.hGlobal);
   TOLEMemoryStream stream(block.GetBytes());
   TBlockSize size = 0;
   if (stream.Read(&size, sizeof size) != sizeof size || size > stream.GetRemaining()) {
@@ -117,21 +120,33 @@ TNodeExchange::TOutcome TNodeExchange::InsertChunks(std::span<const std::uint8_t
   TOLEMemoryStream stream(chunks);
   TOutcome outcome = TOutcome::Complete;
   while (stream.GetRemaining() > 0) {
-    TTreeNode* node = FTree.MakeNewNode();
-    FTree.InternalConnectNode(node, place.Target, FTree, place.Mode);
-    FTree.InternalAddFromStream(stream, kTreeStreamVersion, node);
-    if (!FTree.DoNodeCopying(node, place.Target)) {
-      FTree.DeleteNode(node, false);
+    if (place.Target == nullptr) {
+      return TOutcome::Partial;
+    }
+    const TNodeWatch target(*FTree.FStore, place.Target);
+    const TNodeWatch copy(*FTree.FStore, FTree.MakeNewNode());
+    FTree.InternalConnectNode(copy.Get(), target.Get(), FTree, place.Mode);
+    FTree.InternalAddFromStream(stream, kTreeStreamVersion, copy.Get());
+    OfferCopy(copy, target, reason);
+    if (copy.IsGone()) {
       outcome = TOutcome::Partial;
-      continue;
     }
-    FTree.StructureChange(node, reason);
-    FTree.DoNodeCopied(node);
-    if (place.Mode == amInsertAfter) {
-      place.Target = node;
-    }
+    place.Target = place.Mode == amInsertAfter && !copy.IsGone() ? copy.Get() : target.Get();
   }
   return outcome;
+}
+
+void TNodeExchange::OfferCopy(const TNodeWatch& copy, const TNodeWatch& target, TChangeReason reason) {
+  const bool allowed = !copy.IsGone() && !target.IsGone() && FTree.DoNodeCopying(copy.Get(), target.Get());
+  if (copy.IsGone()) {
+    return;
+  }
+  if (allowed) {
+    FTree.StructureChange(copy.Get(), reason);
+    FTree.DoNodeCopied(copy.Get());
+  } else {
+    FTree.DeleteNode(copy.Get(), false);
+  }
 }
 
 }  // namespace tamsenvue

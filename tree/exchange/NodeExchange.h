@@ -7,6 +7,8 @@
 
 namespace tamsenvue {
 
+class TNodeWatch;
+
 // Puts a tree's nodes into a medium, and takes nodes in from a data object: what pasting and dropping have in common.
 // It keeps no state of its own.
 class TNodeExchange {
@@ -14,7 +16,7 @@ class TNodeExchange {
   enum class TOutcome {
     // There was no usable data, or no place for it.
     Nothing,
-    // The owner refused some of the copies.
+    // The owner refused or deleted some of the copies, or deleted the place for them.
     Partial,
     Complete,
   };
@@ -34,9 +36,11 @@ class TNodeExchange {
     TTreeNodeAttachMode Mode;
   };
 
-  static void MoveNodes(TBaseTree& source, TPlace place);
+  void MoveNodes(TBaseTree& source, TPlace place);
   TOutcome InsertMedium(const STGMEDIUM& medium, TPlace place, TChangeReason reason);
   TOutcome InsertChunks(std::span<const std::uint8_t> chunks, TPlace place, TChangeReason reason);
+  // Announces a copy that the owner allows, and deletes one that it refuses.
+  void OfferCopy(const TNodeWatch& copy, const TNodeWatch& target, TChangeReason reason);
 
   TBaseTree& FTree;
 };

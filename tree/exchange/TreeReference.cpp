@@ -3,6 +3,7 @@
 #include <cstring>
 #include <vector>
 
+#include "framework/system/Clipboard.h"
 #include "tree/exchange/ClipboardFormats.h"
 #include "tree/exchange/Medium.h"
 
@@ -42,7 +43,7 @@ TTreeReference::~TTreeReference() {
 
 TGlobalMemory TTreeReference::Render(const TBaseTree& tree) {
   const TReferenceData data{::GetCurrentProcessId(), &tree};
-  return MakeBlock({reinterpret_cast<const std::uint8_t*>(&data), sizeof data});
+  return CopyToGlobalMemory(&data, sizeof data);
 }
 
 TBaseTree* TTreeReference::Resolve(IDataObject* dataObject) {
@@ -55,7 +56,7 @@ TBaseTree* TTreeReference::Resolve(IDataObject* dataObject) {
   if (medium.tymed != TYMED_HGLOBAL) {
     return nullptr;
   }
-  const TLockedBlock block(medium.hGlobal);
+  const TGlobalLock block(medium.hGlobal);
   TReferenceData data{};
   if (block.GetBytes().size() < sizeof data) {
     return nullptr;

@@ -33,7 +33,8 @@ void TNodeTransfer::Move() {
   }
 
   const TNodeWatch source(*FSourceTree.FStore, FSource);
-  if (FSourceTree.DoNodeMoving(FSource, NullForRoot(FTarget))) {
+  const TNodeWatch target(*FTargetTree.FStore, FTarget);
+  if (FSourceTree.DoNodeMoving(FSource, NullForRoot(FTarget)) && !source.IsGone() && !target.IsGone()) {
     if (&FTargetTree == &FSourceTree) {
       Relink();
     } else {
@@ -88,7 +89,11 @@ void TNodeTransfer::RelinkNode(TTreeNode* node) {
 }
 
 void TNodeTransfer::MoveToOtherTree() {
+  const TNodeWatch source(*FSourceTree.FStore, FSource);
   Rebuild([this](TTreeNode* node) { FSourceTree.DoNodeMoved(node); });
+  if (source.IsGone()) {
+    return;
+  }
   const auto update = UpdateScope(FSourceTree);
   if (FChildrenOnly) {
     FSourceTree.DeleteChildren(FSource);

@@ -1,10 +1,22 @@
 #include "tests/tree/exchange/ExchangeTest.h"
 #include "tree/StringTree.h"
+#include "tree/exchange/DragManager.h"
 
 namespace tamsenvue {
 namespace {
 
 using TreeClipboard = TExchangeTest;
+
+class TCountingSink : public TInterfacedObject<IAdviseSink> {
+ public:
+  void STDMETHODCALLTYPE OnDataChange(FORMATETC*, STGMEDIUM*) override { ++Changes; }
+  void STDMETHODCALLTYPE OnViewChange(DWORD, LONG) override {}
+  void STDMETHODCALLTYPE OnRename(IMoniker*) override {}
+  void STDMETHODCALLTYPE OnSave() override {}
+  void STDMETHODCALLTYPE OnClose() override {}
+
+  int Changes = 0;
+};
 
 TEST_F(TreeClipboard, ATreeOffersTheRegisteredFormatsThatItLists) {
   EXPECT_EQ(Tree.GetClipboardFormats().Add(L"Plain text"), -1) << "only for string trees";
@@ -51,8 +63,8 @@ TEST_F(TreeClipboard, TheDataObjectKeepsWhatOthersStoreInIt) {
   const auto data = MakeCom<TTreeDataObject>(Tree, false);
   FORMATETC content = ContentFormat(CF_WAVE);
   FORMATETC icon{CF_WAVE, nullptr, DVASPECT_ICON, -1, TYMED_HGLOBAL};
-  STGMEDIUM given = MediumOf(MakeBlock(TBytes{1}));
-  TMedium lent(MediumOf(MakeBlock(TBytes{2})));
+  STGMEDIUM given = BlockMediumOf(TBytes{1});
+  TMedium lent(BlockMediumOf(TBytes{2}));
   EXPECT_EQ(data->SetData(&content, &given, TRUE), S_OK);
   EXPECT_EQ(data->SetData(&icon, &lent, FALSE), S_OK);
   EXPECT_EQ(BytesOf(*data, content), TBytes{1});
@@ -64,6 +76,40 @@ TEST_F(TreeClipboard, TheDataObjectKeepsWhatOthersStoreInIt) {
   EXPECT_EQ(BytesOf(*data, content), TBytes{2});
   data->AddRef();
   EXPECT_EQ(data->Release(), 1U) << "it must not keep itself alive";
+}
+
+TEST_F(TreeClipboard, StoredDataIsAnnouncedAndListed) {
+  const auto data = MakeCom<TTreeDataObject>(Tree, false);
+  const auto sink = MakeCom<TCountingSink>();
+  FORMATETC wave = ContentFormat(CF_WAVE);
+  TMedium medium(BlockMediumOf(TBytes{1}));
+  DWORD connection = 0;
+  ASSERT_EQ(data->DAdvise(&wave, ADVF_NODATA, sink.Get(), &connection), S_OK);
+  data->SetData(&wave, &medium, FALSE);
+  EXPECT_EQ(data->DUnadvise(connection), S_OK);
+  data->SetData(&wave, &medium, FALSE);
+  EXPECT_EQ(sink->Changes, 1);
+
+  TComPtr<IEnumFORMATETC> formats;
+  TComPtr<IEnumFORMATETC> clone;
+  ASSERT_EQ(data->EnumFormatEtc(DATADIR_GET, formats.Put()), S_OK);
+  formats->Skip(1);
+  ASSERT_EQ(formats->Clone(clone.Put()), S_OK);
+  for (const auto& enumerator : {formats, clone}) {
+    FORMATETC next{};
+    EXPECT_EQ(enumerator->Next(1, &next, nullptr), S_OK);
+    EXPECT_EQ(next.cfFormat, CF_WAVE) << "a clone starts where the original stood, and moves on its own";
+  }
+}
+
+TEST_F(TreeClipboard, TheOwnerMaySupplyTheDragManagerAndTheDataObject) {
+  const auto tree = MakeOwned<TStringTree>(nullptr);
+  const TComPtr<ITreeDragManager> manager = MakeCom<TTreeDragManager>(*tree);
+  const TComPtr<IDataObject> data = MakeCom<TForeignData>(Tree, CF_WAVE, TBytes{1});
+  tree->OnCreateDragManager = [&](TBaseTree*, TComPtr<ITreeDragManager>& result) { result = manager; };
+  tree->OnCreateDataObject = [&](TBaseTree*, TComPtr<IDataObject>& result) { result = data; };
+  EXPECT_EQ(&tree->GetDragManager(), manager.Get());
+  EXPECT_EQ(manager->GetDataObject().Get(), data.Get());
 }
 
 TEST_F(TreeClipboard, TheDataObjectOutlivesItsTree) {
@@ -132,6 +178,23 @@ TEST_F(TreeClipboard, ACutNodeThatCannotMoveStaysAndLosesItsMark) {
   Tree.OnNodeMoving = [](TBaseTree*, TTreeNode*, TTreeNode*, bool& allowed) { allowed = false; };
   Other->PasteFromClipboard();
   EXPECT_EQ(Tree.Outline(), "a(b(d))c");
+}
+
+TEST_F(TreeClipboard, ACutStaysWhereAHandlerDeletesItsTarget) {
+  Select("acd");
+  Tree.CutToClipBoard();
+  Tree.OnNodeMoved = [this](TBaseTree*, TTreeNode*) { Other->DeleteNode((*Other)['x']); };
+  Other->SetFocusedNode((*Other)['x']);
+  Other->SetDefaultPasteMode(amInsertBefore);
+  Other->PasteFromClipboard();
+  EXPECT_EQ(Tree.Outline(), "cd");
+
+  Select("cd");
+  Tree.CutToClipBoard();
+  Tree.OnNodeMoving = [this](TBaseTree*, TTreeNode*, TTreeNode* target, bool&) { Other->DeleteNode(target); };
+  Other->SetFocusedNode((*Other)['a']);
+  Other->PasteFromClipboard();
+  EXPECT_EQ(Tree.Outline(), "cd");
 }
 
 TEST_F(TreeClipboard, APasteThatInsertsNothingLeavesTheCutPending) {

@@ -64,6 +64,20 @@ TEST(TreeDropEffect, FollowsTheKeysWhereThatIsAllowed) {
   }
 }
 
+TEST_F(TreeDrag, TheSourceKeepsItsNodesWhenAHandlerDeletesACopyOrTheTarget) {
+  Select("cd");
+  const auto drop = [this](TTreeNodeAttachMode mode) {
+    DWORD effect = DROPEFFECT_MOVE;
+    Other->ProcessDrop(ForeignSelection().Get(), (*Other)['x'], effect, mode);
+    EXPECT_EQ(effect, DWORD{DROPEFFECT_COPY});
+    return Other->Outline();
+  };
+  Other->OnNodeCopied = [](TBaseTree* tree, TTreeNode* node) { tree->DeleteNode(node); };
+  EXPECT_EQ(drop(amInsertAfter), "x");
+  Other->OnNodeCopied = [this](TBaseTree* tree, TTreeNode*) { tree->DeleteNode((*Other)['x']); };
+  EXPECT_EQ(drop(amInsertBefore), "c");
+}
+
 TEST_F(TreeDrag, TracksTheRowAndShowsTheDropMark) {
   Other->GetColors().SetDropMarkColor(clRed);
   Enter(ForeignSelection().Get(), 60);

@@ -1,6 +1,7 @@
 // Two trees side by side, for the tests of the clipboard and of dragging.
 #pragma once
 
+#include "framework/system/Clipboard.h"
 #include "tests/tree/model/ModelTest.h"
 #include "tree/exchange/ClipboardFormats.h"
 #include "tree/exchange/DataObject.h"
@@ -41,7 +42,7 @@ class TForeignData : public TTreeDataObject {
     if (format->cfFormat != FFormat) {
       return DV_E_FORMATETC;
     }
-    *medium = MediumOf(MakeBlock(FBytes));
+    *medium = BlockMediumOf(FBytes);
     return S_OK;
   }
 
@@ -56,7 +57,7 @@ inline TBytes BytesOf(IDataObject& dataObject, FORMATETC format) {
   if (dataObject.GetData(&format, &medium) != S_OK) {
     return {};
   }
-  const TLockedBlock block(medium.hGlobal);
+  const TGlobalLock block(medium.hGlobal);
   return {block.GetBytes().begin(), block.GetBytes().end()};
 }
 

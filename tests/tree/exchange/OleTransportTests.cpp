@@ -213,7 +213,7 @@ TEST(OleTransport, TextsAndTheOwnersFormatsAreRenderedOnlyOnRequest) {
   tree.OnRenderOLEData = [&](TBaseTree*, const FORMATETC& format, STGMEDIUM& medium, bool, HRESULT& result) {
     if (format.cfFormat == ownFormat.cfFormat) {
       ++renderings;
-      medium = MediumOf(MakeBlock(TBytes{42}));
+      medium = BlockMediumOf(TBytes{42});
       result = S_OK;
     }
   };
