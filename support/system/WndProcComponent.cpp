@@ -124,7 +124,7 @@ bool TOdcWndProcComponent::NewWndProc() {
       return false;
     }
     if (FHandleApp && !FAppHooked) {
-      Application().HookMainWindow({this, &TOdcWndProcComponent::AppWndProc});
+      Application().HookMainWindow({this, &TOdcWndProcComponent::TakesAppMessage});
       FAppHooked = true;
     }
     if (!IsLinked()) {
@@ -158,7 +158,7 @@ void TOdcWndProcComponent::StopReceiving() {
     FLink->Receiver = nullptr;
   }
   if (std::exchange(FAppHooked, false)) {
-    Application().UnhookMainWindow({this, &TOdcWndProcComponent::AppWndProc});
+    Application().UnhookMainWindow({this, &TOdcWndProcComponent::TakesAppMessage});
   }
 }
 

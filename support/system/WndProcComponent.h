@@ -51,7 +51,7 @@ class TOdcWndProcComponent : public TOdcCustomComponent {
 
   // An override hands what it does not take to this one, which passes it on.
   virtual void WndProc(TMessage& message);
-  // Returns true to swallow a message of the application's window.
+  // Sees a message of the application's window first, and returns whether it is to go on.
   virtual bool AppWndProc(TMessage& /*message*/) { return true; }
   virtual void EnabledChanged() {}
   virtual void DesignEnabledChanged();
@@ -69,6 +69,7 @@ class TOdcWndProcComponent : public TOdcCustomComponent {
 
   static TOwnerKind KindOf(const TComponent* owner);
   bool NewWndProc();
+  bool TakesAppMessage(TMessage& message) { return !AppWndProc(message); }
   void InsertLink(TControl& owner, HWND window);
   bool IsLinked() const;
   void StopReceiving();

@@ -11,6 +11,8 @@ namespace tamsenvue {
 namespace {
 
 constexpr UINT kProbe = WM_APP + 7;
+// The spy with this letter keeps the application's messages to itself.
+constexpr char kStopper = '!';
 
 // Adds its letter to the trail when the probe passes.
 class TSpy : public TOdcWndProcComponent {
@@ -26,7 +28,7 @@ class TSpy : public TOdcWndProcComponent {
   }
   bool AppWndProc(TMessage& message) override {
     Note(message);
-    return false;
+    return FLetter != kStopper && inherited::AppWndProc(message);
   }
 
  private:
@@ -116,6 +118,16 @@ TEST_F(WndProcComponent, DesigningDecidesOnTheHookAndOnHandleApp) {
   EXPECT_EQ(Probe(Application().GetHandle()), "a");
   spy->Free();
   EXPECT_EQ(Probe(Application().GetHandle()), "");
+}
+
+TEST_F(WndProcComponent, TheApplicationsMessagesGoOnUnlessAnOverrideStopsThem) {
+  for (const char letter : {'a', 'b', kStopper, 'c'}) {
+    TSpy* spy = Create<TSpy>(Form.get(), letter, &Trail);
+    spy->SetDesigning(true);
+    spy->SetHandleApp(true);
+    spy->SetDesignEnabled(true);
+  }
+  EXPECT_EQ(Probe(Application().GetHandle()), "ab!");
 }
 
 // Stands in for the theme library, and restores the application's switches.
