@@ -110,7 +110,7 @@ class TOdcCustomContainer : public TOdcBaseController {
   TOdcPathPrefix GetPrefix() const { return FPrefix; }
   void SetPrefix(TOdcPathPrefix value) { StoreAndChange(FPrefix, value); }
   const WideString& GetFileName() const { return FFileName; }
-  void SetFileName(const WideString& value) { FFileName = value; }
+  void SetFileName(const WideString& value) { StoreAndChange(FFileName, value); }
 
   // Damaged data, or a file of another kind, raises an exception and changes nothing.
   void LoadFromStream(TStream& stream) { ReadData(stream, false); }

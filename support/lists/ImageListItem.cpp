@@ -120,14 +120,18 @@ void TOdcImageListItem::ShiftImages(int from, int to) {
   FCount += to - from;
 }
 
-void TOdcImageListItem::PrepareSpace(int index, int count) {
+// The width of the strips with room for `spare` more images.
+int TOdcImageListItem::GrownWidth(int spare) const {
+  const std::int64_t width = FImage.GetWidth() + std::int64_t{std::max(spare, 0)} * FSize.cx;
+  return static_cast<int>(std::min<std::int64_t>(width, kMaxStripWidth));
+}
+
+// Strips that are too narrow grow by `allocBy` images, or by as many more as are needed.
+void TOdcImageListItem::PrepareSpace(int index, int count, int allocBy) {
   const std::int64_t needed = std::int64_t{FCount + count} * FSize.cx;
   CheckStripWidth(needed);
-  std::int64_t width = FImage.GetWidth();
-  if (width < needed) {
-    width = std::clamp<std::int64_t>(width + std::int64_t{FAllocBy} * FSize.cx, needed, kMaxStripWidth);
-  }
-  ResizeStrips(static_cast<int>(width));
+  ResizeStrips(FImage.GetWidth() < needed ? std::max(GrownWidth(allocBy), static_cast<int>(needed))
+                                          : FImage.GetWidth());
   ShiftImages(index, index + count);
 }
 
@@ -162,6 +166,8 @@ void TOdcImageListItem::GetMaskBitmap(int index, TBitmap& bitmap) const {
   if (FMasked) {
     bitmap.SetMonochrome(true);
     CopyPart(FMask, part, bitmap);
+  } else {
+    bitmap.SetSize(FSize.cx, FSize.cy);
   }
 }
 
@@ -180,7 +186,7 @@ bool TOdcImageListItem::CheckImage(const TBitmap* bitmap) const {
 int TOdcImageListItem::Add(const TBitmap* image, const TBitmap* mask) {
   const int index = FCount;
   if (image == nullptr && mask == nullptr) {
-    PrepareSpace(index, 1);
+    PrepareSpace(index, 1, FAllocBy);
   } else {
     Insert(index, image, mask);
   }
@@ -198,7 +204,7 @@ void TOdcImageListItem::Insert(int index, const TBitmap* image, const TBitmap* m
   CheckIndex(index, FCount + 1);
   if (CheckImage(image)) {
     CheckImage(FMasked ? mask : nullptr);
-    PrepareSpace(index, 1);
+    PrepareSpace(index, 1, FAllocBy);
     Replace(index, image, mask);
   }
 }
@@ -207,7 +213,7 @@ void TOdcImageListItem::InsertMasked(int index, const TBitmap* image, TColor tra
   index = std::min(index, FCount);
   CheckIndex(index, FCount + 1);
   if (CheckImage(image)) {
-    PrepareSpace(index, 1);
+    PrepareSpace(index, 1, FAllocBy);
     ReplaceMasked(index, image, transparentColor);
   }
 }
@@ -231,7 +237,7 @@ void TOdcImageListItem::ReplaceMasked(int index, const TBitmap* image, TColor tr
   Replace(index, &cutOut, &mask);
 }
 
-void TOdcImageListItem::CopyImages(int index, const TOdcImageListItem& other, bool makeMasks) {
+void TOdcImageListItem::CopyImages(int index, const TOdcImageListItem& other, bool makeMasks, int allocBy) {
   CheckSize(other.FSize == FSize);
   index = std::min(index, FCount);
   CheckIndex(index, FCount + 1);
@@ -239,15 +245,16 @@ void TOdcImageListItem::CopyImages(int index, const TOdcImageListItem& other, bo
   if (count == 0) {
     return;
   }
-  PrepareSpace(index, count);
+  PrepareSpace(index, count, allocBy);
   for (int offset = 0; offset < count; ++offset) {
     // Our own images may just have moved.
     const int source = &other == this && offset >= index ? offset + count : offset;
     TBitmap image;
     TBitmap mask;
     other.GetBitmap(source, image);
-    other.GetMaskBitmap(source, mask);
-    if (FMasked && !other.FMasked && makeMasks) {
+    if (other.FMasked) {
+      other.GetMaskBitmap(source, mask);
+    } else if (FMasked && makeMasks) {
       OdcBmpCreateMasks(image, image, mask, other.TransparentColor(source));
     }
     WriteImage(index + offset, image, mask.GetEmpty() ? nullptr : &mask);
@@ -270,6 +277,9 @@ void TOdcImageListItem::Move(int index, int newIndex) {
 
 void TOdcImageListItem::Delete(int index) {
   CheckIndex(index, FCount);
+  if (FImage.GetWidth() == GetUsedWidth()) {
+    ResizeStrips(GrownWidth(FAllocBy));
+  }
   ShiftImages(index + 1, index);
   Change();
 }

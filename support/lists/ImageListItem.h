@@ -50,7 +50,7 @@ class TOdcImageListItem : public TOdcListItem {
   const TBitmap& GetImageMaskBitmap() const { return FMask; }
   TRect GetImageRect(int index) const;
   void GetBitmap(int index, TBitmap& bitmap) const;
-  // Leaves the bitmap alone unless the entry is masked.
+  // Only sizes the bitmap unless the entry is masked.
   void GetMaskBitmap(int index, TBitmap& bitmap) const;
   // The colour of the bottom left pixel.
   TColor TransparentColor(int index) const { return GetColorAtPoint({0, FSize.cy - 1}, index); }
@@ -67,9 +67,9 @@ class TOdcImageListItem : public TOdcListItem {
   void InsertMasked(int index, const TBitmap* image, TColor transparentColor);
   void Replace(int index, const TBitmap* image, const TBitmap* mask);
   void ReplaceMasked(int index, const TBitmap* image, TColor transparentColor);
-  void AddImages(const TOdcImageListItem& other) { CopyImages(FCount, other, false); }
+  void AddImages(const TOdcImageListItem& other) { CopyImages(FCount, other, false, 0); }
   // Images without a mask get one here by their transparent colour.
-  void InsertImages(int index, const TOdcImageListItem& other) { CopyImages(index, other, true); }
+  void InsertImages(int index, const TOdcImageListItem& other) { CopyImages(index, other, true, FAllocBy); }
   void Move(int index, int newIndex);
   void Delete(int index);
   // Tells nobody.
@@ -101,10 +101,11 @@ class TOdcImageListItem : public TOdcListItem {
 
   void SetSize(TSize size);
   void ResizeStrips(int width);
-  void PrepareSpace(int index, int count);
+  int GrownWidth(int spare) const;
+  void PrepareSpace(int index, int count, int allocBy);
   void ShiftImages(int from, int to);
   void WriteImage(int index, const TBitmap& image, const TBitmap* mask);
-  void CopyImages(int index, const TOdcImageListItem& other, bool makeMasks);
+  void CopyImages(int index, const TOdcImageListItem& other, bool makeMasks, int allocBy);
   void ReadStrips(TStream& stream, TSize size, bool masked, bool compressed);
   void CreatePattern(TBitmap& bitmap, bool checkered) const;
   TOdcDrawMode ModeFor(TOdcDrawMode mode) const;

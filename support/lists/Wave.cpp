@@ -69,6 +69,7 @@ void TOdcWave::NewWave(TBytes data) {
     Stop();
   }
   FData = std::move(data);
+  FStoredWhenEmpty = false;
   Change();
 }
 
@@ -76,6 +77,7 @@ void TOdcWave::Assign(const TPersistent* source) {
   if (const auto* other = dynamic_cast<const TOdcWave*>(source)) {
     if (other != this) {
       NewWave(other->FData);
+      FStoredWhenEmpty = true;
     }
   } else if (source == nullptr) {
     FreeWave();
@@ -104,6 +106,11 @@ bool TOdcWave::Adopt(TBytes data) {
   return valid;
 }
 
+const TBytes& TOdcWave::DataToWrite() const {
+  FStoredWhenEmpty = true;
+  return FData;
+}
+
 void TOdcWave::LoadFromFile(const WideString& fileName) {
   TFileStream file(fileName, fmOpenRead);
   LoadFromStream(file);
@@ -116,7 +123,7 @@ void TOdcWave::LoadFromStream(TStream& stream) {
 }
 
 void TOdcWave::SaveToFile(const WideString& fileName) const {
-  TFileStream(fileName, fmCreate).WriteBytes(FData);
+  TFileStream(fileName, fmCreate).WriteBytes(DataToWrite());
 }
 
 void TOdcWave::LoadFromStreamEx(TStream& stream) {
@@ -124,7 +131,7 @@ void TOdcWave::LoadFromStreamEx(TStream& stream) {
 }
 
 void TOdcWave::SaveToStreamEx(TStream& stream) const {
-  stWriteBlob(stream, FData, false);
+  stWriteBlob(stream, DataToWrite(), false);
 }
 
 void TOdcWave::LoadCompressedFromStream(TStream& stream) {
@@ -132,13 +139,13 @@ void TOdcWave::LoadCompressedFromStream(TStream& stream) {
 }
 
 void TOdcWave::SaveCompressedToStream(TStream& stream) const {
-  stWriteBlob(stream, FData, true);
+  stWriteBlob(stream, DataToWrite(), true);
 }
 
 void TOdcWave::DefineProperties(TFiler& filer) {
   filer.DefineBinaryProperty(
       "Data", [this](TStream& stream) { LoadFromStreamEx(stream); },
-      [this](TStream& stream) { SaveToStreamEx(stream); }, !GetEmpty());
+      [this](TStream& stream) { SaveToStreamEx(stream); }, !GetEmpty() || FStoredWhenEmpty);
 }
 
 void stWriteWave(TStream& stream, const TOdcWave& wave, bool compressed) {

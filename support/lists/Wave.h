@@ -52,7 +52,7 @@ class TOdcWave : public TOdcObject {
   void LoadFromFile(const WideString& fileName);
   void LoadFromStream(TStream& stream);
   void SaveToFile(const WideString& fileName) const;
-  void SaveToStream(TStream& stream) const { stream.WriteBytes(FData); }
+  void SaveToStream(TStream& stream) const { stream.WriteBytes(DataToWrite()); }
   // The same behind its length, and packed. Here a record that holds no sound is skipped.
   void LoadFromStreamEx(TStream& stream);
   void SaveToStreamEx(TStream& stream) const;
@@ -62,8 +62,11 @@ class TOdcWave : public TOdcObject {
 
  private:
   bool Adopt(TBytes data);
+  const TBytes& DataToWrite() const;
 
   TBytes FData;
+  // An empty sound appears in a form only once it has been written, or copied from another.
+  mutable bool FStoredWhenEmpty = false;
 };
 
 void stWriteWave(TStream& stream, const TOdcWave& wave, bool compressed);

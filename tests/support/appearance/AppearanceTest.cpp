@@ -1,25 +1,17 @@
 #include <gtest/gtest.h>
 
 #include "framework/streaming/Reader.h"
-#include "framework/streaming/Writer.h"
 #include "support/appearance/Bevel.h"
 #include "support/appearance/BitmapEffectObject.h"
 #include "support/appearance/Caption3D.h"
 #include "support/appearance/FaceSettings.h"
 #include "support/appearance/Layouts.h"
 #include "support/appearance/Shadow.h"
+#include "tests/support/Written.h"
 #include "tests/support/drawing/Picture.h"
 
 namespace tamsenvue {
 namespace {
-
-TBytes Written(TPersistent& object) {
-  TMemoryStream stream;
-  TWriter writer(stream);
-  writer.WriteProperties(object);
-  writer.WriteListEnd();
-  return stream.GetBytes();
-}
 
 // The published values, with those of the parts, by their dotted names.
 std::map<std::string, std::int64_t> Values(TObject& object, const std::string& prefix = {}) {

@@ -8,6 +8,7 @@
 #include "support/system/SystemCalls.h"
 #include "tests/common/Desktop.h"
 #include "tests/common/Pixels.h"
+#include "tests/support/Written.h"
 
 namespace tamsenvue {
 namespace {
@@ -96,7 +97,11 @@ TEST_F(Container, ABitmapIsFetchedFromItsSourceWhenNeeded) {
   const auto bitmaps = MakeOwned<TOdcBitmapList>(nullptr);
   bitmaps->GetArrayItem(bitmaps->Add())->SetBitmap(FilledBitmap(3, 3, clRed).get());
   bitmaps->SetPrefix(ppFixed);
+  int changes = 0;
+  bitmaps->OnChange = [&](TObject*) { ++changes; };
   bitmaps->SetFileName(Folder.File(L"picture.bml"));
+  EXPECT_EQ(changes, 1);
+  bitmaps->OnChange = nullptr;
   bitmaps->SaveToFile(bitmaps->GetFileName());
   FilledBitmap(7, 7, clBlue)->SaveToFile(Folder.File(L"pic0.bmp"));
 
@@ -132,6 +137,16 @@ TEST_F(Wave, PlaysOnlyCompleteDataAndStopsBeforeItGoes) {
   Sound.NewWave(BytesOf(Data));
   EXPECT_FALSE(Sound.Play());
   EXPECT_EQ(Played, (std::vector<UINT>{6, 7, 15, 4}));
+}
+
+TEST_F(Wave, AnEmptyOneAppearsInAFormOnceItWasWritten) {
+  const auto hasData = [&] { return Written(Sound) != TBytes{0}; };
+  EXPECT_FALSE(hasData());
+  TMemoryStream record;
+  Sound.SaveToStreamEx(record);
+  EXPECT_TRUE(hasData());
+  Sound.FreeWave();
+  EXPECT_FALSE(hasData());
 }
 
 TEST_F(Wave, WhatIsNoSoundIsRefusedOrSkipped) {

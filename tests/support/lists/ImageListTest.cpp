@@ -52,6 +52,19 @@ TEST_F(ImageStrip, ImagesKeepTheirMasksWhenTheyMove) {
   EXPECT_EQ(Shown(*Item), ".rfbfb.g.gfr");
 }
 
+TEST_F(ImageStrip, ACopyFitsExactlyAndAFullStripGrowsOnDelete) {
+  const auto copy = MakeOwned<TOdcImageListItem>(2, 2);
+  copy->AddImages(*Item);
+  EXPECT_EQ(copy->GetImageBitmap().GetWidth(), 4);
+  copy->Delete(0);
+  EXPECT_EQ(copy->GetImageBitmap().GetWidth(), 12);
+  EXPECT_EQ(Shown(*copy), "fb");
+
+  TBitmap mask;
+  copy->GetMaskBitmap(0, mask);
+  EXPECT_EQ(mask.GetBounds(), TRect(0, 0, 2, 2));
+}
+
 TEST_F(ImageStrip, DrawsOnItsGroundAndWithItsPattern) {
   Item->SetBkColor(clLime);
   EXPECT_EQ(Shown(*Item), "grfb");

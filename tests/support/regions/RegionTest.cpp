@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "framework/streaming/Reader.h"
-#include "framework/streaming/Writer.h"
 #include "support/regions/ShapeRegions.h"
 #include "tests/common/Desktop.h"
+#include "tests/support/Written.h"
 #include "tests/support/drawing/Picture.h"
 
 namespace tamsenvue {
@@ -15,14 +15,6 @@ constexpr TPoint kTriangle[] = {{-2, 0}, {50, 0}, {50, 50}};
 
 bool Holds(HRGN region, TPoint point) {
   return ::PtInRegion(region, point.x, point.y) != FALSE;
-}
-
-TBytes Written(TPersistent& object) {
-  TMemoryStream stream;
-  TWriter writer(stream);
-  writer.WriteProperties(object);
-  writer.WriteListEnd();
-  return stream.GetBytes();
 }
 
 void Read(const TBytes& bytes, TPersistent& object) {
