@@ -43,6 +43,8 @@ class TOdcEditAutoComplete : public TOdcCustomComponent {
   // It can only be set while there is a string list, and at most to its last entry. One that is no entry is no list.
   int GetStringListIndex() const { return FStringListIndex; }
   void SetStrListIndex(int value);
+  // Has no effect: a completer serves every edit that refers to it, and each names itself in its calls.
+  void SetControl(TOdcBaseEdit* /*edit*/) {}
 
   // For the edit, after each change: puts the completed text into it, with the added part selected.
   void AutoCompleteText(TOdcBaseEdit& edit, AnsiString typed);

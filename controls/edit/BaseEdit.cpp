@@ -278,7 +278,9 @@ void TOdcBaseEdit::FocusGained() {
   if (FAutoSelect && !FMouse.IsPressed() && !GetControlState().Has(csRecreating)) {
     SelectAll();
   }
-  Invalidate();
+  if (RedrawOnEnter() || BorderShowsFocus() || GetSelLength() > 0) {
+    Invalidate();
+  }
 }
 
 void TOdcBaseEdit::FocusLost() {
@@ -287,7 +289,9 @@ void TOdcBaseEdit::FocusLost() {
   FCaret.Disable();
   FCaret.DestroyCaret();
   FBackBuffer.reset();
-  Invalidate();
+  if (RedrawOnExit() || BorderShowsFocus() || (FHideSelection && GetSelLength() > 0)) {
+    Invalidate();
+  }
 }
 
 void TOdcBaseEdit::KeyDown(WORD& key, TShiftState shift) {

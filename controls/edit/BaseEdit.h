@@ -4,6 +4,7 @@
 
 #include "controls/edit/EditMouse.h"
 #include "controls/edit/EditWords.h"
+#include "controls/edit/LabelBinding.h"
 #include "controls/panels/Panel.h"
 #include "support/appearance/Caption3D.h"
 #include "support/appearance/Caret.h"
@@ -20,15 +21,18 @@ using TOdcTextChangedAtEvent = TEvent<void(TObject* sender, int position)>;
 // A single-line edit that draws itself. It joins a TOdcEditModel, whose positions it uses, to a window: events, focus,
 // caret and background are here; keys, mouse, menu and the EM_* messages have files of their own; and a descendant
 // lays the text out.
-class TOdcBaseEdit : public TOdcCustomBevelPanel, public IOdcFaceControllerEditable {
-  DECLARE_CLASS(TOdcBaseEdit, TOdcCustomBevelPanel);
+class TOdcBaseEdit : public TOdcLabeled<TOdcCustomBevelPanel>, public IOdcFaceControllerEditable {
+  DECLARE_CLASS(TOdcBaseEdit, TOdcLabeled<TOdcCustomBevelPanel>);
 
  public:
   explicit TOdcBaseEdit(TComponent* owner);
 
   // --- Text ----------------------------------------------------------------------------------------------------------
   const TOdcEditModel& GetModel() const { return FModel; }
-  const AnsiString& GetText() const { return FModel.GetText(); }
+  const AnsiString& GetText() const {
+    GetNewText();
+    return FModel.GetText();
+  }
   // Cuts the text to MaxLength and puts the caret at its start. It is no step of the history.
   void pSetText(const AnsiString& value);
   void SetText(const AnsiString& value) { pSetText(value); }
@@ -185,6 +189,8 @@ class TOdcBaseEdit : public TOdcCustomBevelPanel, public IOdcFaceControllerEdita
   virtual void FinishedSetSelText() {}
   // Follows pSetText.
   virtual void SetNewText() = 0;
+  // Called whenever the text is read, by WM_GETTEXT too.
+  virtual void GetNewText() const {}
 
   // Carries out the command of a key.
   virtual void GetCommandKey(WORD& key, TShiftState shift);
@@ -208,6 +214,9 @@ class TOdcBaseEdit : public TOdcCustomBevelPanel, public IOdcFaceControllerEdita
   virtual void SetCaret() = 0;
   virtual void PaintText(TCanvas& canvas) = 0;
   virtual void RepaintBack(TCanvas& canvas, const TRect& bounds);
+  // Whether the edit is painted anew when the focus comes and goes, even if border and selection stay the same.
+  virtual bool RedrawOnEnter() { return false; }
+  virtual bool RedrawOnExit() { return UseXP() && GetFlat(); }
   // Paints the inner rectangle now.
   void DrawText();
   void SetScrollOffset(int value);
@@ -224,6 +233,7 @@ class TOdcBaseEdit : public TOdcCustomBevelPanel, public IOdcFaceControllerEdita
   void Reverse(const TOdcUndoRecord& step, TEditOrigin origin);
   void CreateBack();
   void RenewCaret();
+  bool BorderShowsFocus() { return GetFlat() || HasThemedBorder(); }
   void FocusGained();
   void FocusLost();
 

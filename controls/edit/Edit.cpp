@@ -282,4 +282,9 @@ void TOdcLabeledEdit::Publish(TPropertyTable<TOdcLabeledEdit>& table) {
   PublishLabelProperties(table);
 }
 
+void TOdcLabeledEdit::AfterConstruction() {
+  inherited::AfterConstruction();
+  SetHasLabel(true);
+}
+
 }  // namespace tamsenvue

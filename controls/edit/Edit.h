@@ -2,7 +2,6 @@
 #pragma once
 
 #include "controls/edit/BaseEdit.h"
-#include "controls/edit/LabelBinding.h"
 #include "controls/edit/SpecialButtons.h"
 
 namespace tamsenvue {
@@ -106,14 +105,16 @@ class TOdcEdit : public TOdcCustomEdit {
   static void Publish(TPropertyTable<TOdcEdit>& table);
 };
 
-class TOdcLabeledEdit : public TOdcLabeled<TOdcEdit> {
-  DECLARE_CLASS(TOdcLabeledEdit, TOdcLabeled<TOdcEdit>);
+// Has its label from its creation on.
+class TOdcLabeledEdit : public TOdcEdit {
+  DECLARE_CLASS(TOdcLabeledEdit, TOdcEdit);
 
  public:
-  using TOdcLabeled::TOdcLabeled;
+  using TOdcEdit::TOdcEdit;
 
  protected:
   static void Publish(TPropertyTable<TOdcLabeledEdit>& table);
+  void AfterConstruction() override;
 };
 
 }  // namespace tamsenvue

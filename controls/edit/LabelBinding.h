@@ -58,7 +58,7 @@ class TOdcLabelBinding {
   bool FSync = false;
 };
 
-// Gives a windowed control class a bound label, from its creation on.
+// Lets a windowed control class have a bound label, which SetHasLabel creates.
 template <class Control>
 class TOdcLabeled : public Control, public TOdcLabelBinding {
  public:
@@ -90,11 +90,6 @@ class TOdcLabeled : public Control, public TOdcLabelBinding {
   }
 
  protected:
-  void AfterConstruction() override {
-    Control::AfterConstruction();
-    SetHasLabel(true);
-  }
-
   void Loaded() override {
     Control::Loaded();
     PlaceLabel();

@@ -487,4 +487,9 @@ void TOdcLabeledExtListBox::Publish(TPropertyTable<TOdcLabeledExtListBox>& table
   PublishLabelProperties(table);
 }
 
+void TOdcLabeledExtListBox::AfterConstruction() {
+  inherited::AfterConstruction();
+  SetHasLabel(true);
+}
+
 }  // namespace tamsenvue

@@ -207,6 +207,7 @@ class TOdcLabeledExtListBox : public TOdcLabeled<TOdcExtListBox> {
 
  protected:
   static void Publish(TPropertyTable<TOdcLabeledExtListBox>& table);
+  void AfterConstruction() override;
 };
 
 }  // namespace tamsenvue

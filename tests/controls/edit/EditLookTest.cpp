@@ -92,6 +92,50 @@ TEST_F(EditLook, LabelFollowsItsEdit) {
   EXPECT_EQ(edit->GetEditLabel(), nullptr);
 }
 
+TEST_F(EditLook, APlainEditHasALabelOnRequest) {
+  EXPECT_FALSE(FEdit->GetHasLabel());
+  FEdit->SetHasLabel(true);
+  FEdit->SetLeft(50);
+  EXPECT_EQ(FEdit->GetEditLabel()->GetLeft(), 50);
+  FEdit->SetHasLabel(false);
+  EXPECT_EQ(FEdit->GetEditLabel(), nullptr);
+}
+
+class THookedEdit : public TOdcEdit {
+  DECLARE_CLASS(THookedEdit, TOdcEdit);
+
+ public:
+  using TOdcEdit::TOdcEdit;
+
+  bool Redraws = false;
+  mutable int Reads = 0;
+
+ protected:
+  bool RedrawOnEnter() override { return Redraws; }
+  bool RedrawOnExit() override { return Redraws; }
+  void GetNewText() const override { ++Reads; }
+};
+
+TEST_F(EditLook, ADescendantAsksForRedrawsAndHearsOfReads) {
+  auto* edit = AddControl<THookedEdit>(*FForm, {100, 100, 200, 121});
+  edit->SetCtlXP(false);
+  const auto isRedrawnOnFocusOf = [&](TWinControl& control) {
+    ::ValidateRect(edit->GetHandle(), nullptr);
+    ::SetFocus(control.GetHandle());
+    return ::GetUpdateRect(edit->GetHandle(), nullptr, FALSE) != FALSE;
+  };
+  for (const bool redraws : {false, true}) {
+    edit->Redraws = redraws;
+    EXPECT_EQ(isRedrawnOnFocusOf(*edit), redraws);
+    EXPECT_EQ(isRedrawnOnFocusOf(*FEdit), redraws);
+  }
+
+  edit->Reads = 0;
+  std::array<wchar_t, 4> text{};
+  edit->Perform(WM_GETTEXT, text.size(), ToLParam(text.data()));
+  EXPECT_EQ(edit->Reads, 1);
+}
+
 TEST_F(EditLook, StreamsOutAndBack) {
   auto* edit = AddControl<TOdcLabeledEdit>(*FForm, {100, 100, 200, 121});
   edit->SetName("Field");
