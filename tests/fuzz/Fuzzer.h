@@ -1,0 +1,23 @@
+// Feeds damaged copies of valid inputs to a reader, on a heap that notices misuse.
+//
+// FUZZ_INPUTS is the number of inputs for each reader, and FUZZ_SEED chooses them. An input that fails is kept as
+// "fuzz-<test>.bin" in the current folder.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "framework/streaming/Stream.h"
+
+namespace tamsenvue {
+
+using TFuzzedReader = std::function<void(TMemoryStream& input)>;
+
+// Fails the test unless the samples load, and each damaged copy loads or raises an Exception, without a crash, a hang,
+// a leak or a heap fault.
+void Fuzz(const std::vector<TBytes>& samples, const TFuzzedReader& read);
+
+// What is wrong with the way in which `read` treats this input; empty when nothing is.
+std::string FaultOf(const TBytes& input, const TFuzzedReader& read);
+
+}  // namespace tamsenvue

@@ -1,0 +1,277 @@
+#include <gtest/gtest.h>
+
+#include "app/Records.h"
+#include "app/Settings.h"
+#include "framework/graphics/Picture.h"
+#include "framework/streaming/FileStream.h"
+#include "framework/streaming/FormText.h"
+#include "framework/streaming/Reader.h"
+#include "framework/system/Resources.h"
+#include "support/core/Encodings.h"
+#include "support/lists/BitmapList.h"
+#include "support/lists/Buffers.h"
+#include "support/lists/ImageList.h"
+#include "support/lists/StringList.h"
+#include "support/lists/WaveList.h"
+#include "support/regions/ShapeRegions.h"
+#include "support/streams/Compression.h"
+#include "tests/common/Desktop.h"
+#include "tests/common/Pixels.h"
+#include "tests/fuzz/Fuzzer.h"
+#include "tests/fuzz/GuardedHeap.h"
+#include "tests/tree/exchange/ExchangeTest.h"
+#include "tree/StringTree.h"
+#include "tree/columns/Header.h"
+
+namespace tamsenvue {
+namespace {
+
+using namespace std::string_view_literals;
+
+constexpr std::string_view kWave =
+    "RIFF\x2C\0\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x40\x1F\0\0\x40\x1F\0\0\1\0\x08\0data\x08\0\0\0ssssssss"sv;
+
+constexpr std::string_view kLayouts[] = {
+    R"(TForm Main { Caption = "A\t\"b\"" ClientWidth = 400 Color = 0x0080FF Font.Height = -12 Font.Style = [fsBold]
+      TPanel Back { Align = alClient BorderWidth = 1 Height = 700 PopupMenu = Menu  // A comment.
+        TLabel { Left = 2 Top = 700 Caption = "x" }
+        TComboBox Mode { Width = 700 Items.Strings = ("List", "File") } }
+      TPopupMenu Menu { TMenuItem { Caption = "&Copy" } } })",
+    R"(TForm { TStringTree { DefaultNodeHeight = 24 Indent = 28 Header.Height = 24 Header.Options = [hoVisible]
+      Columns = <{Width = 700 WideText = "Time"}, {Width = 50 Position = 0}> } })",
+    R"(TForm { TOdcPanelFill { Width = 700 Bevel.Mode = bmCustom FillObject.Gradient.ColorCount = 64
+        FillObject.Gradient.ColorList = (7865467, 6751081)
+        TOdcTrackBar { Left = 4 Height = 120 MaxValue = 700 MinValue = 5 Position = 255 TrackWidth = 6 }
+        TOdcLabelFill { Caption = "y" FontFX.ShadowDepth = 2 } }
+      TOdcButton { Width = 73 Caption = "Close" } TOdcEdit { Top = 9 } TRoundPanel { Height = 40 } })"};
+
+TBytes BytesOf(std::string_view text) {
+  return {text.begin(), text.end()};
+}
+
+std::string TextOf(TStream& stream) {
+  return stream.ReadChars(stream.GetRemaining());
+}
+
+TBytes Written(const std::function<void(TStream&)>& write) {
+  TMemoryStream stream;
+  write(stream);
+  return stream.GetBytes();
+}
+
+template <class T>
+TBytes Saved(T&& object) {
+  return Written([&](TStream& stream) { object.SaveToStream(stream); });
+}
+
+// What loaded must also be safe to show, though that may raise an Exception too.
+void Paint(TWinControl& control) {
+  const TExceptionLog ignored;
+  ::RedrawWindow(control.GetHandle(), nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW);
+}
+
+// For the readers that want a file name.
+class TInputFile {
+ public:
+  WideString GetName() const { return FFolder.File(L"input"); }
+  TBytes GetBytes() const {
+    TFileStream file(GetName(), fmOpenRead);
+    return file.ReadBytes(file.GetSize());
+  }
+  WideString Holding(const TMemoryStream& input) const {
+    TFileStream(GetName(), fmCreate).WriteBytes(input.GetBytes());
+    return GetName();
+  }
+
+ private:
+  TTempFolder FFolder;
+};
+
+// A list of two items, one of them packed.
+template <class List, class Fill>
+void FuzzContainerFile(Fill fill) {
+  const TInputFile file;
+  const auto list = MakeOwned<List>(nullptr);
+  for (const bool compressed : {false, true}) {
+    auto& item = *list->GetArrayItem(list->Add());
+    item.SetDescription(L"name");
+    item.SetIdent(7);
+    item.SetCompressed(compressed);
+    fill(item);
+  }
+  list->SaveToFile(file.GetName());
+  Fuzz({file.GetBytes()}, [&](TMemoryStream& input) {
+    const WideString name = file.Holding(input);
+    const auto copy = MakeOwned<List>(nullptr);
+    ErrorOf([&] { OdcListGetItemFromFile(name, copy->GetContainerType(), nullptr, *copy->GetItem(copy->Add()), 1); });
+    copy->LoadFromFile(name);
+  });
+}
+
+TEST(Fuzzer, CatchesPlantedFaults) {
+  // Through these the compiler cannot see the faults.
+  static char* volatile block;
+  static void (*volatile release)(void*) = operator delete;
+  const auto allocate = [](std::size_t size) { block = static_cast<char*>(operator new(size)); };
+  const std::pair<const char*, std::function<void()>> cases[] = {
+      {"overrun", [&] { allocate(8), block[8] = 0, release(block); }},
+      {"write after free", [&] { allocate(8), release(block), block[0] = 0; }},
+      {"underrun or double free", [&] { allocate(8), release(block), release(block); }},
+      {"allocation out of proportion", [&] { allocate(kLargestBlock + 1); }},
+      {"leak", [&] { allocate(8); }},
+      {"foreign", [] { throw std::out_of_range("foreign"); }},
+      {"", RaiseReadError}};
+  for (const auto& [fault, plant] : cases) {
+    EXPECT_EQ(FaultOf({}, [&](TStream&) { plant(); }), fault);
+  }
+}
+
+TEST(Readers, TraceRecords) {
+  Fuzz({BytesOf("text \xC7\xD1\x83||12|Function|C:\\a.cpp")}, [](TMemoryStream& input) {
+    TBytes bytes = input.GetBytes();
+    const COPYDATASTRUCT block{0, static_cast<DWORD>(bytes.size()), bytes.data()};
+    for (const unsigned codePage : {932, 949, 1252}) {
+      ToWide(SplitRecord(RecordOf(&block), codePage).SourcePath, codePage);
+      BarsToTabs(RecordOf(&block), codePage);
+    }
+  });
+}
+
+TEST(Readers, Settings) {
+  const TInputFile file;
+  ASSERT_TRUE(SaveConfig(file.GetName(), {}));
+  Fuzz({file.GetBytes()}, [&](TMemoryStream& input) { LoadConfig(file.Holding(input)); });
+}
+
+TEST(Readers, FormText) {
+  std::vector<TBytes> samples;
+  std::ranges::transform(kLayouts, std::back_inserter(samples), BytesOf);
+  Fuzz(samples, [](TStream& input) { ReadFormText(TextOf(input), *MakeOwned<TForm>(nullptr)); });
+}
+
+TEST(Readers, FormStreams) {
+  std::vector<TBytes> samples;
+  std::ranges::transform(kLayouts, std::back_inserter(samples), CompileFormText);
+  Fuzz(samples, [](TStream& input) { ReadComponent(input, MakeOwned<TForm>(nullptr).get()); });
+}
+
+TEST(Readers, Bitmaps) {
+  std::vector<TBytes> samples;
+  for (const TPixelFormat format : {pf1bit, pf4bit, pf8bit, pf16bit, pf24bit, pf32bit}) {
+    samples.push_back(Saved(TBitmap(5, 3, format)));
+  }
+  Fuzz(samples, [](TStream& input) {
+    TBitmap bitmap;
+    bitmap.LoadFromStream(input);
+    Saved(bitmap);
+  });
+}
+
+TEST(Readers, Icons) {
+  const auto icon = FindResourceBytes(ModuleInstance(), L"PROGRAM_ICON", RT_RCDATA).value();
+  Fuzz({TBytes(icon.begin(), icon.end())}, [](TStream& input) { TPicture().LoadFromStream(input); });
+}
+
+TEST(Readers, TreeStreams) {
+  const auto form = ShowTestForm();
+  auto* tree = AddControl<TStringTree>(*form, {0, 0, 200, 200});
+  tree->AddChild(tree->AddChild(tree->AddChild(nullptr)));
+  tree->AddChild(tree->AddChild(nullptr));
+  Fuzz({Saved(*tree)}, [&](TStream& input) {
+    tree->Clear();
+    tree->LoadFromStream(input);
+    input.SetPosition(0);
+    tree->AddFromStream(input, tree->AddChild(nullptr));
+    tree->FullExpand();
+    Saved(*tree);
+    Paint(*tree);
+  });
+}
+
+TEST(Readers, PastedBlocks) {
+  const auto form = MakeOwned<TForm>(nullptr);
+  auto* tree = AddControl<TStringTree>(*form, {0, 0, 200, 200});
+  tree->GetClipboardFormats().Add(GetTreeClipboardFormatDescription(TreeDataFormat()));
+  TTreeNode* top = tree->AddChild(nullptr);
+  tree->AddChild(tree->AddChild(top));
+  tree->SetSelected(top, true);
+  const auto selection = MakeCom<TTreeDataObject>(*tree, false);
+  Fuzz({tamsenvue::BytesOf(*selection, ContentFormat(TreeDataFormat()))}, [&](TMemoryStream& input) {
+    tree->Clear();
+    const auto data = MakeCom<TForeignData>(*tree, TreeDataFormat(), input.GetBytes());
+    Assert(tree->ProcessOLEData(nullptr, data.Get(), nullptr, amAddChildLast, false));
+  });
+}
+
+TEST(Readers, HeaderStreams) {
+  const auto form = ShowTestForm();
+  auto* tree = AddControl<TStringTree>(*form, {0, 0, 200, 200});
+  tree->AddChild(nullptr);
+  TTreeHeader& header = tree->GetHeader();
+  header.SetOptions({hoVisible});
+  for (const wchar_t* text : {L"One", L"Two", L""}) {
+    header.GetColumns().Add()->SetText(text);
+  }
+  Fuzz({Saved(header)}, [&](TStream& input) {
+    header.LoadFromStream(input);
+    Saved(header);
+    Paint(*tree);
+  });
+}
+
+TEST(Readers, StringListFiles) {
+  FuzzContainerFile<TOdcStringList>([](auto& item) { item.GetItems().Add(L"line line line line"); });
+}
+
+TEST(Readers, BitmapListFiles) {
+  FuzzContainerFile<TOdcBitmapList>([](auto& item) { item.SetBitmap(FilledBitmap(3, 2, clRed).get()); });
+}
+
+TEST(Readers, ImageListFiles) {
+  FuzzContainerFile<TOdcImageList>([](auto& item) { item.ConvertBmpToIML(*FilledBitmap(4, 2, clRed), 2, true); });
+}
+
+TEST(Readers, WaveListFiles) {
+  FuzzContainerFile<TOdcWaveList>([](auto& item) { item.GetWave().NewWave(BytesOf(kWave)); });
+}
+
+TEST(Readers, CompressedStreams) {
+  TMemoryStream plain(BytesOf(kLayouts[0]));
+  Fuzz({Written([&](TStream& packed) { SaveCompressedStream(plain, packed, plain.GetSize()); })},
+       [](TStream& input) { Written([&](TStream& output) { LoadCompressedStream(input, output); }); });
+}
+
+TEST(Readers, BufferStreams) {
+  constexpr int kItemSize = 6;
+  TOdcDynLIFOBuffer buffer;
+  buffer.OnGetItemSize = [](TObject*, void*, int& size) { size = kItemSize; };
+  buffer.Put(std::calloc(kItemSize, 1));
+  buffer.Put(std::calloc(kItemSize, 1));
+  Fuzz({Saved(buffer)}, [](TStream& input) { TOdcDynLIFOBuffer().LoadFromStream(input); });
+}
+
+TEST(Readers, Waves) {
+  Fuzz({BytesOf(kWave)}, [](TStream& input) {
+    TOdcWaveInfo info;
+    ErrorOf([&] { OdcGetWaveStreamInfo(&input, info); });
+    input.SetPosition(0);
+    TOdcWave wave;
+    wave.LoadFromStream(input);
+    wave.GetInfo();
+  });
+}
+
+TEST(Readers, RegionData) {
+  const TRegionHandle region(::CreateEllipticRgn(0, 0, 9, 9));
+  Fuzz({OdcRegionToData(region.get())},
+       [](TMemoryStream& input) { OdcRegionToData(OdcRegionFromData(input.GetBytes()).get()); });
+}
+
+TEST(Readers, EncodedSettings) {
+  constexpr std::uint32_t kKey = 12345;
+  Fuzz({BytesOf(OdcEncode64(OdcEncode("A stored value", kKey)))},
+       [](TStream& input) { OdcDecode(OdcDecode64(TextOf(input)), kKey); });
+}
+
+}  // namespace
+}  // namespace tamsenvue
