@@ -41,6 +41,15 @@ TEdge GetPressedEdge(TTreeHeaderStyle style) {
                                  : TEdge{BDR_SUNKENOUTER, kClosedButton};
 }
 
+// A face takes time by its width, also where it is clipped, and a stored column may be millions of pixels wide.
+TRect CutFarEnds(HDC dc, const TRect& bounds) {
+  constexpr int kReach = 4096;
+  TRect visible;
+  ::GetClipBox(dc, &visible);
+  return {std::max(bounds.left, visible.left - kReach), bounds.top, std::min(bounds.right, visible.right + kReach),
+          bounds.bottom};
+}
+
 void DrawThemed(HDC dc, TThemedHeader part, const TRect& bounds) {
   ThemeServices().DrawElement(dc, TThemeServices::GetElementDetails(part), bounds, &bounds);
 }
@@ -121,6 +130,7 @@ void THeaderPainter::PaintColumn(TTreeColumn& column, const TRect& bounds) {
   if (ownerElements.Has(hpeBackground)) {
     FTree.DoAdvancedHeaderDraw(FInfo, {hpeBackground});
   } else {
+    FInfo.PaintRectangle = CutFarEnds(FCanvas.GetHandle(), bounds);
     PaintButton(column);
   }
   LayOutContent(column, bounds);

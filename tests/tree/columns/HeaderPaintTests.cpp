@@ -40,6 +40,15 @@ TEST_F(HeaderPaint, FlatButtonsAndBackground) {
   EXPECT_EQ(PixelAt(*Paint(), 299, 10), ColorToRGB(clBtnFace)) << "the bevel stands in for the last edge";
 }
 
+TEST_F(HeaderPaint, AnEnormousColumnLooksLikeAWideOne) {
+  Tree->GetOptions().Set(toThemeAware, true);
+  Column(0).SetWidth(10'000);
+  const auto wide = Paint();
+  Column(0).SetMaxWidth(100'000'000);
+  Column(0).SetWidth(100'000'000);
+  EXPECT_TRUE(Difference(*wide, *Paint()).IsEmpty());
+}
+
 TEST_F(HeaderPaint, XPStyleLines) {
   Header().SetStyle(hsXPStyle);
   Columns().GetMarks().DownIndex = 1;
