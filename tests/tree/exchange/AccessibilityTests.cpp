@@ -1,3 +1,4 @@
+#include "tests/tree/exchange/Marshalling.h"
 #include "tests/tree/model/ModelTest.h"
 #include "tree/exchange/Accessibility.h"
 
@@ -25,6 +26,7 @@ class TProvider : public TInterfacedObject<ITreeAccessibleProvider> {
 using TreeAccessibility = TModelTest;
 
 TEST_F(TreeAccessibility, TheProvidersMakeTheObjectsOnce) {
+  SKIP_WITHOUT_MARSHALLING();
   Show();
   EXPECT_EQ(::SendMessageW(Tree.GetHandle(), WM_GETOBJECT, 0, OBJID_CLIENT), 0);
 

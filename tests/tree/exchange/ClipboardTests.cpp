@@ -1,4 +1,5 @@
 #include "tests/tree/exchange/ExchangeTest.h"
+#include "tests/tree/exchange/Marshalling.h"
 #include "tree/StringTree.h"
 #include "tree/exchange/DragManager.h"
 
@@ -139,6 +140,7 @@ TEST_F(TreeClipboard, ForgedDataIsRefused) {
 }
 
 TEST_F(TreeClipboard, ACopyCanBePastedAgainUntilTheClipboardChanges) {
+  SKIP_WITHOUT_MARSHALLING();
   Select("abd");
   Tree.Perform(WM_COPY);
   Select("c");
@@ -155,6 +157,7 @@ TEST_F(TreeClipboard, ACopyCanBePastedAgainUntilTheClipboardChanges) {
 }
 
 TEST_F(TreeClipboard, ACutMovesItsNodesWhenItIsPasted) {
+  SKIP_WITHOUT_MARSHALLING();
   Select("ad");
   Tree.CutToClipBoard();
   Other->SetFocusedNode((*Other)['x']);
@@ -166,6 +169,7 @@ TEST_F(TreeClipboard, ACutMovesItsNodesWhenItIsPasted) {
 }
 
 TEST_F(TreeClipboard, ACutNodeThatCannotMoveStaysAndLosesItsMark) {
+  SKIP_WITHOUT_MARSHALLING();
   Select("ad");
   Tree.CutToClipBoard();
   Tree.SetFocusedNode(Tree['b']);
@@ -181,6 +185,7 @@ TEST_F(TreeClipboard, ACutNodeThatCannotMoveStaysAndLosesItsMark) {
 }
 
 TEST_F(TreeClipboard, ACutStaysWhereAHandlerDeletesItsTarget) {
+  SKIP_WITHOUT_MARSHALLING();
   Select("acd");
   Tree.CutToClipBoard();
   Tree.OnNodeMoved = [this](TBaseTree*, TTreeNode*) { Other->DeleteNode((*Other)['x']); };
@@ -198,6 +203,7 @@ TEST_F(TreeClipboard, ACutStaysWhereAHandlerDeletesItsTarget) {
 }
 
 TEST_F(TreeClipboard, APasteThatInsertsNothingLeavesTheCutPending) {
+  SKIP_WITHOUT_MARSHALLING();
   Select("c");
   Tree.CutToClipBoard();
   Other->SetDefaultPasteMode(amNoWhere);
@@ -213,6 +219,7 @@ TEST_F(TreeClipboard, APasteThatInsertsNothingLeavesTheCutPending) {
 }
 
 TEST_F(TreeClipboard, FlushedNodesOutlastTheirSource) {
+  SKIP_WITHOUT_MARSHALLING();
   Select("a");
   Tree.CopyToClipBoard();
   Tree.FlushClipboard();

@@ -3,6 +3,7 @@
 #include "framework/forms/Screen.h"
 #include "framework/system/Clipboard.h"
 #include "framework/system/Timer.h"
+#include "tests/tree/exchange/Marshalling.h"
 #include "tests/tree/model/ModelTest.h"
 #include "tree/StringTree.h"
 #include "tree/exchange/ClipboardFormats.h"
@@ -133,6 +134,7 @@ class TPeer {
 };
 
 TEST(OleTransport, TheMouseDragsNodesFromOneTreeToAnother) {
+  SKIP_WITHOUT_MARSHALLING();
   struct TCase {
     const char* Name;
     std::function<void(TDragTree& source, TDragTree& target)> Prepare;
@@ -202,6 +204,7 @@ TEST(OleTransport, AFrameworkDragCarriesTheTreeInPlaceOfAnObject) {
 }
 
 TEST(OleTransport, TextsAndTheOwnersFormatsAreRenderedOnlyOnRequest) {
+  SKIP_WITHOUT_MARSHALLING();
   const auto form = ShowTestForm();
   auto& tree = *AddControl<TStringTree>(*form, kLeftHalf);
   const FORMATETC ownFormat = ContentFormat(static_cast<CLIPFORMAT>(::RegisterClipboardFormatW(L"Tree test format")));
@@ -233,6 +236,7 @@ TEST(OleTransport, TextsAndTheOwnersFormatsAreRenderedOnlyOnRequest) {
 }
 
 TEST(OleTransport, NodesThatAreMovedToAnotherProcessLeaveTheirTree) {
+  SKIP_WITHOUT_MARSHALLING();
   const auto form = ShowTestForm();
   if (TPeer::IsThisProcess()) {
     form->SetBoundsRect(kPeerBounds);
@@ -259,6 +263,7 @@ TEST(OleTransport, NodesThatAreMovedToAnotherProcessLeaveTheirTree) {
 }
 
 TEST(OleTransport, NodesTravelToAnotherProcessAndBackOverTheClipboard) {
+  SKIP_WITHOUT_MARSHALLING();
   const auto form = ShowTestForm();
   if (TPeer::IsThisProcess()) {
     TDragTree& tree = AddTree(*form, kLeftHalf, "x");

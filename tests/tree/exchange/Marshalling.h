@@ -1,0 +1,21 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "framework/core/Win32.h"
+
+// OLE's clipboard, its drag loop and LresultFromObject marshal interfaces. A Wine that was set up on a kernel which
+// runs no 32-bit code has no marshallers registered for 32-bit programs.
+inline bool CanMarshal() {
+  const bool initialised = SUCCEEDED(::OleInitialize(nullptr));
+  CLSID marshaller{};
+  const bool found = SUCCEEDED(::CoGetPSClsid(IID_IDataObject, &marshaller));
+  if (initialised) {
+    ::OleUninitialize();
+  }
+  return found;
+}
+
+#define SKIP_WITHOUT_MARSHALLING() \
+  if (!CanMarshal())               \
+  GTEST_SKIP() << "This system cannot marshal COM interfaces"
