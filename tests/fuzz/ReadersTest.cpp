@@ -213,6 +213,8 @@ TEST(Readers, HeaderStreams) {
     header.GetColumns().Add()->SetText(text);
   }
   Fuzz({Saved(header)}, [&](TStream& input) {
+    // Loading repaints the frame, which raises EOutOfResources when the header is too tall for a bitmap.
+    const TExceptionLog ignored;
     header.LoadFromStream(input);
     Saved(header);
     Paint(*tree);
