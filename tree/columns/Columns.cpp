@@ -372,9 +372,11 @@ void TTreeColumns::PaintHeader(HDC dc, const TRect& area, int hOffset) {
   if (area.IsEmpty() || header.IsEmpty()) {
     return;
   }
-  FHeaderBitmap->SetSize(std::max<int>({header.right, area.right, area.Width()}), header.bottom);
+  // A stored height may be anything; the buffer stops where no screen could show more.
+  constexpr LONG kTallest = 8192;
+  FHeaderBitmap->SetSize(std::max<int>({header.right, area.right, area.Width()}), std::min(header.bottom, kTallest));
   TCanvas& buffer = FHeaderBitmap->GetCanvas();
-  THeaderPainter(FHeader, buffer).Paint(area, hOffset);
+  THeaderPainter(FHeader, buffer).Paint({area.left, area.top, area.right, std::min(area.bottom, kTallest)}, hOffset);
   ::BitBlt(dc, area.left, area.top, area.Width(), area.Height(), buffer.GetHandle(), area.left, area.top, SRCCOPY);
 }
 
