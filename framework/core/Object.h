@@ -116,8 +116,9 @@ TOwned<T> MakeOwned(Args&&... args) {
   return TOwned<T>(Create<T>(std::forward<Args>(args)...));
 }
 
-// A class reference. There is one for each class, so they compare by address.
-class TClass {
+// A class reference. There is one for each class, so they compare by address. The alignment is the one that the
+// optimiser would choose, so that optimised and unoptimised code agree on the size of each.
+class alignas(double) TClass {
  public:
   template <class T>
   static TClass Describe(std::string_view name, const TClass* parent);
