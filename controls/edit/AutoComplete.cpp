@@ -33,7 +33,7 @@ class TCompletionList : public TListBox {
 };
 
 void ShowSelected(TOdcBaseEdit& edit, const AnsiString& text) {
-  edit.pSetText(text);
+  edit.ShowCompletion(text);
   edit.SelectAll();
 }
 
@@ -143,7 +143,7 @@ void TOdcEditAutoComplete::AutoCompleteText(TOdcBaseEdit& edit, AnsiString typed
   const AnsiString completed = CompleteText(edit, typed);
   if (!IsSame(ToWide(completed), ToWide(typed))) {
     const TLifeGuard alive(&edit);
-    edit.pSetText(completed);
+    edit.ShowCompletion(completed);
     edit.MoveCaret(CountOf(typed) + 1, TCaretMove::Collapse);
     edit.SetSelLength(CountOf(completed) - CountOf(typed));
   }

@@ -36,6 +36,9 @@ class TOdcBaseEdit : public TOdcLabeled<TOdcCustomBevelPanel>, public IOdcFaceCo
   // Cuts the text to MaxLength and puts the caret at its start. It is no step of the history.
   void pSetText(const AnsiString& value);
   void SetText(const AnsiString& value) { pSetText(value); }
+  // Puts a completion of the typed text in the place of the whole text, cut to MaxLength. Unlike pSetText it is a
+  // step of the history, so that Undo takes the completion back before what was typed.
+  void ShowCompletion(const AnsiString& value);
   int GetLength() const { return FModel.GetLength(); }
   int GetMaxLength() const { return FModel.GetMaxLength(); }
   void SetMaxLength(int value) { FModel.SetMaxLength(value); }

@@ -29,6 +29,12 @@ void TOdcBaseEdit::pSetText(const AnsiString& value) {
   SetNewText();
 }
 
+void TOdcBaseEdit::ShowCompletion(const AnsiString& value) {
+  if (const AnsiString shown = FModel.Fitted(value); shown != GetText()) {
+    ApplyChange(shown, false, TEditOrigin::Completion);
+  }
+}
+
 void TOdcBaseEdit::SetModified(bool value) {
   if (!Store(FModified, value)) {
     return;
@@ -88,16 +94,20 @@ int TOdcBaseEdit::GetSelTextBuf(char* buffer, int size) const {
 
 // --- Changes ---------------------------------------------------------------------------------------------------------
 
-// Every change of the text but pSetText passes through here.
+// Every change of the text but pSetText passes through here. A new edit takes the place of the selection's target, a
+// completion of the whole text, and a step of the history of the selection that Reverse has made.
 void TOdcBaseEdit::ApplyChange(AnsiString text, bool overwrite, TEditOrigin origin) {
   if (!AllowedOperation(text)) {
     return;
   }
   const TLifeGuard alive(this);
   BeforeChangeText();
-  const int changedAt = GetSelStart();
   const bool isNew = origin == TEditOrigin::Edit;
-  const TEditRange target = isNew ? FModel.GetTarget(overwrite) : FModel.GetSelection();
+  TEditRange target = isNew ? FModel.GetTarget(overwrite) : FModel.GetSelection();
+  if (origin == TEditOrigin::Completion) {
+    target = {1, GetLength()};
+  }
+  const int changedAt = origin == TEditOrigin::Completion ? target.Start : GetSelStart();
   if (isNew && FOEMConvert) {
     text = ThroughOemCodePage(text);
   }
@@ -110,7 +120,8 @@ void TOdcBaseEdit::ApplyChange(AnsiString text, bool overwrite, TEditOrigin orig
   ChangedText(changedAt);
   MoveCaret(end, TCaretMove::Collapse);
   DrawText();
-  if (!IsFreed()) {
+  // What the history gives back, or a completion, is no new typing to complete.
+  if (!IsFreed() && origin == TEditOrigin::Edit) {
     FinishedSetSelText();
   }
 }

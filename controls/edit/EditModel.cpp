@@ -20,10 +20,14 @@ std::optional<TOdcUndoRecord> TakeLast(std::vector<TOdcUndoRecord>& steps) {
 }  // namespace
 
 void TOdcEditModel::SetText(std::string_view value) {
-  const bool tooLong = FMaxLength > 0 && CountOf(value) > FMaxLength;
-  FText = tooLong ? value.substr(0, CharStart(value, FMaxLength)) : value;
+  FText = Fitted(value);
   FCaret = 1;
   FSelection = {};
+}
+
+AnsiString TOdcEditModel::Fitted(std::string_view value) const {
+  const bool tooLong = FMaxLength > 0 && CountOf(value) > FMaxLength;
+  return AnsiString(tooLong ? value.substr(0, CharStart(value, FMaxLength)) : value);
 }
 
 AnsiString TOdcEditModel::Copy(TEditRange range) const {
@@ -113,7 +117,7 @@ void TOdcEditModel::Replace(TEditRange range, std::string_view text, TEditOrigin
   }
   FUndoSteps.push_back(std::move(step));
   FCanUndo = true;
-  if (origin == TEditOrigin::Edit) {
+  if (origin != TEditOrigin::Redo) {
     FRedoSteps.clear();
   }
 }

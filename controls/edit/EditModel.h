@@ -30,8 +30,9 @@ struct TOdcUndoRecord {
 
 // What a caret move does to the selection.
 enum class TCaretMove { Collapse, Extend, KeepSelection };
-// Where a change comes from, which decides the side of the history that it is recorded on.
-enum class TEditOrigin { Edit, Undo, Redo };
+// Where a change comes from, which decides the side of the history that it is recorded on. A completion is recorded
+// as an edit is, but is not completed again.
+enum class TEditOrigin { Edit, Completion, Undo, Redo };
 
 // Positions count bytes from 1, and a position stands before its byte. Every position that the model keeps lies in
 // 1..length + 1 and never inside a double-byte character; the ones that it is given are adjusted to that.
@@ -43,6 +44,8 @@ class TOdcEditModel {
   // Cuts the text to the greatest length and puts the caret at its start. The history stays.
   void SetText(std::string_view value);
   AnsiString Copy(TEditRange range) const;
+  // The value without the characters beyond the greatest length.
+  AnsiString Fitted(std::string_view value) const;
   // 0 is no limit. It applies to later changes only.
   int GetMaxLength() const { return FMaxLength; }
   void SetMaxLength(int value) { FMaxLength = std::max(value, 0); }

@@ -41,6 +41,28 @@ TEST_F(AutoComplete, CompletesInlineAndLetsTheEditBeEmptied) {
   EXPECT_EQ(State(), "a|def");
 }
 
+// A completion is a step of the history of its own, and undoing or redoing one completes nothing anew.
+TEST_F(AutoComplete, UndoWalksBackThroughTheCompletions) {
+  FCompleter->SetMode({amText, amPopup});
+  Type(L"ap");
+  ASSERT_EQ(State(), "ap|[t]");
+  for (const std::string_view state : {"ap|", "a|[pt]", "a|", "|"}) {
+    FEdit->Undo();
+    EXPECT_EQ(State(), state);
+  }
+  FEdit->Redo();
+  FEdit->Redo();
+  EXPECT_EQ(State(), "a|pt");
+
+  FEdit->pSetText("");
+  Type(L"ap");
+  TypeKeys({VK_DOWN});
+  ASSERT_EQ(State(), "[apple]|");
+  // The arrow moved the caret before the popup took it.
+  FEdit->Undo();
+  EXPECT_EQ(State(), "apt|");
+}
+
 TEST_F(AutoComplete, PopupListsEveryMatchAndTakesTheKeys) {
   FCompleter->SetMode({amPopup});
   Type(L"ap");
