@@ -78,6 +78,7 @@ void TOdcBaseEdit::CreateParams(TCreateParams& params) {
 }
 
 void TOdcBaseEdit::CreateWnd() {
+  RefusePostedEditRequests();
   inherited::CreateWnd();
   SetupRects();
 }

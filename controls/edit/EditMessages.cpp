@@ -1,6 +1,7 @@
 #include "controls/edit/EditMessages.h"
 
 #include "controls/edit/BaseEdit.h"
+#include "framework/core/Handle.h"
 
 namespace tamsenvue {
 namespace {
@@ -25,10 +26,34 @@ void WriteIfGiven(T* destination, const T& value) {
   }
 }
 
+DECLARE_HANDLE_OWNER(TWindowsHook, HHOOK, ::UnhookWindowsHookEx);
+
+bool IsSenderOnlyRequest(const MSG& message) {
+  return (message.message == EM_POSFROMCHAR || message.message == EM_SETPASSWORDCHAR) &&
+         dynamic_cast<TOdcBaseEdit*>(FindControl(message.hwnd)) != nullptr;
+}
+
+// Each fetch of a message passes through here, whichever loop fetches it.
+LRESULT CALLBACK VoidSenderOnlyRequests(int code, WPARAM removal, LPARAM fetched) {
+  if (auto& message = *reinterpret_cast<MSG*>(fetched);
+      code == HC_ACTION && removal == PM_REMOVE && IsSenderOnlyRequest(message)) {
+    message.message = WM_NULL;
+  }
+  return ::CallNextHookEx(nullptr, code, removal, fetched);
+}
+
 }  // namespace
 
 bool IsForeignMessage() {
   return ::InSendMessage() != FALSE;
+}
+
+void RefusePostedEditRequests() {
+  thread_local const TWindowsHook hook(
+      ::SetWindowsHookExW(WH_GETMESSAGE, VoidSenderOnlyRequests, nullptr, ::GetCurrentThreadId()));
+  if (!hook) {
+    RaiseLastOSError();
+  }
 }
 
 bool TEditMessages::Answer(TMessage& message) {

@@ -38,4 +38,10 @@ class TEditMessages {
 // Whether the message that is being handled was sent by another thread or program.
 bool IsForeignMessage();
 
+// A posted message reaches a window procedure as a message sent in the thread does, so an edit could not tell a
+// request of its own program from another program's. From the first call on, every message loop of the calling
+// thread, the system's own (menus, message boxes) included, voids the posted EM_POSFROMCHAR, which names an address
+// to write to, and EM_SETPASSWORDCHAR, which could take a password's mask off, on their way to an owner-drawn edit.
+void RefusePostedEditRequests();
+
 }  // namespace tamsenvue

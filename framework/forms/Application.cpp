@@ -95,11 +95,6 @@ bool TApplication::ProcessMessage() {
     FTerminated = true;
     return true;
   }
-  // Any program can post these, and a control could not tell them from its own program's: one names an address to
-  // write to, and the other unmasks a password.
-  if (msg.message == EM_POSFROMCHAR || msg.message == EM_SETPASSWORDCHAR) {
-    return true;
-  }
   GuardCallback(this, [&] {
     FHints->Filter(msg);
     TWinControl* target = msg.message >= WM_KEYFIRST && msg.message <= WM_KEYLAST ? KeyTarget(msg.hwnd) : nullptr;

@@ -270,6 +270,16 @@ TEST_F(EditInput, APasswordStaysInTheEdit) {
   EXPECT_EQ(FEdit->GetPasswordChar(), '*');
   EXPECT_EQ(stolen.find(L's'), WideString::npos);
   EXPECT_EQ(point.x, -1);
+
+  // Whoever posts them, and whichever loop fetches them (the system's own in a menu or a message box), they change
+  // nothing.
+  ::PostMessageW(FEdit->GetHandle(), EM_POSFROMCHAR, 1, ToLParam(&point));
+  ::PostMessageW(FEdit->GetHandle(), EM_SETPASSWORDCHAR, 0, 0);
+  for (MSG msg; ::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE) != FALSE;) {
+    ::DispatchMessageW(&msg);
+  }
+  EXPECT_EQ(FEdit->GetPasswordChar(), '*');
+  EXPECT_EQ(point.x, -1);
 }
 
 // Answers the questions of a search from a script.
