@@ -178,7 +178,8 @@ void TFormTrace::Dispatch(TMessage& message) {
 
 void TFormTrace::WMCopyData(TMessage& message) {
   if (FThreadedTimer != nullptr && btnStart->GetPressed()) {
-    FQueue.emplace_back(RecordOf(message.LParamAs<COPYDATASTRUCT>()));
+    const auto* block = message.LParamAs<COPYDATASTRUCT>();
+    FQueue.emplace_back(block != nullptr ? RecordOf(block->lpData, block->cbData) : std::string_view());
     FThreadedTimer->SetEnabled(true);
   }
 }

@@ -9,12 +9,12 @@ constexpr char kSeparator = '|';
 
 }  // namespace
 
-std::string_view RecordOf(const COPYDATASTRUCT* block) {
-  if (block == nullptr || block->lpData == nullptr) {
+std::string_view RecordOf(const void* data, std::size_t size) {
+  if (data == nullptr) {
     return {};
   }
-  const std::string_view data(static_cast<const char*>(block->lpData), block->cbData);
-  return data.substr(0, data.find('\0'));
+  const std::string_view bytes(static_cast<const char*>(data), size);
+  return bytes.substr(0, bytes.find('\0'));
 }
 
 TRecordFields SplitRecord(std::string_view record, unsigned codePage) {

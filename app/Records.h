@@ -1,19 +1,19 @@
-// A trace record: the bytes that a sender passes, in the system's ANSI code page.
+// A trace record: the bytes that a sender passes, in the system's ANSI code page. Reading one needs no Win32.
 #pragma once
 
+#include <cstddef>
 #include <deque>
 #include <string_view>
 
 #include "framework/core/Text.h"
-#include "framework/core/Win32.h"
 
 namespace tamsenvue {
 
 // The records that were received and not yet handled, oldest first.
 using TRecordQueue = std::deque<AnsiString>;
 
-// The record in a WM_COPYDATA block: up to the first NUL, or all of it.
-std::string_view RecordOf(const COPYDATASTRUCT* block);
+// The record in the data of a WM_COPYDATA block: up to the first NUL, or all of it. No data is an empty record.
+std::string_view RecordOf(const void* data, std::size_t size);
 
 struct TRecordFields {
   std::string_view Text;

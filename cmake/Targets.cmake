@@ -43,6 +43,8 @@ endfunction()
 # the build; the libraries under test are.
 function(tamsenvue_tests name)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${name}/*.cpp)
+  # tests/fuzz/native builds for this machine, on its own.
+  list(FILTER sources EXCLUDE REGEX "/tests/[^/]+/native/")
   add_executable(${name}_tests ${sources})
   target_link_libraries(${name}_tests PRIVATE test_options test_common ${ARGN})
   target_precompile_headers(${name}_tests REUSE_FROM test_precompiled)

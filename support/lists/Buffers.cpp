@@ -1,8 +1,7 @@
+// The buffers and their streams, which need no Win32. Their files are in BufferFiles.cpp.
 #include "support/lists/Buffers.h"
 
 #include <cstdlib>
-
-#include "framework/streaming/FileStream.h"
 
 namespace tamsenvue {
 namespace {
@@ -61,16 +60,6 @@ void TOdcBuffer::LoadFromStream(TStream& stream) {
       std::free(block);
     }
   }
-}
-
-void TOdcBuffer::LoadFromFile(const WideString& fileName) {
-  TFileStream stream(fileName, fmOpenRead);
-  LoadFromStream(stream);
-}
-
-void TOdcBuffer::SaveToFile(const WideString& fileName) {
-  TFileStream stream(fileName, fmCreate);
-  SaveToStream(stream);
 }
 
 void* TOdcDynLIFOBuffer::Put(void* item) {

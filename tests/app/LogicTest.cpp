@@ -14,13 +14,11 @@ namespace {
 
 TEST(Records, EndAtTheFirstNulOrWithTheBlock) {
   char bytes[] = "abc\0def";
-  const std::pair<DWORD, std::string_view> cases[] = {{7, "abc"}, {2, "ab"}, {0, ""}};
+  const std::pair<std::size_t, std::string_view> cases[] = {{7, "abc"}, {2, "ab"}, {0, ""}};
   for (const auto& [size, record] : cases) {
-    const COPYDATASTRUCT block{0, size, bytes};
-    EXPECT_EQ(RecordOf(&block), record);
+    EXPECT_EQ(RecordOf(bytes, size), record);
   }
-  const COPYDATASTRUCT withoutData{0, 5, nullptr};
-  EXPECT_EQ(RecordOf(&withoutData), "");
+  EXPECT_EQ(RecordOf(nullptr, 5), "");
 }
 
 TEST(Records, SplitAtTheFirstThreeBarsThatAreCharacters) {

@@ -15,6 +15,7 @@ namespace tamsenvue {
 namespace {
 
 constexpr unsigned kDefaultInputs = 200;
+constexpr unsigned kForever = 1'000'000'000;
 constexpr DWORD kHangMilliseconds = 20'000;
 
 unsigned NumberFromEnvironment(const char* name, unsigned fallback) {
@@ -167,15 +168,18 @@ void Fuzz(const std::vector<TBytes>& samples, const TFuzzedReader& read) {
   }
   const unsigned seed = NumberFromEnvironment("FUZZ_SEED", 1);
   const unsigned count = NumberFromEnvironment("FUZZ_INPUTS", kDefaultInputs);
+  const ULONGLONG end = ::GetTickCount64() + 1000ULL * NumberFromEnvironment("FUZZ_SECONDS", kForever);
   TMutator mutator(seed);
   TBytes input;
   const TLastWords lastWords(input);
-  for (unsigned index = 0; index < count; ++index) {
+  unsigned index = 0;
+  for (; index < count && ::GetTickCount64() < end; ++index) {
     input = mutator.Mutate(samples[index % samples.size()]);
     TLastWords::NoteProgress();
     const std::string fault = FaultOf(input, read);
     ASSERT_EQ(fault, "") << "Input " << index << " of seed " << seed << " is in " << Keep(input);
   }
+  std::printf("%u inputs\n", index);
 }
 
 }  // namespace tamsenvue

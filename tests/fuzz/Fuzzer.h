@@ -1,7 +1,7 @@
 // Feeds damaged copies of valid inputs to a reader, on a heap that notices misuse.
 //
-// FUZZ_INPUTS is the number of inputs for each reader, and FUZZ_SEED chooses them. An input that fails is kept as
-// "fuzz-<test>.bin" in the current folder.
+// FUZZ_INPUTS is the number of inputs for each reader, FUZZ_SECONDS the most time for each, and FUZZ_SEED chooses
+// them. Each reader prints how many it took. An input that fails is kept as "fuzz-<test>.bin" in the current folder.
 #pragma once
 
 #include <functional>

@@ -128,11 +128,11 @@ TEST(Fuzzer, CatchesPlantedFaults) {
 
 TEST(Readers, TraceRecords) {
   Fuzz({BytesOf("text \xC7\xD1\x83||12|Function|C:\\a.cpp")}, [](TMemoryStream& input) {
-    TBytes bytes = input.GetBytes();
-    const COPYDATASTRUCT block{0, static_cast<DWORD>(bytes.size()), bytes.data()};
+    const TBytes bytes = input.GetBytes();
+    const std::string_view record = RecordOf(bytes.data(), bytes.size());
     for (const unsigned codePage : {932, 949, 1252}) {
-      ToWide(SplitRecord(RecordOf(&block), codePage).SourcePath, codePage);
-      BarsToTabs(RecordOf(&block), codePage);
+      ToWide(SplitRecord(record, codePage).SourcePath, codePage);
+      BarsToTabs(record, codePage);
     }
   });
 }
