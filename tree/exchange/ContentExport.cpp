@@ -25,7 +25,10 @@ char ListSeparator() {
 
 TExportTable::TExportTable(TCustomStringTree& tree, TStringTreeTextSourceType source) : FTree(tree) {
   tree.GetRenderStartValues(source, FFirstNode, FGetNext);
-  ForEachRow([this](const TRow& row) { FGreatestLevel = std::max(FGreatestLevel, row.Level); });
+  ForEachRow([this](const TRow& row) {
+    FGreatestLevel = std::max(FGreatestLevel, row.Level);
+    ++FRowCount;
+  });
 
   if (!HasCaptions()) {
     FColumns.push_back(NoColumn);
@@ -36,8 +39,9 @@ TExportTable::TExportTable(TCustomStringTree& tree, TStringTreeTextSourceType so
 }
 
 void TExportTable::ForEachRow(const std::function<void(const TRow& row)>& visit) const {
+  std::size_t index = 0;
   for (TTreeNode* node = FFirstNode; node != nullptr; node = FGetNext(node)) {
-    visit({node, FTree.GetNodeLevel(node)});
+    visit({node, FTree.GetNodeLevel(node), index++});
   }
 }
 

@@ -22,6 +22,8 @@ class TExportTable {
   struct TRow {
     TTreeNode* Node;
     int Level;
+    // From 0, in the order of the walk.
+    std::size_t Index;
   };
 
   TExportTable(TCustomStringTree& tree, TStringTreeTextSourceType source);
@@ -29,6 +31,7 @@ class TExportTable {
   TCustomStringTree& GetTree() const { return FTree; }
   void ForEachRow(const std::function<void(const TRow& row)>& visit) const;
   int GetGreatestLevel() const { return FGreatestLevel; }
+  std::size_t GetRowCount() const { return FRowCount; }
   // In display order; just NoColumn for a tree without columns.
   std::span<const TColumnIndex> GetColumns() const { return FColumns; }
   bool HasCaptions() const;
@@ -45,7 +48,18 @@ class TExportTable {
   TGetNextNodeProc FGetNext;
   std::vector<TColumnIndex> FColumns;
   int FGreatestLevel = 0;
+  std::size_t FRowCount = 0;
 };
+
+// Once the first row is written (from `rowStart` to the end), makes room for as many more rows of its size. A large
+// export then fills one buffer, instead of touching new memory and copying the old at each doubling.
+template <class String>
+void ReserveForRows(String& out, std::size_t rowStart, const TExportTable::TRow& row, const TExportTable& table) {
+  if (row.Index == 0) {
+    const std::size_t rowSize = out.size() - rowStart;
+    out.reserve(out.size() + rowSize * (table.GetRowCount() - 1) + rowSize * table.GetRowCount() / 8);
+  }
+}
 
 AnsiString ExportText(const TExportTable& table, char separator);
 WideString ExportUnicode(const TExportTable& table, wchar_t separator);

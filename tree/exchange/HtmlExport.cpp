@@ -58,11 +58,13 @@ class THtmlWriter {
       WriteCaptions();
     }
     FTable.ForEachRow([&](const TExportTable::TRow& row) {
+      const std::size_t rowStart = FOut.size();
       WriteLine(" <tr class=\"default\">");
       for (const TColumnIndex column : FTable.GetColumns()) {
         WriteCell(row, column);
       }
       WriteLine(" </tr>");
+      ReserveForRows(FOut, rowStart, row, FTable);
     });
     return std::move(FOut) + "</table>";
   }

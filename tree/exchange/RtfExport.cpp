@@ -31,13 +31,15 @@ class TRtfWriter {
       WriteCaptions();
     }
     FTable.ForEachRow([&](const TExportTable::TRow& row) {
+      const std::size_t rowStart = FBody.size();
       for (const TColumnIndex column : FTable.GetColumns()) {
         WriteCell(row, column);
       }
       FBody += "\\row";
+      ReserveForRows(FBody, rowStart, row, FTable);
     });
-    // The head lists the fonts and colours, so it is made last.
-    return MakeHead() + std::move(FBody) + "\\pard\\par}";
+    // The head lists the fonts and colours, so it is made last, and put before the body in the room reserved.
+    return std::move(FBody.insert(0, MakeHead())) + "\\pard\\par}";
   }
 
  private:

@@ -38,6 +38,7 @@ std::basic_string<Char> ExportLines(const TExportTable& table, Char separator, a
   }
 
   table.ForEachRow([&](const TExportTable::TRow& row) {
+    const std::size_t rowStart = out.size();
     for (const TColumnIndex column : columns) {
       const bool indented = table.IsMainColumn(column);
       out.append(indented ? row.Level : 0, separator);
@@ -50,6 +51,7 @@ std::basic_string<Char> ExportLines(const TExportTable& table, Char separator, a
       }
     }
     endLine();
+    ReserveForRows(out, rowStart, row, table);
   });
   return out;
 }
