@@ -138,6 +138,14 @@ TEST_F(TreePaint, DrawsExpandButtons) {
   EXPECT_EQ(Pixels({4, 0, 13, 1}), (TPicturePixels{"........."}));
 }
 
+TEST_F(TreePaint, FillsAWindowBelowTheRowsAndAWindowThatStartsInsideARow) {
+  Enable(toFullRowSelect);
+  Tree->SetRootNodeCount(2);
+  Tree->SetSelected(Row(1), true);
+  EXPECT_EQ(Pixels({0, 50, 3, 52}), (TPicturePixels{"...", "..."}));
+  EXPECT_EQ(Pixels({0, 34, 3, 38}), (TPicturePixels{"BBB", "BBB", "...", "..."}));
+}
+
 TEST_F(TreePaint, DrawsGridAndColumnColorsDownToTheBottom) {
   Enable(toShowHorzGridLines, toShowVertGridLines, toFullVertGridLines);
   Tree->SetDefaultNodeHeight(2);

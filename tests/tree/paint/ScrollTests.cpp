@@ -211,5 +211,37 @@ TEST_F(TreeRectangles, InvalidateJustWhatIsAsked) {
   EXPECT_EQ(painted, std::vector{Row(2)});
 }
 
+// The model asks for these repaints; the rows are 18 pixels high and the client area is 200 x 100.
+TEST_F(TreeRectangles, RepaintWhatTheModelChanged) {
+  Tree->GetScrollBarOptions().SetScrollBars(ssNone);
+  Tree->SetRootNodeCount(4);
+  Tree->SetChildCount(Row(2), 1);
+  Tree->SetCheckType(Row(1), ctCheckBox);
+  TakeUpdateRect();
+  const TRect secondRow(0, 18, 200, 36);
+  const auto expectRepaint = [&](const TRect& area, const std::function<void()>& change) {
+    change();
+    EXPECT_EQ(TakeUpdateRect(), area);
+  };
+  expectRepaint(secondRow, [&] { Tree->SetCheckState(Row(1), csCheckedNormal); });
+  expectRepaint(secondRow, [&] { Tree->SetSelected(Row(1), true); });
+  expectRepaint(secondRow, [&] { Tree->SetMultiline(Row(1), true); });
+  expectRepaint(secondRow, [&] { Tree->SetText(Row(1), 0, L"new"); });
+  expectRepaint(secondRow, [&] { Tree->SetFocusedNode(Row(1)); });
+  expectRepaint(TRect(0, 18, 200, 54), [&] { Tree->SetFocusedNode(Row(2)); });
+  expectRepaint(secondRow, [&] { Tree->SetDisabled(Row(1), true); });
+  expectRepaint(TRect(0, 36, 200, 100), [&] { Tree->SetExpanded(Row(2), true); });
+  expectRepaint(TRect(0, 36, 200, 100), [&] { Tree->SetNodeHeight(Row(2), 30); });
+  Tree->SetSelected(Row(3), true);
+  TakeUpdateRect();
+  // A deleted selected child repaints from its parent down, a deleted top-level node all rows.
+  expectRepaint(TRect(0, 36, 200, 100), [&] { Tree->DeleteNode(Row(3)); });
+  expectRepaint(TRect(0, 0, 200, 100), [&] { Tree->DeleteNode(Row(0)); });
+  // Inside a bracket nothing is asked for until its end, which repaints everything.
+  Tree->BeginUpdate();
+  expectRepaint(TRect(), [&] { Tree->SetDisabled(Row(0), false); });
+  expectRepaint(TRect(0, 0, 200, 100), [&] { Tree->EndUpdate(); });
+}
+
 }  // namespace
 }  // namespace tamsenvue
