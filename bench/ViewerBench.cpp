@@ -30,7 +30,7 @@ class TListUnderTest {
   void Add(int count) {
     const COPYDATASTRUCT block{0, kRecord.size() + 1, const_cast<char*>(kRecord.data())};
     for (int record = 0; record < count; ++record) {
-      FQueue.emplace_back(RecordOf(&block));
+      FQueue.emplace_back(RecordOf(block.lpData, block.cbData));
     }
     FList->AddRecords(FQueue);
   }
