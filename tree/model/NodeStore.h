@@ -104,6 +104,7 @@ class TNodeWatch {
 
   // Null once the node is gone.
   TTreeNode* Get() const { return FNode; }
+  void Set(TTreeNode* node) { FNode = node; }
   bool IsGone() const { return FNode == nullptr; }
   // Takes a state from the node, if that is still there.
   void Exclude(TTreeNodeState state) const {

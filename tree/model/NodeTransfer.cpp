@@ -26,19 +26,20 @@ void TNodeTransfer::Move() {
   if (!HasWork() || (FSource == FTarget && !childrenGoBeside) || FSourceTree.HasOption(toReadOnly)) {
     return;
   }
+  const TNodeWatch source(*FSourceTree.FStore, FSource);
+  const TNodeWatch target(*FTargetTree.FStore, FTarget);
   if (FTarget->Has(vsInitialized)) {
     FTargetTree.EnsureChildren(FTarget);
   } else {
     FTargetTree.InitNode(FTarget);
   }
 
-  const TNodeWatch source(*FSourceTree.FStore, FSource);
-  const TNodeWatch target(*FTargetTree.FStore, FTarget);
-  if (FSourceTree.DoNodeMoving(FSource, NullForRoot(FTarget)) && !source.IsGone() && !target.IsGone()) {
+  if (!source.IsGone() && !target.IsGone() && FSourceTree.DoNodeMoving(FSource, NullForRoot(FTarget)) &&
+      !source.IsGone() && !target.IsGone()) {
     if (&FTargetTree == &FSourceTree) {
-      Relink();
+      Relink(source, target);
     } else {
-      MoveToOtherTree();
+      MoveToOtherTree(source, target);
     }
     FSourceTree.RefreshRows();
   }
@@ -49,10 +50,16 @@ TTreeNode* TNodeTransfer::Copy() {
   if (!HasWork() || FTargetTree.HasOption(toReadOnly)) {
     return nullptr;
   }
-  TTreeNode* copy = nullptr;
-  Rebuild([&](TTreeNode* node) {
-    copy = FSourceTree.DoNodeCopying(node, FTarget) ? node : nullptr;
-    if (copy != nullptr) {
+  TNodeWatch copy(*FTargetTree.FStore, nullptr);
+  const TNodeWatch source(*FSourceTree.FStore, FSource);
+  const TNodeWatch target(*FTargetTree.FStore, FTarget);
+  Rebuild(target, [&](TTreeNode* node) {
+    copy.Set(node);
+    const bool allowed = FSourceTree.DoNodeCopying(node, FTarget);
+    if (copy.IsGone()) {
+      return;
+    }
+    if (allowed) {
       FSourceTree.DoNodeCopied(node);
     } else {
       FTargetTree.DeleteNode(node);
@@ -61,15 +68,15 @@ TTreeNode* TNodeTransfer::Copy() {
 
   // A tree is not told when another one frees a node, so it must not keep that for a later event.
   const bool mayDangle = &FTargetTree != &FSourceTree && FTargetTree.FNotifier->IsDeferring();
-  FTargetTree.StructureChange(FChildrenOnly || mayDangle ? nullptr : FSource, crNodeCopied);
-  return FChildrenOnly ? FTarget : copy;
+  FTargetTree.StructureChange(FChildrenOnly || mayDangle ? nullptr : source.Get(), crNodeCopied);
+  return FChildrenOnly ? target.Get() : copy.Get();
 }
 
 bool TNodeTransfer::HasWork() const {
   return FMode != amNoWhere && FSource != nullptr && !FSource->IsRoot();
 }
 
-void TNodeTransfer::Relink() {
+void TNodeTransfer::Relink(const TNodeWatch& source, const TNodeWatch& target) {
   if (IsDescendant(FTarget, FSource)) {
     RaiseTreeError(TTreeErrorCode::WrongMoveTarget);
   }
@@ -77,7 +84,10 @@ void TNodeTransfer::Relink() {
     RelinkNode(FSource);
     return;
   }
-  for (std::uint32_t left = FSource->ChildCount; left > 0 && FSource->ChildCount > 0; --left) {
+  for (std::uint32_t left = FSource->ChildCount; left > 0 && !source.IsGone() && !target.IsGone(); --left) {
+    if (FSource->ChildCount == 0) {
+      break;
+    }
     RelinkNode(FMode == amAddChildFirst ? FSource->LastChild : FSource->FirstChild);
   }
 }
@@ -88,10 +98,9 @@ void TNodeTransfer::RelinkNode(TTreeNode* node) {
   FSourceTree.DoNodeMoved(node);
 }
 
-void TNodeTransfer::MoveToOtherTree() {
-  const TNodeWatch source(*FSourceTree.FStore, FSource);
-  Rebuild([this](TTreeNode* node) { FSourceTree.DoNodeMoved(node); });
-  if (source.IsGone()) {
+void TNodeTransfer::MoveToOtherTree(const TNodeWatch& source, const TNodeWatch& target) {
+  const bool complete = Rebuild(target, [this](TTreeNode* node) { FSourceTree.DoNodeMoved(node); });
+  if (!complete || source.IsGone()) {
     return;
   }
   const auto update = UpdateScope(FSourceTree);
@@ -102,7 +111,7 @@ void TNodeTransfer::MoveToOtherTree() {
   }
 }
 
-void TNodeTransfer::Rebuild(const std::function<void(TTreeNode*)>& arrived) {
+bool TNodeTransfer::Rebuild(const TNodeWatch& target, const std::function<void(TTreeNode*)>& arrived) {
   TMemoryStream stream;
   if (FChildrenOnly) {
     for (TTreeNode* child = FSource->FirstChild; child != nullptr; child = child->NextSibling) {
@@ -115,11 +124,15 @@ void TNodeTransfer::Rebuild(const std::function<void(TTreeNode*)>& arrived) {
   const auto update = UpdateScope(FTargetTree);
   stream.SetPosition(0);
   while (stream.GetRemaining() > 0) {
+    if (target.IsGone()) {
+      return false;
+    }
     TTreeNode* node = FTargetTree.MakeNewNode();
     FSourceTree.InternalConnectNode(node, FTarget, FTargetTree, FMode);
     FTargetTree.InternalAddFromStream(stream, kTreeStreamVersion, node);
     arrived(node);
   }
+  return true;
 }
 
 }  // namespace tamsenvue

@@ -6,7 +6,11 @@
 
 namespace tamsenvue {
 
-// One move or copy of a node, or of its children, within its tree or into another one.
+class TNodeWatch;
+
+// One move or copy of a node, or of its children, within its tree or into another one. A handler of the events on the
+// way may delete the source, the target or the node in hand: what is gone is left alone, and a move into another tree
+// that cannot bring all its nodes there keeps its source.
 class TNodeTransfer {
  public:
   TNodeTransfer(TBaseTree& sourceTree, TTreeNode* source, TTreeNode* target, TTreeNodeAttachMode mode,
@@ -18,11 +22,12 @@ class TNodeTransfer {
 
  private:
   bool HasWork() const;
-  void Relink();
+  void Relink(const TNodeWatch& source, const TNodeWatch& target);
   void RelinkNode(TTreeNode* node);
-  void MoveToOtherTree();
-  // Builds the nodes anew at the target, and calls `arrived` for each one at the top of what was transferred.
-  void Rebuild(const std::function<void(TTreeNode*)>& arrived);
+  void MoveToOtherTree(const TNodeWatch& source, const TNodeWatch& target);
+  // Builds the nodes anew at the target, and calls `arrived` for each one at the top of what was transferred. False
+  // when the target went before all of them were there.
+  bool Rebuild(const TNodeWatch& target, const std::function<void(TTreeNode*)>& arrived);
 
   TBaseTree& FSourceTree;
   TTreeNode* FSource;

@@ -255,6 +255,82 @@ TEST_F(TreeStructure, CopiesUnlessRefused) {
   EXPECT_EQ(Tree.Outline(), "a(bcx)d(cb)");
 }
 
+// Each handler deletes a node that the transfer still has in hand: the source, the target, or the node just moved or
+// copied. The transfer leaves what is gone alone; a move into another tree that cannot finish keeps its source.
+TEST_F(TreeStructure, ATransferSurvivesAHandlerThatDeletesItsNodes) {
+  const auto other = MakeOwned<TLetterTree>(nullptr);
+  const auto deleteFrom = [](TLetterTree& tree, char letter) {
+    return [&tree, letter](TBaseTree*, TTreeNode*) { tree.DeleteNode(tree[letter]); };
+  };
+  // The events come from the source tree, also for a node in another one.
+  const auto deleteInHand = [](TBaseTree*, TTreeNode* node) { TreeFromNode(node)->DeleteNode(node); };
+  enum TEvent { Moved, Copied, Copying, Refused };
+  const struct {
+    const char* Name;
+    TEvent Event;
+    bool IntoOther;
+    bool ChildrenOnly;
+    TTreeChangeEvent Handler;
+    const char* Outline;
+    const char* OtherOutline;
+    char Result;
+  } cases[] = {
+      {"moved children lose their target", Moved, false, true, deleteFrom(Tree, 'x'), "a(cd)", "yz", 0},
+      {"moved children lose their source", Moved, false, true, deleteFrom(Tree, 'a'), "x(b)", "yz", 0},
+      {"children moved out lose their target", Moved, true, true, deleteFrom(*other, 'y'), "a(bcd)x", "z", 0},
+      {"children moved out lose their source", Moved, true, true, deleteFrom(Tree, 'a'), "x", "y(bcd)z", 0},
+      {"copied children lose their target", Copied, false, true, deleteFrom(Tree, 'x'), "a(bcd)", "yz", '-'},
+      {"copied children lose their source", Copied, false, true, deleteFrom(Tree, 'a'), "x(bcd)", "yz", 'x'},
+      {"a copy is deleted as it arrives", Copied, false, false, deleteInHand, "a(bcd)x", "yz", '-'},
+      {"a copy is deleted while it is asked for", Copying, false, false, deleteInHand, "a(bcd)x", "yz", '-'},
+      {"a refused copy is deleted", Refused, false, false, deleteInHand, "a(bcd)x", "yz", '-'},
+      {"children copied out lose their target", Copied, true, true, deleteFrom(*other, 'y'), "a(bcd)x", "z", '-'},
+      {"a copy that went out is deleted", Copied, true, false, deleteInHand, "a(bcd)x", "yz", '-'},
+  };
+  for (const auto& c : cases) {
+    Tree.Build("a(bcd)x");
+    other->Build("yz");
+    TLetterTree& target = c.IntoOther ? *other : Tree;
+    std::string events;
+    const auto seen = [&](TTreeNode* node) { events += node == nullptr || target.IsLiveNode(node) ? '.' : '!'; };
+    Tree.OnNodeMoved = c.Event == Moved ? c.Handler : nullptr;
+    Tree.OnNodeCopied = [&](TBaseTree* tree, TTreeNode* node) {
+      seen(node);
+      if (c.Event == Copied) {
+        c.Handler(tree, node);
+      }
+    };
+    Tree.OnNodeCopying = [&](TBaseTree* tree, TTreeNode* node, TTreeNode*, bool& allowed) {
+      if (c.Event == Copying || c.Event == Refused) {
+        c.Handler(tree, node);
+        allowed = c.Event == Copying;
+      }
+    };
+    Tree.OnStructureChange = [&](TBaseTree*, TTreeNode* node, TChangeReason) {
+      events += node == nullptr || Tree.IsLiveNode(node) || other->IsLiveNode(node) ? '.' : '!';
+    };
+    other->OnStructureChange = Tree.OnStructureChange;
+
+    TTreeNode* to = target[c.IntoOther ? 'y' : 'x'];
+    const auto mode = c.ChildrenOnly ? amAddChildLast : amInsertAfter;
+    char result = 0;
+    if (c.Event == Moved) {
+      Tree.MoveTo(Tree['a'], to, mode, c.ChildrenOnly);
+    } else {
+      TTreeNode* copy = Tree.CopyTo(Tree['a'], to, mode, c.ChildrenOnly);
+      result = target.IsLiveNode(copy) ? target.Letter(copy) : copy == nullptr ? '-' : '!';
+    }
+    EXPECT_EQ(Tree.Outline(), c.Outline) << c.Name;
+    EXPECT_EQ(other->Outline(), c.OtherOutline) << c.Name;
+    EXPECT_EQ(result, c.Result) << c.Name;
+    EXPECT_EQ(events.find('!'), std::string::npos) << c.Name << ": an event was given a freed node";
+    EXPECT_TRUE(IsConsistent(Tree)) << c.Name;
+    EXPECT_TRUE(IsConsistent(*other)) << c.Name;
+    Tree.OnStructureChange = nullptr;
+    other->OnStructureChange = nullptr;
+  }
+}
+
 TEST_F(TreeStructure, SortsStablyInBothDirections) {
   Tree.OnCompareNodes = [this](TBaseTree*, TTreeNode* first, TTreeNode* second, TColumnIndex, int& result) {
     result = std::tolower(Tree.Letter(first)) - std::tolower(Tree.Letter(second));
