@@ -1,6 +1,7 @@
 // The record that a tree keeps for each of its nodes.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 
 #include "framework/core/Set.h"
@@ -25,6 +26,45 @@ using TTreeNodeInitStates = TSet<TTreeNodeInitState>;
 
 // Where a node goes, seen from another one.
 DECLARE_ENUM(TTreeNodeAttachMode, amNoWhere, amInsertBefore, amInsertAfter, amAddChildFirst, amAddChildLast);
+
+// The states of one node. The worker thread that builds the position cache reads them while the GUI thread may change
+// states that the worker does not go by, so every access is atomic. Only the GUI thread writes, and a change is a plain
+// load and store, as fast as one without atomics.
+class TNodeStateWord {
+ public:
+  constexpr TNodeStateWord(TTreeNodeStates states) : FBits(states.ToBits()) {}
+  TNodeStateWord(const TNodeStateWord& other) : FBits(other.Load().ToBits()) {}
+  TNodeStateWord& operator=(const TNodeStateWord& other) { return *this = other.Load(); }
+  TNodeStateWord& operator=(TTreeNodeStates states) {
+    Store(states);
+    return *this;
+  }
+  operator TTreeNodeStates() const { return Load(); }
+
+  bool Has(TTreeNodeState state) const { return Load().Has(state); }
+  bool HasAny(TTreeNodeStates states) const { return Load().HasAny(states); }
+  bool HasAll(TTreeNodeStates states) const { return Load().HasAll(states); }
+  void Include(TTreeNodeState state) { Store(Load() + state); }
+  void Exclude(TTreeNodeState state) { Store(Load() - state); }
+  void Set(TTreeNodeState state, bool included) { included ? Include(state) : Exclude(state); }
+  TNodeStateWord& operator+=(TTreeNodeStates states) { return *this = Load() + states; }
+  TNodeStateWord& operator-=(TTreeNodeStates states) { return *this = Load() - states; }
+  TTreeNodeStates operator+(TTreeNodeStates states) const { return Load() + states; }
+  TTreeNodeStates operator-(TTreeNodeStates states) const { return Load() - states; }
+  TTreeNodeStates operator*(TTreeNodeStates states) const { return Load() * states; }
+  bool operator==(TTreeNodeStates states) const { return Load() == states; }
+
+ private:
+  using TBits = TTreeNodeStates::TStorage;
+  static_assert(std::atomic_ref<TBits>::is_always_lock_free);
+
+  TTreeNodeStates Load() const {
+    return TTreeNodeStates::FromBits(std::atomic_ref(FBits).load(std::memory_order_relaxed));
+  }
+  void Store(TTreeNodeStates states) { std::atomic_ref(FBits).store(states.ToBits(), std::memory_order_relaxed); }
+
+  mutable TBits FBits;
+};
 
 // The fixed fields of a node. In memory they are followed by the areas that tree classes reserve for themselves, and
 // then by the owner's data. Anyone may read them; links, counts, heights, vsVisible and vsExpanded are written only by
@@ -55,7 +95,7 @@ class TTreeNode {
   // NodeHeight and, while the node is expanded, the TotalHeight of each visible child.
   std::uint32_t TotalHeight = 0;
   std::uint16_t NodeHeight = 0;
-  TTreeNodeStates States{vsVisible};
+  TNodeStateWord States{{vsVisible}};
   // Where lines, button and images sit in the row; the tree's NodeAlignment says how to read it.
   std::uint8_t Align = kDefaultAlign;
   TCheckState CheckState = csUncheckedNormal;
