@@ -1,8 +1,10 @@
 #include "support/drawing/PixelEffects.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <optional>
+#include <vector>
 
 #include "framework/core/Numbers.h"
 #include "framework/graphics/Guards.h"
@@ -141,35 +143,62 @@ void CheckPixelFormat(const TBitmap& bitmap, std::wstring_view name) {
   }
 }
 
-// The runs of pixels that differ from the key, from top to bottom and from left to right.
-std::vector<TRect> FindRuns(TBitmap& bitmap, const TChannels& key) {
-  std::vector<TRect> runs;
+// The runs of pixels that differ from the key, from top to bottom and from left to right, in the form that GDI keeps a
+// region in: a scan line whose runs are those of the band just above it lengthens that band.
+std::vector<RECT> FindBands(TBitmap& bitmap, const TChannels& key) {
+  std::vector<RECT> bands;
+  std::size_t lastBand = 0;
   const int width = bitmap.GetWidth();
   const int pixelSize = PixelSize(bitmap);
   for (int y = 0; y < bitmap.GetHeight(); ++y) {
     const std::uint8_t* const row = bitmap.GetScanLine(y).data();
+    const std::size_t line = bands.size();
     int start = 0;
     for (int x = 0; x <= width; ++x) {
       if (x == width || HasChannels(row + x * pixelSize, key)) {
         if (start < x) {
-          runs.emplace_back(start, y, x, y + 1);
+          bands.push_back({start, y, x, y + 1});
         }
         start = x + 1;
       }
     }
+    const auto runs = std::span(bands).subspan(line);
+    const auto above = std::span(bands).subspan(lastBand, line - lastBand);
+    const auto sameRuns = [](const RECT& a, const RECT& b) { return a.left == b.left && a.right == b.right; };
+    if (!runs.empty() && !above.empty() && above.front().bottom == y && std::ranges::equal(runs, above, sameRuns)) {
+      std::ranges::for_each(above, [](RECT& band) { ++band.bottom; });
+      bands.resize(line);
+    } else if (!runs.empty()) {
+      lastBand = line;
+    }
   }
-  return runs;
+  return bands;
 }
 
-// Each union copies both of its operands, so adding the rectangles one by one would take quadratic time.
-TRegionHandle UniteRects(std::span<const TRect> rects) {
-  if (rects.size() <= 1) {
-    const TRect only = rects.empty() ? TRect() : rects.front();
-    return TRegionHandle(GdiCheck(::CreateRectRgnIndirect(&only)));
+// Uniting the bands one by one copies the region made so far each time, and so may ExtCreateRegion (Wine's unites one
+// rectangle after another): both take quadratic time. Uniting halves copies each band once a level; only chunks too
+// small for that to matter go to a record, which saves a region handle for each band.
+TRegionHandle UniteBands(std::span<const RECT> bands) {
+  constexpr std::size_t kChunk = 16;
+  if (bands.size() > kChunk) {
+    TRegionHandle region = UniteBands(bands.first(bands.size() / 2));
+    ::CombineRgn(region.get(), region.get(), UniteBands(bands.subspan(bands.size() / 2)).get(), RGN_OR);
+    return region;
   }
-  TRegionHandle region = UniteRects(rects.first(rects.size() / 2));
-  ::CombineRgn(region.get(), region.get(), UniteRects(rects.subspan(rects.size() / 2)).get(), RGN_OR);
-  return region;
+  if (bands.empty()) {
+    return TRegionHandle(GdiCheck(::CreateRectRgn(0, 0, 0, 0)));
+  }
+  RGNDATAHEADER header{sizeof header, RDH_RECTANGLES, static_cast<DWORD>(bands.size()),
+                       static_cast<DWORD>(bands.size_bytes()), bands.front()};
+  for (const RECT& band : bands) {
+    ::UnionRect(&header.rcBound, &header.rcBound, &band);
+  }
+  std::array<std::uint8_t, sizeof header + kChunk * sizeof(RECT)> data;
+  std::memcpy(data.data(), &header, sizeof header);
+  std::memcpy(data.data() + sizeof header, bands.data(), bands.size_bytes());
+  const auto* record = reinterpret_cast<const RGNDATA*>(data.data());
+  const auto size = static_cast<DWORD>(sizeof header + bands.size_bytes());
+  return TRegionHandle(GdiCheck(::ExtCreateRegion(nullptr, size, record)));
 }
 
 }  // namespace
@@ -261,7 +290,7 @@ void OdcBMPAlphaBlend(TBitmap& first, TBitmap& second, const TRect& area, TPoint
 
 TRegionHandle OdcBmpCreateRgn(const TBitmap& bitmap, TColor transparentColor) {
   if (bitmap.GetEmpty()) {
-    return UniteRects({});
+    return UniteBands({});
   }
   TBitmap copy;
   copy.Assign(&bitmap);
@@ -271,7 +300,7 @@ TRegionHandle OdcBmpCreateRgn(const TBitmap& bitmap, TColor transparentColor) {
     copy.SetPixelFormat(pf24bit);
     transparentColor = clWhite;
   }
-  return UniteRects(FindRuns(copy, ChannelsOf(transparentColor)));
+  return UniteBands(FindBands(copy, ChannelsOf(transparentColor)));
 }
 
 }  // namespace tamsenvue

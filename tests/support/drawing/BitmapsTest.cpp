@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "support/drawing/BitmapConversion.h"
 #include "support/drawing/BitmapDrawing.h"
 #include "support/drawing/PixelEffects.h"
@@ -165,6 +167,54 @@ TEST(PixelEffects, RegionIsThePixelsThatDifferInEveryFormat) {
     const auto picture = BlankPicture(4, 3);
     ::FillRgn(picture->GetCanvas().GetHandle(), region.get(), static_cast<HBRUSH>(::GetStockObject(BLACK_BRUSH)));
     EXPECT_EQ(RowsOf(*picture), (TRows{"#..#", "....", ".##."})) << EnumName(format);
+  }
+}
+
+// The region that uniting one pixel after another gives: what GDI itself makes of these pixels.
+TRegionHandle RegionOfPixels(TBitmap& bitmap, TColor transparent) {
+  TRegionHandle region(::CreateRectRgn(0, 0, 0, 0));
+  for (int y = 0; y < bitmap.GetHeight(); ++y) {
+    for (int x = 0; x < bitmap.GetWidth(); ++x) {
+      if (ColorToRGB(bitmap.GetCanvas().GetPixel(x, y)) != ColorToRGB(transparent)) {
+        const TRegionHandle pixel(::CreateRectRgn(x, y, x + 1, y + 1));
+        ::CombineRgn(region.get(), region.get(), pixel.get(), RGN_OR);
+      }
+    }
+  }
+  return region;
+}
+
+std::vector<std::uint8_t> DataOf(HRGN region) {
+  std::vector<std::uint8_t> data(::GetRegionData(region, 0, nullptr));
+  ::GetRegionData(region, static_cast<DWORD>(data.size()), reinterpret_cast<RGNDATA*>(data.data()));
+  return data;
+}
+
+// Rows that repeat, rows that differ in one run only, empty rows between equal ones, runs at both edges.
+TEST(PixelEffects, RegionHasTheRectanglesThatUnitingThePixelsGives) {
+  std::mt19937 random(7);
+  const TRows fixed{"r##rr#", "r##rr#", "rrrrrr", "r##rr#", "r##r##", "######", "######", "rrrrrr"};
+  std::vector<TRows> pictures{fixed, {"r"}, {"#"}, TRows(3, "rrr")};
+  for (int size = 1; size <= 24; size += 5) {
+    TRows rows(size, std::string(size + 3, 'r'));
+    for (std::string& row : rows) {
+      // Few colours and some copied rows, so that bands grow and split.
+      if (&row != rows.data() && random() % 3 == 0) {
+        row = (&row)[-1];
+        continue;
+      }
+      std::ranges::generate(row, [&] { return "r#w"[random() % 3]; });
+    }
+    pictures.push_back(rows);
+  }
+  for (const TRows& rows : pictures) {
+    for (const TPixelFormat format : {pf24bit, pf32bit}) {
+      const auto picture = PictureOf(rows, format);
+      const TRegionHandle region = OdcBmpCreateRgn(*picture, clRed);
+      const TRegionHandle expected = RegionOfPixels(*picture, clRed);
+      EXPECT_TRUE(::EqualRgn(region.get(), expected.get())) << rows.front();
+      EXPECT_EQ(DataOf(region.get()), DataOf(expected.get())) << rows.front();
+    }
   }
 }
 
