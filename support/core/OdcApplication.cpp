@@ -75,17 +75,23 @@ void OdcFreeApplication() {
   Instance = nullptr;
 }
 
-TOdcApplication::TOdcApplication(TComponent* owner)
-    : inherited(owner),
-      FIniCtrl(MakeOwned<TOdcIniCtrl>(nullptr)),
-      FCheckSize(SystemCheckSize()),
-      FFrequency(ReadCounter(::QueryPerformanceFrequency)) {
+// The mutex, the pool and the settings are made in this order, and freed in the opposite one.
+TOdcApplication::TOdcApplication(TComponent* owner) : inherited(owner), FCheckSize(SystemCheckSize()) {
   if (!IsDesigning() && !IsLibrary()) {
     DetectPrevInstance();
   }
+  FTimerPool = MakeOwned<TOdcTimerPool>(nullptr, kTimerPoolTick);
+  FIniCtrl = MakeOwned<TOdcIniCtrl>(nullptr);
+  FFrequency = ReadCounter(::QueryPerformanceFrequency);
 }
 
-TOdcApplication::~TOdcApplication() = default;
+TOdcApplication::~TOdcApplication() {
+  FIniCtrl.reset();
+  FBitmap.Assign(nullptr);
+  FBrushBitmap.Assign(nullptr);
+  FTimerPool.reset();
+  FMutex.reset();
+}
 
 void TOdcApplication::DetectPrevInstance() {
   const WideString name = UpperCase(ExtractFileName(ProgramFileName()));

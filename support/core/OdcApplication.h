@@ -126,14 +126,14 @@ class TOdcApplication : public TComponent {
   TOdcEditModes FEditMode{emInsert};
   bool FXPThemeSupport = true;
   bool FXPOdcOnly = false;
-  TOwned<TOdcTimerPool> FTimerPool = MakeOwned<TOdcTimerPool>(nullptr, kTimerPoolTick);
+  TOwned<TOdcTimerPool> FTimerPool;
   TBitmap FBitmap;
   TBitmap FBrushBitmap;
   TColor FBrushColor = clNone;
   TSize FCheckSize;
   TBitmap FCheckBitmap;
   TOdcLog FLog{*this};
-  std::int64_t FFrequency;
+  std::int64_t FFrequency = 0;
   std::int64_t FSTWStart = 0;
 };
 

@@ -17,6 +17,8 @@ TOwned<TTimer> MakeTimer(TOdcTimerInterval interval, bool enabled, const TNotify
   return timer;
 }
 
+constexpr UINT_PTR kPoolTimerId = 1;
+
 TOdcTimerInterval RoundUpToPoolTick(TOdcTimerInterval interval) {
   constexpr int kTick = TOdcApplication::kTimerPoolTick;
   return static_cast<TOdcTimerInterval>(std::clamp((interval + kTick - 1) / kTick, 1, UINT16_MAX / kTick) * kTick);
@@ -82,6 +84,7 @@ void TOdcTimerPool::Publish(TPropertyTable<TOdcTimerPool>& table) {
 
 void TOdcTimerPool::BeforeDestruction() {
   ClearTimers();
+  FHandle.reset();
   inherited::BeforeDestruction();
 }
 
@@ -140,11 +143,33 @@ int TOdcTimerPool::ActiveTimers() const {
 }
 
 void TOdcTimerPool::UpdateMainTimer(bool activate) {
-  FTicker.reset();
-  if (activate && !IsDesigning() && ActiveTimers() > 0) {
-    FTicker = MakeTimer(FMinInterval, true, [this](TObject*) { HandleTimers(); });
-    FCounter = 1;
+  if (IsDesigning()) {
+    return;
   }
+  if (!FHandle && activate) {
+    FHandle.emplace(TUtilityWindow::TMethod(this, &TOdcTimerPool::WndProc), L"TOdcTimerPool");
+  }
+  FActive = false;
+  if (FHandle) {
+    ::KillTimer(FHandle->GetHandle(), kPoolTimerId);
+  }
+  if (activate && ActiveTimers() > 0) {
+    if (::SetTimer(FHandle->GetHandle(), kPoolTimerId, FMinInterval, nullptr) == 0) {
+      throw EOutOfResources(L"Not enough timers available");
+    }
+    FCounter = 1;
+    FActive = true;
+  }
+}
+
+// What a handler raises goes to the application's handler, and the tick ends.
+bool TOdcTimerPool::WndProc(TMessage& message) {
+  if (message.Msg != WM_TIMER) {
+    return false;
+  }
+  HandleTimers();
+  message.Result = 0;
+  return true;
 }
 
 void TOdcTimerPool::HandleTimers() {

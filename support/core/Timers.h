@@ -53,7 +53,8 @@ class TOdcTimerItem : public TObject {
   TOdcTimerInterval FInterval = kDefaultInterval;
 };
 
-// Runs any number of timers on one Windows timer, whose interval is MinInterval. Each addition starts it anew.
+// Runs any number of timers on one Windows timer of a hidden window, whose interval is MinInterval. The window is made
+// when the first timer is added and lasts as long as the pool; each addition starts the Windows timer anew.
 class TOdcTimerPool : public TOdcCustomComponent {
   DECLARE_CLASS(TOdcTimerPool, TOdcCustomComponent);
 
@@ -78,7 +79,9 @@ class TOdcTimerPool : public TOdcCustomComponent {
   int ActiveTimers() const;
   bool HasTimerProc() const { return static_cast<bool>(OnTimer); }
   // Whether the Windows timer runs.
-  bool GetActive() const { return FTicker != nullptr; }
+  bool GetActive() const { return FActive; }
+  // The hidden window, or null before the first timer is added.
+  HWND GetHandle() const { return FHandle ? FHandle->GetHandle() : nullptr; }
 
   // One tick. Handlers may add and remove timers; a tick that arrives while they run is dropped.
   void HandleTimers();
@@ -93,10 +96,12 @@ class TOdcTimerPool : public TOdcCustomComponent {
   static constexpr TOdcTimerInterval kDefaultMinInterval = 1000;
 
   void UpdateMainTimer(bool activate);
+  bool WndProc(TMessage& message);
 
   TOdcTimerInterval FMinInterval;
   std::vector<TOwned<TOdcTimerItem>> FTimers;
-  TOwned<TTimer> FTicker;
+  std::optional<TUtilityWindow> FHandle;
+  bool FActive = false;
   std::uint64_t FCounter = 1;
   bool FBusy = false;
 };

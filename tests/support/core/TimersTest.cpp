@@ -26,6 +26,35 @@ TEST(TimerPool, TimersFireOnTheirTicksAlsoWhenAHandlerRemovesOne) {
   EXPECT_EQ(log, "ab.bc.b.c.");
 }
 
+// One hidden window carries the pool's one Windows timer; it is made by the first addition and lasts as long as the
+// pool.
+TEST(TimerPool, TicksComeThroughOneHiddenWindowThatLastsAsLongAsThePool) {
+  auto pool = MakeOwned<TOdcTimerPool>(nullptr, 50);
+  EXPECT_EQ(pool->GetHandle(), nullptr);
+  int fired = 0;
+  pool->AddTimer(1, 50, [&](TObject*) {
+    ++fired;
+    // A nested tick, as when a handler pumps messages, is dropped.
+    ::SendMessageW(pool->GetHandle(), WM_TIMER, 1, 0);
+  });
+  const HWND window = pool->GetHandle();
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(pool->GetActive());
+  EXPECT_EQ(::SendMessageW(window, WM_TIMER, 1, 0), 0);
+  EXPECT_EQ(fired, 1);
+  EXPECT_TRUE(PumpUntil([&] { return fired >= 3; }));
+
+  pool->RemoveTimer(1);
+  EXPECT_FALSE(pool->GetActive());
+  EXPECT_EQ(pool->GetHandle(), window);
+  EXPECT_FALSE(::KillTimer(window, 1));
+  pool->AddTimer(2, 50, nullptr);
+  EXPECT_EQ(pool->GetHandle(), window);
+  EXPECT_TRUE(::KillTimer(window, 1));
+  pool.reset();
+  EXPECT_FALSE(::IsWindow(window));
+}
+
 TEST(OdcTimer, MayBeFreedByItsHandlerOnThePoolAndOffIt) {
   for (const bool global : {false, true}) {
     TOwned<TOdcTimer> timer;
