@@ -346,8 +346,12 @@ void TWinControl::WMWindowPosChanged(TMessage& message) {
 void TWinControl::BringToFront() {
   inherited::BringToFront();
   if (FHandle != nullptr) {
-    ::SetWindowPos(FHandle, HWND_TOP, 0, 0, 0, 0, kStayPut);
+    SetZOrder(HWND_TOP);
   }
+}
+
+void TWinControl::SetZOrder(HWND after) {
+  ::SetWindowPos(GetHandle(), after, 0, 0, 0, 0, kStayPut);
 }
 
 void TWinControl::ChangeScale(int multiplier, int divisor) {

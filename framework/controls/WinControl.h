@@ -145,6 +145,8 @@ class TWinControl : public TControl {
   virtual void DestroyWnd();
   // Shows or hides the windows of this control and its children, as Visible and the parent say.
   void UpdateShowing();
+  // Moves the window behind `after` (or to HWND_TOP, HWND_TOPMOST, HWND_NOTOPMOST), and neither moves nor sizes it.
+  void SetZOrder(HWND after);
   // Whether the control can be showing without a parent.
   virtual bool IsTopLevel() const { return false; }
 

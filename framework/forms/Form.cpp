@@ -11,7 +11,6 @@ namespace tamsenvue {
 namespace {
 
 constexpr TSize kDefaultSize(320, 240);
-constexpr UINT kStayPut = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
 
 // Disables the thread's visible windows, but one, until the end of the scope.
 auto DisableOtherWindows(HWND spared) {
@@ -196,7 +195,7 @@ void TCustomForm::SetFormStyle(TFormStyle value) {
   if (IsMDIStyle(old) || IsMDIStyle(value)) {
     RecreateWnd();
   } else {
-    ::SetWindowPos(GetHandle(), value == fsStayOnTop ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0, kStayPut);
+    SetZOrder(value == fsStayOnTop ? HWND_TOPMOST : HWND_NOTOPMOST);
   }
 }
 
