@@ -3,6 +3,7 @@
 
 #include "framework/core/Geometry.h"
 #include "framework/core/Text.h"
+#include "tools/send_trace/SendRecord.h"
 
 namespace {
 
@@ -45,9 +46,7 @@ int main() {
   ::Sleep(kSettleMs);
 
   for (const wchar_t* text : kRecords) {
-    std::string record = tamsenvue::ToAnsi(text);
-    COPYDATASTRUCT block{0, static_cast<DWORD>(record.size() + 1), record.data()};
-    ::SendMessageW(viewer, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&block));
+    SendRecord(viewer, tamsenvue::ToAnsi(text));
     ::Sleep(kPollMs);
   }
   ::Sleep(kSettleMs);

@@ -5,16 +5,7 @@
 #include <iostream>
 #include <string>
 
-#include "framework/core/Win32.h"
-
-namespace {
-
-void Send(HWND viewer, const std::string& record) {
-  COPYDATASTRUCT block{0, static_cast<DWORD>(record.size() + 1), const_cast<char*>(record.c_str())};
-  ::SendMessageA(viewer, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&block));
-}
-
-}  // namespace
+#include "tools/send_trace/SendRecord.h"
 
 int main(int argc, char** argv) {
   HWND viewer = ::FindWindowA("TFormTrace", nullptr);
@@ -23,9 +14,9 @@ int main(int argc, char** argv) {
     return 1;
   }
   for (int index = 1; index < argc; ++index) {
-    Send(viewer, argv[index]);
+    SendRecord(viewer, argv[index]);
   }
   for (std::string line; argc == 1 && std::getline(std::cin, line);) {
-    Send(viewer, line);
+    SendRecord(viewer, line);
   }
 }
