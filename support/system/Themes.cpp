@@ -1,7 +1,5 @@
 #include "support/system/Themes.h"
 
-#include "framework/system/Resources.h"
-
 namespace tamsenvue {
 
 TOdcXPStyles& OdcXPStyles() {
@@ -15,10 +13,8 @@ bool OdcXPThemesLoaded() {
 
 void OdcLoadXPStyles() {
   TOdcXPStyles& styles = OdcXPStyles();
-  styles.Module = LoadSystemLibrary(L"UxTheme.dll");
-#define TAMSENVUE_BIND_FUNCTION(name) styles.name = FindExport<decltype(styles.name)>(styles.Module.get(), #name);
-  TAMSENVUE_THEME_FUNCTIONS(TAMSENVUE_BIND_FUNCTION)
-#undef TAMSENVUE_BIND_FUNCTION
+  styles.Module = LoadThemeLibrary();
+  styles.Bind(styles.Module.get());
 }
 
 void OdcFreeXPStyles() {

@@ -4,56 +4,16 @@
 #include <optional>
 
 #include "framework/core/Geometry.h"
-#include "framework/core/Handle.h"
+#include "framework/system/ThemeLibrary.h"
 
 // clang-format off
-#include <uxtheme.h>
 #include <vssym32.h>
 // clang-format on
 
 namespace tamsenvue {
 
-#define TAMSENVUE_THEME_FUNCTIONS(X)       \
-  X(DrawThemeEdge)                         \
-  X(DrawThemeBackground)                   \
-  X(DrawThemeParentBackground)             \
-  X(DrawThemeText)                         \
-  X(DrawThemeIcon)                         \
-  X(OpenThemeData)                         \
-  X(CloseThemeData)                        \
-  X(IsThemeBackgroundPartiallyTransparent) \
-  X(GetThemeBackgroundContentRect)         \
-  X(SetWindowTheme)                        \
-  X(SetThemeAppProperties)                 \
-  X(IsThemePartDefined)                    \
-  X(GetThemeColor)                         \
-  X(GetThemeMetric)                        \
-  X(GetThemeString)                        \
-  X(GetThemeBool)                          \
-  X(GetThemeInt)                           \
-  X(GetThemeEnumValue)                     \
-  X(GetThemePosition)                      \
-  X(GetThemeFont)                          \
-  X(GetThemeRect)                          \
-  X(GetThemeFilename)                      \
-  X(GetThemeSysColor)                      \
-  X(GetThemeSysColorBrush)                 \
-  X(GetThemeSysBool)                       \
-  X(IsThemeActive)                         \
-  X(IsAppThemed)                           \
-  X(GetWindowTheme)                        \
-  X(EnableThemeDialogTexture)              \
-  X(IsThemeDialogTextureEnabled)           \
-  X(EnableTheming)                         \
-  X(GetCurrentThemeName)                   \
-  X(GetThemePartSize)
-
-// Each function is null while the library is not loaded, or lacks it.
-struct TOdcXPStyles {
-#define TAMSENVUE_DECLARE_FUNCTION(name) decltype(&::name) name = nullptr;
-  TAMSENVUE_THEME_FUNCTIONS(TAMSENVUE_DECLARE_FUNCTION)
-#undef TAMSENVUE_DECLARE_FUNCTION
-
+// The controls' binding of the library, made at start-up; each function is null while it is not loaded, or lacks it.
+struct TOdcXPStyles : TThemeApi {
   TModuleHandle Module;
 };
 

@@ -2,8 +2,6 @@
 
 #include <mutex>
 
-#include "framework/system/Resources.h"
-
 namespace tamsenvue {
 namespace {
 
@@ -15,9 +13,7 @@ struct TThemeLibrary {
 
   // Without a module, this clears the entry points.
   void Bind(TModuleHandle module) {
-#define TAMSENVUE_BIND_THEME_FUNCTION(name) Api.name = FindExport<decltype(Api.name)>(module.get(), #name);
-    TAMSENVUE_THEME_FUNCTIONS(TAMSENVUE_BIND_THEME_FUNCTION)
-#undef TAMSENVUE_BIND_THEME_FUNCTION
+    Api.Bind(module.get());
     Module = std::move(module);
   }
 };
@@ -38,7 +34,7 @@ bool InitThemeLibrary() {
   const std::scoped_lock lock(library.Lock);
   ++library.ReferenceCount;
   if (!library.Module) {
-    library.Bind(LoadSystemLibrary(L"uxtheme.dll"));
+    library.Bind(LoadThemeLibrary());
   }
   return library.Module != nullptr;
 }
