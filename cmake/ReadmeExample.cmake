@@ -1,0 +1,17 @@
+# cmake -DREADME=<file> -DEXAMPLE=<file> -P ReadmeExample.cmake
+# Fails when the program that the README shows between its example markers is not the one that the build compiles.
+file(READ ${README} readme)
+file(READ ${EXAMPLE} example)
+set(begin "<!-- tools/example/Main.cpp -->\n```cpp\n")
+string(FIND "${readme}" "${begin}" start)
+string(FIND "${readme}" "```\n<!-- end -->" end)
+if(start EQUAL -1 OR end EQUAL -1)
+  message(FATAL_ERROR "${README} lacks the example's markers")
+endif()
+string(LENGTH "${begin}" length)
+math(EXPR start "${start} + ${length}")
+math(EXPR length "${end} - ${start}")
+string(SUBSTRING "${readme}" ${start} ${length} shown)
+if(NOT shown STREQUAL example)
+  message(FATAL_ERROR "The example in ${README} differs from ${EXAMPLE}: copy the file into it")
+endif()
