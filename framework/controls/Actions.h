@@ -12,6 +12,7 @@ class TControl;
 class TControlActionLink;
 class TCustomImageList;
 
+// A command with an event that runs it and one that updates its state; controls link to it.
 class TBasicAction : public TComponent {
   DECLARE_CLASS(TBasicAction, TComponent);
 

@@ -99,6 +99,7 @@ class TCustomComboBox : public TWinControl {
   std::optional<TWindowHook> FEditHook;
 };
 
+// The combo box with its properties published, as a form names it.
 class TComboBox : public TCustomComboBox {
   DECLARE_CLASS(TComboBox, TCustomComboBox);
 

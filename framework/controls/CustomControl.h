@@ -49,6 +49,7 @@ class TGraphicControl : public TControl {
   TControlCanvas FCanvas{*this};
 };
 
+// A windowed control that paints itself on its canvas.
 class TCustomControl : public TWinControl {
   DECLARE_CLASS(TCustomControl, TWinControl);
 

@@ -55,6 +55,7 @@ class TCustomEdit : public TWinControl {
   bool FCreatingWindow = false;
 };
 
+// The edit with its properties published, as a form names it.
 class TEdit : public TCustomEdit {
   DECLARE_CLASS(TEdit, TCustomEdit);
 

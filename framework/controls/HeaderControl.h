@@ -12,6 +12,7 @@ DECLARE_QUALIFIED_ENUM(THeaderStyle, hsButtons, hsFlat);
 DECLARE_QUALIFIED_ENUM(THeaderSectionStyle, hsText, hsOwnerDraw);
 DECLARE_QUALIFIED_ENUM(TSectionTrackState, tsTrackBegin, tsTrackMove, tsTrackEnd);
 
+// One title of a header control: its text, width and alignment.
 class THeaderSection : public TCollectionItem {
   DECLARE_CLASS(THeaderSection, TCollectionItem);
 
@@ -45,6 +46,7 @@ class THeaderSection : public TCollectionItem {
   THeaderSectionStyle FStyle = THeaderSectionStyle::hsText;
 };
 
+// The titles of a header control, in their order.
 class THeaderSections : public TOwnedCollection {
   DECLARE_CLASS(THeaderSections, TOwnedCollection);
 
@@ -67,6 +69,7 @@ using TSectionTrackEvent =
 using TDrawSectionEvent =
     TEvent<void(THeaderControl* header, THeaderSection* section, const TRect& bounds, bool pressed)>;
 
+// The system's header control, its sections kept in a collection.
 class THeaderControl : public TWinControl {
   DECLARE_CLASS(THeaderControl, TWinControl);
 

@@ -147,6 +147,7 @@ class TCustomListBox : public TWinControl {
   DWORD FLastTypingTime = 0;
 };
 
+// The list box with its properties published, as a form names it.
 class TListBox : public TCustomListBox {
   DECLARE_CLASS(TListBox, TCustomListBox);
 

@@ -8,6 +8,7 @@
 
 namespace tamsenvue {
 
+// A key with its shift state, which runs a menu item.
 struct TShortCut {
   WORD Key = 0;
   TShiftState Shift;

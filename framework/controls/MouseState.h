@@ -7,6 +7,7 @@ namespace tamsenvue {
 
 class TControl;
 
+// Which control the mouse is over and which has captured it, for the whole thread.
 class TMouseState {
  public:
   // The windowless control for which its parent holds the capture.

@@ -89,6 +89,7 @@ class TCollection : public TPersistent {
   int FNextID = 0;
 };
 
+// A collection that names its owner, so that streaming finds its path.
 class TOwnedCollection : public TCollection {
   DECLARE_CLASS(TOwnedCollection, TCollection);
 

@@ -12,6 +12,7 @@
 
 namespace tamsenvue {
 
+// Owns one reference to a COM interface.
 template <class T>
 class TComPtr {
  public:

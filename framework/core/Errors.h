@@ -18,6 +18,7 @@
 
 namespace tamsenvue {
 
+// The base of the framework's errors: a message and a help context.
 class Exception : public std::exception {
  public:
   explicit Exception(WideString message, int helpContext = 0);

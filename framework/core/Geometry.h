@@ -7,6 +7,7 @@
 
 namespace tamsenvue {
 
+// A POINT with arithmetic.
 struct TPoint : POINT {
   constexpr TPoint() : POINT{0, 0} {}
   constexpr TPoint(int px, int py) : POINT{px, py} {}
@@ -24,6 +25,7 @@ struct TPoint : POINT {
   constexpr bool operator==(const TPoint& other) const { return x == other.x && y == other.y; }
 };
 
+// A SIZE with comparison.
 struct TSize : SIZE {
   constexpr TSize() : SIZE{0, 0} {}
   constexpr TSize(int width, int height) : SIZE{width, height} {}

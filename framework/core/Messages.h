@@ -7,6 +7,7 @@
 
 namespace tamsenvue {
 
+// One window message as the controls handle it; a handler writes its answer into Result.
 struct TMessage {
   UINT Msg = 0;
   WPARAM WParam = 0;

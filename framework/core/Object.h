@@ -103,6 +103,7 @@ T* Create(Args&&... args) {
   return object;
 }
 
+// Lets a unique_ptr free an object through its two-phase end.
 struct TObjectFreer {
   void operator()(TObject* object) const noexcept { object->Free(); }
 };

@@ -128,6 +128,7 @@ class TCustomForm : public TCustomControl {
   TWinControl* FEnteredControl = nullptr;
 };
 
+// The form with its properties published: the class of a form layout's root.
 class TForm : public TCustomForm {
   DECLARE_CLASS(TForm, TCustomForm);
 

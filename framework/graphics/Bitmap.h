@@ -16,6 +16,7 @@ int BitsPerPixel(TPixelFormat format);
 // The bytes of one DIB row, with its padding.
 std::size_t BytesPerScanLine(int width, int bitsPerPixel);
 
+// A device-dependent or 32-bit DIB bitmap with a canvas, read from and written as BMP.
 class TBitmap : public TGraphic {
   DECLARE_CLASS(TBitmap, TGraphic);
 

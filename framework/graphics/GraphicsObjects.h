@@ -14,6 +14,7 @@ namespace tamsenvue {
 
 class TBitmap;
 
+// The base of font, pen and brush: it owns the GDI object and reports changes.
 class TGraphicsObject : public TPersistent {
   DECLARE_CLASS(TGraphicsObject, TPersistent);
 
@@ -44,6 +45,7 @@ DECLARE_ENUM(TFontStyle, fsBold, fsItalic, fsUnderline, fsStrikeOut);
 using TFontStyles = TSet<TFontStyle>;
 DECLARE_ENUM(TFontPitch, fpDefault, fpVariable, fpFixed);
 
+// The settings from which a font's GDI object is made.
 struct TFontData {
   WideString Name = L"Tahoma";
   int Height = -11;
@@ -55,6 +57,7 @@ struct TFontData {
   bool operator==(const TFontData&) const = default;
 };
 
+// The font of a control or a canvas.
 class TFont : public TGraphicsObject {
   DECLARE_CLASS(TFont, TGraphicsObject);
 
@@ -96,6 +99,7 @@ class TFont : public TGraphicsObject {
 DECLARE_ENUM(TPenStyle, psSolid, psDash, psDot, psDashDot, psDashDotDot, psClear, psInsideFrame);
 DECLARE_ENUM(TPenMode, pmCopy, pmMask, pmNot, pmXor, pmNotXor);
 
+// The pen of a canvas.
 class TPen : public TGraphicsObject {
   DECLARE_CLASS(TPen, TGraphicsObject);
 
@@ -125,6 +129,7 @@ class TPen : public TGraphicsObject {
 
 DECLARE_ENUM(TBrushStyle, bsSolid, bsClear, bsHorizontal, bsVertical, bsFDiagonal, bsBDiagonal, bsCross, bsDiagCross);
 
+// The brush of a control or a canvas; a bitmap may be its pattern.
 class TBrush : public TGraphicsObject {
   DECLARE_CLASS(TBrush, TGraphicsObject);
 

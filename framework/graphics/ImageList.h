@@ -92,6 +92,7 @@ class TCustomImageList : public TComponent {
   std::vector<TChangeLink*> FLinks;
 };
 
+// The image list with its properties published, as a form names it.
 class TImageList : public TCustomImageList {
   DECLARE_CLASS(TImageList, TCustomImageList);
 

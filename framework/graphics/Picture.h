@@ -7,6 +7,7 @@
 
 namespace tamsenvue {
 
+// An icon, read from an ICO file or given as a handle.
 class TIcon : public TGraphic {
   DECLARE_CLASS(TIcon, TGraphic);
 

@@ -8,6 +8,7 @@ namespace tamsenvue {
 // fmCreate replaces an existing file. In every mode others may read the file but not write it.
 DECLARE_ENUM(TFileMode, fmCreate, fmOpenRead, fmOpenReadWrite);
 
+// A stream over a file.
 class TFileStream : public TStream {
  public:
   // Raises EFCreateError or EFOpenError.

@@ -33,6 +33,7 @@ struct TIdentifier {
   std::int64_t Value;
 };
 
+// One published property: its name, type, accessors and default.
 struct TPropertyInfo {
   bool IsOrdinal() const { return Kind <= pkSet; }
   bool IsStored(const TObject& object) const { return !Stored || Stored(object); }

@@ -16,6 +16,7 @@ DECLARE_ENUM(TSeekOrigin, soBeginning, soCurrent, soEnd);
 
 using TBytes = std::vector<std::uint8_t>;
 
+// A sequence of bytes with a position, read and written in blocks; a short read raises.
 class TStream {
  public:
   TStream() = default;
