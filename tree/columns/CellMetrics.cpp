@@ -2,14 +2,13 @@
 
 #include <algorithm>
 
+#include "framework/core/Numbers.h"
 #include "tree/BaseTree.h"
 #include "tree/columns/Header.h"
 #include "tree/model/NodeStore.h"
 
 namespace tamsenvue {
 namespace {
-
-constexpr int kGapAfterImage = 2;
 
 void ForgetHeight(TTreeNode& node) {
   if (node.States.HasAll({vsInitialized, vsMultiline})) {
@@ -20,12 +19,11 @@ void ForgetHeight(TTreeNode& node) {
 }  // namespace
 
 int TCellMetrics::GetIndentWidth(const TTreeNode* node) const {
-  return FTree.GetIndent() * (FTree.GetNodeLevel(node) + (FTree.HasOption(toShowRoot) ? 1 : 0));
+  return CheckedMul(FTree.GetIndent(), FTree.GetNodeLevel(node) + (FTree.HasOption(toShowRoot) ? 1 : 0));
 }
 
 int TCellMetrics::GetCheckWidth(const TTreeNode* node) const {
-  return FTree.ShowsCheckImages() && node->CheckType != ctNone ? FTree.GetCheckImages()->GetWidth() + kGapAfterImage
-                                                               : 0;
+  return FTree.ShowsCheckImages() && node->CheckType != ctNone ? FTree.GetCheckImages()->GetWidth() + kImageSpacing : 0;
 }
 
 int TCellMetrics::GetImageWidth(TTreeNode* node, TTreeImageKind kind, TColumnIndex column) const {
@@ -33,13 +31,14 @@ int TCellMetrics::GetImageWidth(TTreeNode* node, TTreeImageKind kind, TColumnInd
   if (images == nullptr) {
     return 0;
   }
-  const int width = images->GetWidth() + kGapAfterImage;
+  const int width = images->GetWidth() + kImageSpacing;
   return FTree.HasImage(node, kind, column) ? width : 0;
 }
 
 int TCellMetrics::GetTextOffset(TTreeNode* node, TColumnIndex column) const {
   const int lead = column == FTree.GetHeader().GetMainColumn() ? GetIndentWidth(node) + GetCheckWidth(node) : 0;
-  return lead + FTree.GetMargin() + GetImageWidth(node, ikNormal, column) + GetImageWidth(node, ikState, column);
+  return CheckedAdd(lead, FTree.GetMargin()) + GetImageWidth(node, ikNormal, column) +
+         GetImageWidth(node, ikState, column);
 }
 
 int TCellMetrics::GetMaxColumnWidth(TColumnIndex column) const {

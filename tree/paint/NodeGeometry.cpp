@@ -2,6 +2,7 @@
 
 #include "framework/core/Numbers.h"
 #include "tree/BaseTree.h"
+#include "tree/columns/CellMetrics.h"
 #include "tree/columns/Header.h"
 
 namespace tamsenvue {
@@ -51,9 +52,9 @@ TRect TNodeGeometry::GetDisplayRect(TTreeNode* node, TColumnIndex column, bool t
   const auto [bidiMode, alignment] = GetCellDirection(FTree, column);
   const bool leftToRight = bidiMode == bdLeftToRight;
   if (leftToRight) {
-    bounds.left += GetTextOffset(node, column);
+    bounds.left += TCellMetrics(FTree).GetTextOffset(node, column);
   } else {
-    bounds.right -= GetTextOffset(node, column);
+    bounds.right -= TCellMetrics(FTree).GetTextOffset(node, column);
   }
   if (textWidth <= bounds.Width()) {
     return AlignWithin(bounds, textWidth, alignment);
@@ -72,27 +73,8 @@ TRect TNodeGeometry::GetCellRect(TTreeNode* node, TColumnIndex column) const {
   return {left, top, right, top + node->NodeHeight};
 }
 
-int TNodeGeometry::GetTextOffset(TTreeNode* node, TColumnIndex column) const {
-  int offset = FTree.GetMargin();
-  if (column == FTree.GetHeader().GetMainColumn()) {
-    offset = CheckedAdd(offset, GetMainColumnOffset(node));
-  }
-  if (FTree.GetStateImages() != nullptr && FTree.HasImage(node, ikState, column)) {
-    offset += SpaceFor(FTree.GetStateImages());
-  }
-  if (FTree.GetImages() != nullptr && FTree.HasImage(node, ikNormal, column)) {
-    offset += SpaceFor(FTree.GetImages());
-  }
-  return offset;
-}
-
-int TNodeGeometry::GetMainColumnOffset(const TTreeNode* node) const {
-  const int levels = FTree.GetNodeLevel(node) + (FTree.HasOption(toShowRoot) ? 1 : 0);
-  const bool hasCheck = node->CheckType != ctNone && FTree.ShowsCheckImages();
-  return CheckedAdd(CheckedMul(FTree.GetIndent(), levels), hasCheck ? SpaceFor(FTree.GetCheckImages()) : 0);
-}
-
 int TNodeGeometry::GetMaxRightExtend() const {
+  const TCellMetrics metrics(FTree);
   const int imagesWidth = SpaceFor(FTree.GetStateImages()) + SpaceFor(FTree.GetImages());
   int widest = 0;
   int top = 0;
@@ -101,7 +83,8 @@ int TNodeGeometry::GetMaxRightExtend() const {
   while (node != nullptr) {
     FTree.EnsureInitialized(node);
     const int contentWidth = CheckedAdd(imagesWidth, FTree.DoGetNodeWidth(node, NoColumn, nullptr));
-    widest = std::max(widest, CheckedAdd(GetMainColumnOffset(node), contentWidth));
+    const int lead = CheckedAdd(metrics.GetIndentWidth(node), metrics.GetCheckWidth(node));
+    widest = std::max(widest, CheckedAdd(lead, contentWidth));
     top += node->NodeHeight;
     node = top <= FTree.GetHeight() ? FTree.GetNextVisible(node) : nullptr;
   }

@@ -15,10 +15,6 @@ class TNodeGeometry {
 
  private:
   TRect GetCellRect(TTreeNode* node, TColumnIndex column) const;
-  // From the cell's leading edge to its text.
-  int GetTextOffset(TTreeNode* node, TColumnIndex column) const;
-  // The indentation and the check image, which only the main column has.
-  int GetMainColumnOffset(const TTreeNode* node) const;
 
   TBaseTree& FTree;
 };
