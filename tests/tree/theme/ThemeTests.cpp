@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "framework/graphics/ImageList.h"
 #include "tests/common/Desktop.h"
 #include "tests/common/Pixels.h"
 #include "tree/theme/ThemeSrv.h"
@@ -85,6 +86,57 @@ TEST(ThemeServices, DrawsWithinTheClipAndResolvesColors) {
   EXPECT_EQ(services.ColorToRGB(clRed, &button), ColorToRGB(clRed));
   EXPECT_EQ(services.ColorToRGB(clBtnFace), static_cast<COLORREF>(clBtnFace));
   EXPECT_EQ(services.ColorToRGB(clBtnFace, &button), ColorToRGB(clBtnFace));
+}
+
+// Whether any pixel of the area differs from the fill.
+bool IsPainted(const TBitmap& bitmap, const TRect& area, TColor fill) {
+  for (int y = area.top; y < area.bottom; ++y) {
+    for (int x = area.left; x < area.right; ++x) {
+      if (PixelAt(bitmap, x, y) != ColorToRGB(fill)) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+TEST(ThemeServices, DrawsTextEdgesIconsAndParentBackgrounds) {
+  TThemeServices& services = ThemeServices();
+  ASSERT_TRUE(services.GetThemesEnabled());
+  const auto bitmap = FilledBitmap(60, 60, clFuchsia);
+  const HDC dc = bitmap->GetCanvas().GetHandle();
+  const auto button = services.GetElementDetails(tbPushButtonNormal);
+
+  // Only the given length of the text is drawn, inside its rectangle.
+  const std::wstring_view text = L"Wide text";
+  services.DrawText(dc, button, text.substr(0, 1), {0, 0, 60, 20}, DT_LEFT | DT_SINGLELINE, 0);
+  EXPECT_TRUE(IsPainted(*bitmap, {0, 0, 12, 20}, clFuchsia));
+  EXPECT_FALSE(IsPainted(*bitmap, {20, 0, 60, 60}, clFuchsia));
+
+  TRect content;
+  services.DrawEdge(dc, button, {0, 20, 30, 40}, EDGE_RAISED, BF_RECT | BF_ADJUST, &content);
+  EXPECT_TRUE(IsPainted(*bitmap, {0, 20, 30, 22}, clFuchsia));
+  EXPECT_LT(content.Width(), 30);
+
+  TImageList images(nullptr);
+  images.SetWidth(8);
+  images.SetHeight(8);
+  images.AddMasked(*FilledBitmap(8, 8, clBlue), clFuchsia);
+  services.DrawIcon(dc, button, {40, 40, 48, 48}, images.GetHandle(), 0);
+  EXPECT_EQ(PixelAt(*bitmap, 44, 44), ColorToRGB(clBlue));
+
+  // Only a partly transparent element lets the parent's background show, if asked so.
+  const TOwned<TForm> form = ShowTestForm();
+  form->SetColor(clLime);
+  const HWND child = AddControl<TCustomControl>(*form, {10, 10, 30, 30})->GetHandle();
+  const auto opaque = services.GetElementDetails(teEditTextNormal);
+  ASSERT_FALSE(services.HasTransparentParts(opaque));
+  ASSERT_TRUE(services.HasTransparentParts(button));
+  for (const auto* details : {&opaque, &button}) {
+    const auto behind = FilledBitmap(20, 20, clFuchsia);
+    services.DrawParentBackground(child, behind->GetCanvas().GetHandle(), details, true);
+    EXPECT_EQ(PixelAt(*behind, 5, 5), ColorToRGB(details == &button ? clLime : clFuchsia));
+  }
 }
 
 }  // namespace
