@@ -55,6 +55,17 @@ TEST(TimerPool, TicksComeThroughOneHiddenWindowThatLastsAsLongAsThePool) {
   EXPECT_FALSE(::IsWindow(window));
 }
 
+TEST(TimerPool, AHandlerThatRaisesIsReportedAndThePoolTicksOn) {
+  const TExceptionLog errors;
+  const auto pool = MakeOwned<TOdcTimerPool>(nullptr, 50);
+  pool->AddTimer(1, 50, [](TObject*) { throw Exception(L"tick"); });
+  for (int tick = 0; tick < 2; ++tick) {
+    ::SendMessageW(pool->GetHandle(), WM_TIMER, 1, 0);
+  }
+  EXPECT_EQ(errors.Messages, (std::vector<WideString>{L"tick", L"tick"}));
+  EXPECT_TRUE(pool->GetActive());
+}
+
 TEST(OdcTimer, MayBeFreedByItsHandlerOnThePoolAndOffIt) {
   for (const bool global : {false, true}) {
     TOwned<TOdcTimer> timer;
