@@ -113,7 +113,10 @@ void TOdcBaseEdit::ApplyChange(AnsiString text, bool overwrite, TEditOrigin orig
   }
   HandleReplaceText(target.Start, FModel.Copy(target));
   HandleInsertText(target.Start, text);
-  FModel.Replace(target, text, origin);
+  // Deleting nothing, and inserting nothing or too much, changes nothing to report.
+  if (!FModel.Replace(target, text, origin)) {
+    return;
+  }
 
   const int end = GetCaretPos();
   SetModified(true);

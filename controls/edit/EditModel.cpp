@@ -102,10 +102,13 @@ TEditRange TOdcEditModel::GetTarget(bool overwrite) const {
   return {start, end - start};
 }
 
-void TOdcEditModel::Replace(TEditRange range, std::string_view text, TEditOrigin origin) {
+bool TOdcEditModel::Replace(TEditRange range, std::string_view text, TEditOrigin origin) {
   range = Adjusted(range);
   if (FMaxLength > 0 && CountOf(text) > FMaxLength - (GetLength() - range.Length)) {
     text = {};
+  }
+  if (range.Length == 0 && text.empty()) {
+    return false;
   }
   TOdcUndoRecord step{range.Start, AnsiString(text), Copy(range), FSelection, FCaret};
   FText.replace(range.Start - 1, range.Length, step.Text);
@@ -113,13 +116,14 @@ void TOdcEditModel::Replace(TEditRange range, std::string_view text, TEditOrigin
 
   if (origin == TEditOrigin::Undo) {
     FRedoSteps.push_back(std::move(step));
-    return;
+    return true;
   }
   FUndoSteps.push_back(std::move(step));
   FCanUndo = true;
   if (origin != TEditOrigin::Redo) {
     FRedoSteps.clear();
   }
+  return true;
 }
 
 std::optional<TOdcUndoRecord> TOdcEditModel::TakeUndoStep() {

@@ -69,8 +69,8 @@ class TOdcEditModel {
   // holds, the next character.
   TEditRange GetTarget(bool overwrite) const;
   // Records the change and leaves the caret behind it. A text that would exceed the greatest length is dropped whole,
-  // and the range is deleted all the same.
-  void Replace(TEditRange range, std::string_view text, TEditOrigin origin = TEditOrigin::Edit);
+  // and the range is deleted all the same. False, with nothing recorded, when that leaves the text as it was.
+  bool Replace(TEditRange range, std::string_view text, TEditOrigin origin = TEditOrigin::Edit);
 
   // True for a new model too; it only turns false when the last step is undone or thrown away.
   bool CanUndo() const { return FCanUndo; }

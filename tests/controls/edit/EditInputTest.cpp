@@ -59,6 +59,23 @@ TEST_F(EditInput, TypingPassesOnKeyPressAndReportsInOrder) {
   EXPECT_EQ(events, "modified at1 change caret enter at2 change caret ");
 }
 
+TEST_F(EditInput, AnEditThatChangesNothingIsNoChange) {
+  FEdit->SetMaxLength(3);
+  FEdit->pSetText("ab");
+  FEdit->SetCaretPos(3);
+  Type(L"c");
+  FEdit->SetModified(false);
+  FEdit->OnChange = [](TObject*) { ADD_FAILURE() << "a change reported"; };
+  Key(VK_DELETE);
+  FEdit->CutToClipboard();
+  FEdit->ClearSelection();
+  Type(L"d");
+  EXPECT_FALSE(FEdit->GetModified());
+  FEdit->OnChange = nullptr;
+  FEdit->Undo();
+  EXPECT_EQ(State(), "ab|");
+}
+
 TEST_F(EditInput, RandomEditingMatchesAPlainStringAndItsHistory) {
   constexpr std::wstring_view kAlphabet = L"ab 한똠";
   constexpr int kMaxLength = 24;
@@ -97,12 +114,16 @@ TEST_F(EditInput, RandomEditingMatchesAPlainStringAndItsHistory) {
       inserted = kAlphabet[pick(kAlphabet.size())];
       Type(inserted);
     }
-    text.erase(start, count == 0 && (inserted.empty() || overwrite) ? 1 : count);
-    if (ToAnsi(text + inserted).size() <= kMaxLength) {
+    const std::size_t remaining = text.erase(start, count == 0 && (inserted.empty() || overwrite) ? 1 : count).size();
+    const bool fits = ToAnsi(text + inserted).size() <= kMaxLength;
+    if (fits) {
       text.insert(start, inserted);
     }
-    history.resize(++now);
-    history.push_back(text);
+    // Deleting nothing and inserting nothing is no step of the history.
+    if (remaining != history[now].size() || (fits && !inserted.empty())) {
+      history.resize(++now);
+      history.push_back(text);
+    }
     ASSERT_EQ(ToWide(FEdit->GetText()), text) << step;
   }
 }
