@@ -73,10 +73,18 @@ void TTreeHintWindow::Notification(TComponent* component, TOperation operation) 
   inherited::Notification(component, operation);
 }
 
+// A tooltip lies on the very text that the user may click, so the window lets the mouse through to what it covers.
+// Answering HTTRANSPARENT does that only for a window below it in the same thread, and not everywhere.
 void TTreeHintWindow::CreateParams(TCreateParams& params) {
   inherited::CreateParams(params);
   params.Style = WS_POPUP;
-  params.ExStyle &= ~WS_EX_CLIENTEDGE;
+  params.ExStyle = (params.ExStyle & ~WS_EX_CLIENTEDGE) | WS_EX_LAYERED | WS_EX_TRANSPARENT;
+}
+
+void TTreeHintWindow::CreateWnd() {
+  inherited::CreateWnd();
+  // Opaque: a layered window without attributes shows nothing.
+  ::SetLayeredWindowAttributes(GetWindowHandle(), 0, UINT8_MAX, LWA_ALPHA);
 }
 
 void TTreeHintWindow::Dispatch(TMessage& message) {

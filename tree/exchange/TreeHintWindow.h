@@ -26,6 +26,7 @@ class TTreeHintWindow : public THintWindow {
   void BeforeDestruction() override;
   void Notification(TComponent* component, TOperation operation) override;
   void CreateParams(TCreateParams& params) override;
+  void CreateWnd() override;
   void Paint() override;
 
  private:

@@ -142,8 +142,13 @@ TEST_F(TreeHints, OutlivesItsNodeAndItsTree) {
 
 TEST_F(TreeHints, TheApplicationShowsThemUnderTheMouse) {
   Tree->SetHintMode(hmTooltip);
-  MoveMouse(Tree->ClientToScreen({130, 5}));
   const auto showing = [] { return ::IsWindowVisible(::FindWindowW(L"TTreeHintWindow", nullptr)) != FALSE; };
+  MoveMouse(Tree->ClientToScreen({130, 5}));
+  EXPECT_TRUE(PumpUntil(showing));
+  // The tooltip lies on the text, which can still be clicked.
+  ClickMouse(Tree->ClientToScreen({130, 5}));
+  EXPECT_TRUE(PumpUntil([&] { return Tree->GetFocusedNode() == Row(0) && !showing(); }));
+  MoveMouse(Tree->ClientToScreen({130, 23}));
   EXPECT_TRUE(PumpUntil(showing));
   MoveMouse(Tree->ClientToScreen({10, 80}));
   EXPECT_TRUE(PumpUntil([&] { return !showing(); }));
