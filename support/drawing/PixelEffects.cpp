@@ -143,62 +143,98 @@ void CheckPixelFormat(const TBitmap& bitmap, std::wstring_view name) {
   }
 }
 
-// The runs of pixels that differ from the key, from top to bottom and from left to right, in the form that GDI keeps a
-// region in: a scan line whose runs are those of the band just above it lengthens that band.
-std::vector<RECT> FindBands(TBitmap& bitmap, const TChannels& key) {
-  std::vector<RECT> bands;
-  std::size_t lastBand = 0;
+// Unites rectangles that come in the order that GDI keeps a region in. Uniting them one by one would copy the region
+// made so far each time, and so may ExtCreateRegion (Wine's unites one rectangle after another): both take quadratic
+// time. So chunks too small for that to matter each go to one record, and regions of equal size are united as a
+// binary counter adds, which copies each rectangle once a level.
+class TRegionBuilder {
+ public:
+  void Add(const RECT& rect) {
+    FChunk.push_back(rect);
+    if (FChunk.size() == kChunk) {
+      AddChunk();
+    }
+  }
+
+  TRegionHandle Finish() {
+    AddChunk();
+    TRegionHandle region(GdiCheck(::CreateRectRgn(0, 0, 0, 0)));
+    for (const TPart& part : FParts) {
+      ::CombineRgn(region.get(), region.get(), part.Region.get(), RGN_OR);
+    }
+    return region;
+  }
+
+ private:
+  static constexpr std::size_t kChunk = 16;
+
+  struct TPart {
+    TRegionHandle Region;
+    int Level;
+  };
+
+  void AddChunk() {
+    if (FChunk.empty()) {
+      return;
+    }
+    TPart part{RegionOf(FChunk), 0};
+    FChunk.clear();
+    while (!FParts.empty() && FParts.back().Level == part.Level) {
+      ::CombineRgn(part.Region.get(), FParts.back().Region.get(), part.Region.get(), RGN_OR);
+      ++part.Level;
+      FParts.pop_back();
+    }
+    FParts.push_back(std::move(part));
+  }
+
+  static TRegionHandle RegionOf(std::span<const RECT> rects) {
+    RGNDATAHEADER header{sizeof header, RDH_RECTANGLES, static_cast<DWORD>(rects.size()),
+                         static_cast<DWORD>(rects.size_bytes()), rects.front()};
+    for (const RECT& rect : rects) {
+      ::UnionRect(&header.rcBound, &header.rcBound, &rect);
+    }
+    std::array<std::uint8_t, sizeof header + kChunk * sizeof(RECT)> data;
+    std::memcpy(data.data(), &header, sizeof header);
+    std::memcpy(data.data() + sizeof header, rects.data(), rects.size_bytes());
+    const auto* record = reinterpret_cast<const RGNDATA*>(data.data());
+    const auto size = static_cast<DWORD>(sizeof header + rects.size_bytes());
+    return TRegionHandle(GdiCheck(::ExtCreateRegion(nullptr, size, record)));
+  }
+
+  std::vector<RECT> FChunk;
+  std::vector<TPart> FParts;
+};
+
+// The runs of pixels that differ from the key, from top to bottom and from left to right. A scan line whose runs are
+// those of the band just above it lengthens that band, as GDI would.
+TRegionHandle RegionOfRuns(TBitmap& bitmap, const TChannels& key) {
+  TRegionBuilder builder;
+  std::vector<RECT> band;
+  std::vector<RECT> line;
   const int width = bitmap.GetWidth();
   const int pixelSize = PixelSize(bitmap);
   for (int y = 0; y < bitmap.GetHeight(); ++y) {
     const std::uint8_t* const row = bitmap.GetScanLine(y).data();
-    const std::size_t line = bands.size();
+    line.clear();
     int start = 0;
     for (int x = 0; x <= width; ++x) {
       if (x == width || HasChannels(row + x * pixelSize, key)) {
         if (start < x) {
-          bands.push_back({start, y, x, y + 1});
+          line.push_back({start, y, x, y + 1});
         }
         start = x + 1;
       }
     }
-    const auto runs = std::span(bands).subspan(line);
-    const auto above = std::span(bands).subspan(lastBand, line - lastBand);
     const auto sameRuns = [](const RECT& a, const RECT& b) { return a.left == b.left && a.right == b.right; };
-    if (!runs.empty() && !above.empty() && above.front().bottom == y && std::ranges::equal(runs, above, sameRuns)) {
-      std::ranges::for_each(above, [](RECT& band) { ++band.bottom; });
-      bands.resize(line);
-    } else if (!runs.empty()) {
-      lastBand = line;
+    if (!line.empty() && !band.empty() && band.front().bottom == y && std::ranges::equal(line, band, sameRuns)) {
+      std::ranges::for_each(band, [](RECT& rect) { ++rect.bottom; });
+    } else if (!line.empty()) {
+      std::ranges::for_each(band, [&](const RECT& rect) { builder.Add(rect); });
+      band.swap(line);
     }
   }
-  return bands;
-}
-
-// Uniting the bands one by one copies the region made so far each time, and so may ExtCreateRegion (Wine's unites one
-// rectangle after another): both take quadratic time. Uniting halves copies each band once a level; only chunks too
-// small for that to matter go to a record, which saves a region handle for each band.
-TRegionHandle UniteBands(std::span<const RECT> bands) {
-  constexpr std::size_t kChunk = 16;
-  if (bands.size() > kChunk) {
-    TRegionHandle region = UniteBands(bands.first(bands.size() / 2));
-    ::CombineRgn(region.get(), region.get(), UniteBands(bands.subspan(bands.size() / 2)).get(), RGN_OR);
-    return region;
-  }
-  if (bands.empty()) {
-    return TRegionHandle(GdiCheck(::CreateRectRgn(0, 0, 0, 0)));
-  }
-  RGNDATAHEADER header{sizeof header, RDH_RECTANGLES, static_cast<DWORD>(bands.size()),
-                       static_cast<DWORD>(bands.size_bytes()), bands.front()};
-  for (const RECT& band : bands) {
-    ::UnionRect(&header.rcBound, &header.rcBound, &band);
-  }
-  std::array<std::uint8_t, sizeof header + kChunk * sizeof(RECT)> data;
-  std::memcpy(data.data(), &header, sizeof header);
-  std::memcpy(data.data() + sizeof header, bands.data(), bands.size_bytes());
-  const auto* record = reinterpret_cast<const RGNDATA*>(data.data());
-  const auto size = static_cast<DWORD>(sizeof header + bands.size_bytes());
-  return TRegionHandle(GdiCheck(::ExtCreateRegion(nullptr, size, record)));
+  std::ranges::for_each(band, [&](const RECT& rect) { builder.Add(rect); });
+  return builder.Finish();
 }
 
 }  // namespace
@@ -290,7 +326,7 @@ void OdcBMPAlphaBlend(TBitmap& first, TBitmap& second, const TRect& area, TPoint
 
 TRegionHandle OdcBmpCreateRgn(const TBitmap& bitmap, TColor transparentColor) {
   if (bitmap.GetEmpty()) {
-    return UniteBands({});
+    return TRegionBuilder().Finish();
   }
   TBitmap copy;
   copy.Assign(&bitmap);
@@ -300,7 +336,7 @@ TRegionHandle OdcBmpCreateRgn(const TBitmap& bitmap, TColor transparentColor) {
     copy.SetPixelFormat(pf24bit);
     transparentColor = clWhite;
   }
-  return UniteBands(FindBands(copy, ChannelsOf(transparentColor)));
+  return RegionOfRuns(copy, ChannelsOf(transparentColor));
 }
 
 }  // namespace tamsenvue
