@@ -63,13 +63,26 @@ int DepthOf(const TTreeNode* node) {
 }  // namespace
 
 std::uint32_t CountRowsBelow(const TTreeNode* node) {
-  std::uint32_t count = 0;
-  if (node->Has(vsExpanded)) {
-    for (const TTreeNode* child = node->FirstChild; child != nullptr; child = child->NextSibling) {
-      count += child->Has(vsVisible) ? 1 + CountRowsBelow(child) : 0;
+  const auto visibleFrom = [](const TTreeNode* sibling) {
+    while (sibling != nullptr && !sibling->Has(vsVisible)) {
+      sibling = sibling->NextSibling;
     }
+    return sibling;
+  };
+  // A walk through the rows in their order, without recursion, so that any depth fits the stack.
+  std::uint32_t count = 0;
+  const TTreeNode* row = node;
+  while (true) {
+    const TTreeNode* next = row->Has(vsExpanded) ? visibleFrom(row->FirstChild) : nullptr;
+    for (; next == nullptr && row != node; row = row->Parent) {
+      next = visibleFrom(row->NextSibling);
+    }
+    if (next == nullptr) {
+      return count;
+    }
+    row = next;
+    ++count;
   }
-  return count;
 }
 
 std::int64_t HeightOfChildren(const TTreeNode* node) {

@@ -167,6 +167,12 @@ void TNodeStore::FixupTotalHeight(TTreeNode* node) {
   AdjustTotalHeight(node, node->NodeHeight + (node->Has(vsExpanded) ? HeightOfChildren(node) : 0) - node->TotalHeight);
 }
 
+void TNodeStore::ResetTotals(TTreeNode* node) {
+  Assert(node->Has(vsDeleting) && node->ChildCount == 0, "Only a node that is being deleted may leave its parent out.");
+  node->TotalCount = 1;
+  node->TotalHeight = node->NodeHeight;
+}
+
 void TNodeStore::SetVisible(TTreeNode* node, bool value) {
   if (node->Has(vsVisible) == value) {
     return;
@@ -243,6 +249,9 @@ void TNodeStore::Cut(TTreeNode* node) {
 }
 
 void TNodeStore::AdjustTotalCount(TTreeNode* node, std::int64_t difference) {
+  if (difference == 0) {
+    return;
+  }
   for (; node != nullptr; node = node->Parent) {
     node->TotalCount = CheckedAdd(node->TotalCount, difference);
   }
@@ -257,6 +266,9 @@ void TNodeStore::CheckTotalHeight(const TTreeNode* node, std::int64_t difference
 }
 
 void TNodeStore::AdjustTotalHeight(TTreeNode* node, std::int64_t difference) {
+  if (difference == 0) {
+    return;
+  }
   CheckTotalHeight(node, difference);
   for (; node != nullptr; node = HeightParent(node)) {
     node->TotalHeight = static_cast<std::uint32_t>(node->TotalHeight + difference);

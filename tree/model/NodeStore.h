@@ -54,6 +54,8 @@ class TNodeStore {
   // These compute the node's total from those of its children, and pass the difference up.
   void FixupTotalCount(TTreeNode* node);
   void FixupTotalHeight(TTreeNode* node);
+  // For a vsDeleting node that has lost its children: its own totals, which its parent's are not yet told of.
+  void ResetTotals(TTreeNode* node);
 
   // --- Rows ----------------------------------------------------------------------------------------------------------
   void SetVisible(TTreeNode* node, bool value);

@@ -5,6 +5,7 @@
 #include "framework/core/Numbers.h"
 #include "framework/streaming/Stream.h"
 #include "tree/BaseTree.h"
+#include "tree/model/NodeQueries.h"
 #include "tree/model/StreamFormat.h"
 
 namespace tamsenvue {
@@ -45,7 +46,8 @@ void TNodeWriter::WriteChunks(TTreeNode* node) {
       .CheckState = static_cast<std::uint8_t>(node->CheckState),
       .CheckType = static_cast<std::uint8_t>(node->CheckType),
   });
-  if (withChildren) {
+  if (withChildren && node->ChildCount > 0) {
+    RequireReadableDepth(node);
     WriteChildren(node);
   }
   EndChunk(start);
@@ -71,6 +73,13 @@ void TNodeWriter::EndChunk(std::int64_t start) {
 void TNodeWriter::WriteChildren(const TTreeNode* node) {
   for (TTreeNode* child = node->FirstChild; child != nullptr; child = child->NextSibling) {
     FTree.WriteNode(FStream, child);
+  }
+}
+
+// A reader takes no deeper nodes, and so the writer, whose walk recurses, stays within the stack.
+void TNodeWriter::RequireReadableDepth(const TTreeNode* parent) {
+  if (LevelOf(parent) >= kMaxStreamLevel) {
+    RaiseTreeError(L"The tree is nested too deeply to be written to a stream.", Ord(TTreeErrorCode::DataAfterNodeEnd));
   }
 }
 

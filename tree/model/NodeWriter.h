@@ -23,6 +23,7 @@ class TNodeWriter {
   // Returns where the header starts.
   std::int64_t BeginChunk(std::int32_t type);
   void EndChunk(std::int64_t start);
+  static void RequireReadableDepth(const TTreeNode* parent);
   void WriteChildren(const TTreeNode* node);
   void WriteUserChunk(TTreeNode* node);
 

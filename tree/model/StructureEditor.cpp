@@ -193,16 +193,20 @@ void TStructureEditor::DeleteNode(TTreeNode* node, bool reindex) {
     return;
   }
 
+  const TNodeWatch parent(*FTree.FStore, node->Parent);
+  FreeLeaf(node, reindex);
+  if (!FTree.IsUpdating()) {
+    ShowDeletion(parent.Get());
+  }
+}
+
+void TStructureEditor::FreeLeaf(TTreeNode* node, bool reindex) {
   if (FTree.HasState(tsHint)) {
     Application().CancelHint();
     FTree.LeaveState(tsHint);
   }
-  const TNodeWatch parent(*FTree.FStore, node->Parent);
   FTree.InternalDisconnectNode(node, false, reindex);
   FTree.DoFreeNode(node);
-  if (!FTree.IsUpdating()) {
-    ShowDeletion(parent.Get());
-  }
 }
 
 void TStructureEditor::DeleteChildren(TTreeNode* node, bool resetHasChildren) {
@@ -223,22 +227,53 @@ void TStructureEditor::DeleteChildren(TTreeNode* node, bool resetHasChildren) {
   FTree.StructureChange(node, crChildDeleted);
 }
 
-void TStructureEditor::DeleteEachChild(TTreeNode* node) {
+// Deletes the descendants as DeleteNode would one by one, children first and each list from its end, but with a loop in
+// place of recursion, so that a tree of any depth fits the stack. `current` is the deepest node whose children are
+// being deleted; the nodes from there up to `top` have vsClearing.
+void TStructureEditor::DeleteEachChild(TTreeNode* top) {
   const auto hold = FTree.FNotifier->HoldUpdates();
-  node->States.Include(vsClearing);
-  // The totals are put right once, for whatever is left when a handler raises.
+  TTreeNode* current = top;
+  top->States.Include(vsClearing);
+  // The totals are put right once a level, for whatever is left when a handler raises.
   const TScopeExit settle([&] {
-    node->States.Exclude(vsClearing);
-    if (node->LastChild != nullptr) {
-      node->LastChild->States.Exclude(vsDeleting);
+    for (TTreeNode* node = current; node != top; node = node->Parent) {
+      EndClearing(node);
     }
-    FTree.FStore->FixupTotalCount(node);
-    FTree.FStore->FixupTotalHeight(node);
+    EndClearing(top);
   });
-  while (node->LastChild != nullptr && !IsReadOnly()) {
-    node->LastChild->States.Include(vsDeleting);
-    DeleteNode(node->LastChild, true);
+
+  while (!IsReadOnly()) {
+    if (TTreeNode* child = current->LastChild) {
+      child->States.Include(vsDeleting);
+      Unselect(child);
+      if (child->ChildCount > 0) {
+        child->States.Include(vsClearing);
+        current = child;
+      } else {
+        FreeLeaf(child, true);
+      }
+    } else if (current != top) {
+      TTreeNode* emptied = std::exchange(current, current->Parent);
+      // Its parent is counted anew at the end, so nothing need climb the chain from here.
+      emptied->States.Exclude(vsClearing);
+      FTree.FStore->ResetTotals(emptied);
+      FTree.FStore->SetExpanded(emptied, false);
+      FTree.DetermineHiddenChildrenFlag(emptied);
+      FTree.StructureChange(emptied, crChildDeleted);
+      FreeLeaf(emptied, true);
+    } else {
+      break;
+    }
   }
+}
+
+void TStructureEditor::EndClearing(TTreeNode* node) {
+  node->States.Exclude(vsClearing);
+  if (node->LastChild != nullptr) {
+    node->LastChild->States.Exclude(vsDeleting);
+  }
+  FTree.FStore->FixupTotalCount(node);
+  FTree.FStore->FixupTotalHeight(node);
 }
 
 void TStructureEditor::DeleteSelectedNodes() {

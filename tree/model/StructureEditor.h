@@ -48,7 +48,10 @@ class TStructureEditor : public TTreePart {
   void StoreUserData(TTreeNode* node, void* userData);
   void AutoSort(TTreeNode* parent);
   void Unselect(TTreeNode* node);
-  void DeleteEachChild(TTreeNode* node);
+  // For a node whose children are gone.
+  void FreeLeaf(TTreeNode* node, bool reindex);
+  void DeleteEachChild(TTreeNode* top);
+  void EndClearing(TTreeNode* node);
   void ShowDeletion(TTreeNode* parent);
 
   int FNodeDataSize = kUnknownDataSize;

@@ -190,6 +190,20 @@ TEST_F(TreeStreams, DamageGivesItsErrorCode) {
   EXPECT_THROW(Load(OneNode(Base(0, kPlain, {}, 65536))), ERangeError);
 }
 
+TEST_F(TreeStreams, ATreeTooDeepToBeReadIsNotWritten) {
+  TTreeNode* bottom = Tree.AddChild(nullptr);
+  TTreeNode* chain = bottom;
+  for (int level = 1; level <= kMaxStreamLevel + 1; ++level) {
+    TTreeNode* above = Tree.AddChild(nullptr);
+    Tree.MoveTo(chain, above, amAddChildLast, false);
+    chain = above;
+  }
+  EXPECT_EQ(TreeErrorOf([&] { Saved(); }), 2006);
+  Tree.DeleteNode(bottom);
+  EXPECT_EQ(TreeErrorOf([&] { Load(Saved()); }), 0);
+  EXPECT_EQ(Tree.GetRootNode()->TotalCount, kMaxStreamLevel + 2U);
+}
+
 TEST_F(TreeStreams, NoDamageLeavesTheTreeInconsistent) {
   Tree.GetOptions().Set(toMultiSelect);
   Tree.Build("a(bc(de))f(g)");

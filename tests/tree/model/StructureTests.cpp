@@ -331,6 +331,34 @@ TEST_F(TreeStructure, ATransferSurvivesAHandlerThatDeletesItsNodes) {
   }
 }
 
+// Nested far deeper than a recursion could follow on the stack. Built from the bottom up, so that it takes linear time.
+TTreeNode* AddChain(TBaseTree& tree, int depth) {
+  TTreeNode* chain = tree.AddChild(nullptr);
+  for (int level = 1; level < depth; ++level) {
+    TTreeNode* above = tree.AddChild(nullptr);
+    tree.MoveTo(chain, above, amAddChildLast, false);
+    chain = above;
+  }
+  return chain;
+}
+
+TEST_F(TreeStructure, AChainOfAnyDepthIsDeletedAndFreed) {
+  constexpr int kDepth = 30'000;
+  int freed = 0;
+  Tree.OnFreeNode = [&](TBaseTree*, TTreeNode*) { ++freed; };
+  TTreeNode* chain = AddChain(Tree, kDepth);
+  Tree.AddChild(nullptr);
+  ASSERT_EQ(Tree.GetRootNode()->TotalCount, kDepth + 2U);
+  Tree.DeleteNode(chain);
+  EXPECT_EQ(freed, kDepth - 1) << "all but the bottom one were initialised as targets";
+  EXPECT_EQ(Tree.GetRootNode()->TotalCount, 2U);
+  EXPECT_EQ(Tree.GetVisibleCount(), 1U);
+
+  auto other = MakeOwned<TLetterTree>(nullptr);
+  AddChain(*other, kDepth);
+  other.reset();
+}
+
 TEST_F(TreeStructure, SortsStablyInBothDirections) {
   Tree.OnCompareNodes = [this](TBaseTree*, TTreeNode* first, TTreeNode* second, TColumnIndex, int& result) {
     result = std::tolower(Tree.Letter(first)) - std::tolower(Tree.Letter(second));
