@@ -36,7 +36,7 @@ bool IsSenderOnlyRequest(const MSG& message) {
 // Each fetch of a message passes through here, whichever loop fetches it.
 LRESULT CALLBACK VoidSenderOnlyRequests(int code, WPARAM removal, LPARAM fetched) {
   if (auto& message = *reinterpret_cast<MSG*>(fetched);
-      code == HC_ACTION && removal == PM_REMOVE && IsSenderOnlyRequest(message)) {
+      code == HC_ACTION && (removal & PM_REMOVE) != 0 && IsSenderOnlyRequest(message)) {
     message.message = WM_NULL;
   }
   return ::CallNextHookEx(nullptr, code, removal, fetched);
