@@ -7,6 +7,8 @@
 #include "controls/labels/Label.h"
 #include "controls/labels/SimpleLabel.h"
 #include "controls/trackbar/TrackBar.h"
+#include "support/appearance/FaceController.h"
+#include "support/appearance/FaceSettings.h"
 #include "support/core/OdcApplication.h"
 #include "tests/controls/Fixture.h"
 
@@ -149,6 +151,33 @@ TEST_F(Parts, TimersOnTheLibrarysPoolDriveTheControls) {
   label->SetTwinkle(true);
   const auto first = CaptureWindow(*Form);
   EXPECT_TRUE(PumpUntil([&] { return !LookSame(*first, *CaptureWindow(*Form), label->GetBoundsRect()); }));
+}
+
+// The edit tells its face controller whether it is focused, read-only or modified, and repaints when that changes.
+TEST_F(Parts, AFaceControllerFollowsTheStatesOfAnEdit) {
+  auto* controller = Create<TOdcFaceController>(Form.get());
+  for (const auto& [state, color] : {std::pair{L"Modified", clRed}, {L"ReadOnly", clBlue}, {L"Focused", clLime}}) {
+    auto setting = MakeOwned<TOdcColorObject>();
+    setting->SetColor(color);
+    TOdcCFCStateObject* object = controller->GetStates().Add();
+    object->setKind(OdcCFCGetStateByDescription(state));
+    object->Add(controller->GetSettingObjects().GetItem(controller->AddSettingObject(std::move(setting))), true);
+  }
+  auto* edit = Add<TOdcEdit>({10, 10, 150, 31});
+  edit->SetCtlXP(false);
+  edit->SetColor(clYellow);
+  edit->SetFaceController(controller);
+  const TPoint inside(edit->GetWidth() - 8, edit->GetHeight() / 2);
+  const auto shown = [&] { return ShownPixel(*edit, inside); };
+  EXPECT_EQ(shown(), ColorToRGB(clYellow));
+  edit->SetModified(true);
+  EXPECT_EQ(shown(), ColorToRGB(clRed));
+  edit->SetReadOnly(true);
+  EXPECT_EQ(shown(), ColorToRGB(clBlue));
+  edit->SetFocus();
+  EXPECT_EQ(shown(), ColorToRGB(clLime));
+  controller->Free();
+  EXPECT_EQ(shown(), ColorToRGB(clYellow));
 }
 
 }  // namespace
