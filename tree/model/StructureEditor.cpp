@@ -160,7 +160,11 @@ void TStructureEditor::Disconnect(TTreeNode* node, bool keepFocus, bool reindex)
   Assert(node != nullptr && !node->IsRoot(), "Node must neither be nil nor the root node.");
   if (!keepFocus && node == FTree.GetFocusedNode()) {
     FTree.DoFocusNode(nullptr, false);
-    // An editor that refuses to end keeps the focus where it is, but the node goes all the same.
+    // An editor that refuses to end keeps the focus where it is, but the node goes all the same, and the edit with it:
+    // its text must not reach a node that takes the same memory later.
+    if (FTree.IsEditing()) {
+      FTree.CancelEditNode();
+    }
     FTree.FFocus->ForgetNode(node);
     FTree.DoFocusChange(FTree.GetFocusedNode(), FTree.GetFocusedColumn());
   }

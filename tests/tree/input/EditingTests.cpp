@@ -13,7 +13,9 @@ class TReluctantLink : public TStringEditLink {
     return TStringEditLink::PrepareEdit(tree, node, column) && FRefused != "prepare";
   }
   bool STDMETHODCALLTYPE BeginEdit() override { return FRefused != "begin" && TStringEditLink::BeginEdit(); }
-  bool STDMETHODCALLTYPE EndEdit() override { return FRefused != "end" && TStringEditLink::EndEdit(); }
+  bool STDMETHODCALLTYPE EndEdit() override {
+    return FRefused != "end" && FRefused != "accept" && TStringEditLink::EndEdit();
+  }
   bool STDMETHODCALLTYPE CancelEdit() override { return FRefused != "end" && TStringEditLink::CancelEdit(); }
 
  private:
@@ -154,6 +156,21 @@ TEST_F(TreeEditing, RefusalsLeaveNothingBehind) {
   const TComPtr<ITreeEditLink> kept = Tree->GetEditLink();
   Tree->Free();
   EXPECT_EQ(alive, 1);
+}
+
+TEST_F(TreeEditing, TheEditEndsWithItsNodeEvenWhenItRefusesToBeAccepted) {
+  std::string refused = "accept";
+  int alive = 0;
+  Tree->OnCreateEditor = [&](TBaseTree*, TTreeNode*, TColumnIndex, TComPtr<ITreeEditLink>& link) {
+    link = MakeCom<TReluctantLink>(refused, alive);
+  };
+  ASSERT_TRUE(Tree->EditNode(Node("a"), NoColumn));
+  Enter(L"x");
+  Tree->DeleteNode(Node("a"));
+  EXPECT_FALSE(Tree->IsEditing());
+  EXPECT_EQ(TakeLog(), "cancelled");
+  EXPECT_EQ(Focus(), "-");
+  EXPECT_TRUE(BoxesAreFreed());
 }
 
 TEST_F(TreeEditing, Errors) {
