@@ -1,6 +1,7 @@
 // A string tree's content as text, HTML and RTF.
 #pragma once
 
+#include <algorithm>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -52,12 +53,15 @@ class TExportTable {
 };
 
 // Once the first row is written (from `rowStart` to the end), makes room for as many more rows of its size. A large
-// export then fills one buffer, instead of touching new memory and copying the old at each doubling.
+// export then fills one buffer, instead of touching new memory and copying the old at each doubling. Since the first
+// row may be unlike the others, a guess beyond a limit is left to the string's own growth.
 template <class String>
 void ReserveForRows(String& out, std::size_t rowStart, const TExportTable::TRow& row, const TExportTable& table) {
+  constexpr std::size_t kMostReserved = (std::size_t{64} << 20) / sizeof(typename String::value_type);
   if (row.Index == 0) {
-    const std::size_t rowSize = out.size() - rowStart;
-    out.reserve(out.size() + rowSize * (table.GetRowCount() - 1) + rowSize * table.GetRowCount() / 8);
+    const std::size_t rowSize = std::max<std::size_t>(out.size() - rowStart, 1);
+    const std::size_t rows = std::min(table.GetRowCount() - 1, kMostReserved / rowSize);
+    out.reserve(out.size() + rows * rowSize + rows * rowSize / 8);
   }
 }
 

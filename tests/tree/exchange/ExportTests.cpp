@@ -54,6 +54,22 @@ TEST_F(TreeExport, WritesLinesWhoseColumnsLineUp) {
   EXPECT_EQ(Tree->ContentToUnicode(tstAll, L';'), L"a;b\r\n;" + Texts[1][0] + L"\r\n");
 }
 
+TEST_F(TreeExport, AFirstRowUnlikeTheOthersStillLeavesRoomForThem) {
+  Columns().Clear();
+  Tree->Clear();
+  Tree->SetRootNodeCount(20'000);
+  const WideString longText(1 << 20, L'x');
+  Tree->OnGetText = [&](TBaseTree*, TTreeNode* node, TColumnIndex, TStringTreeTextType, WideString& text) {
+    text = node == Tree->GetFirst() ? longText : L"y";
+  };
+  const WideString exported = Tree->ContentToUnicode(tstAll, L'\t');
+  EXPECT_EQ(exported.size(), longText.size() + 2 + 19'999 * 3);
+  EXPECT_EQ(exported.substr(0, longText.size()), longText);
+  EXPECT_EQ(exported.substr(exported.size() - 6), L"y\r\ny\r\n");
+  EXPECT_EQ(Tree->ContentToText(tstAll, '\t').size(), exported.size());
+  EXPECT_NE(Tree->ContentToHTML(tstAll).find(std::string(1 << 20, 'x')), std::string::npos);
+}
+
 TEST_F(TreeExport, TakesTheNodesOfTheSource) {
   Columns().Clear();
   Tree->FullCollapse();
