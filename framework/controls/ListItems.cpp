@@ -171,6 +171,7 @@ void TListItems::SortEntries() {
     FCurrent = static_cast<int>(std::ranges::find(order, FCurrent) - order.begin());
   }
   std::vector<TEntry> sorted;
+  sorted.reserve(order.size());
   for (const int index : order) {
     sorted.push_back(std::move(FEntries[index]));
   }

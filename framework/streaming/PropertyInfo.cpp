@@ -17,6 +17,7 @@ auto* FindNamed(Entries& entries, std::string_view name) {
 
 std::vector<const TPropertyInfo*> TPropertyList::GetPublished() const {
   std::vector<const TPropertyInfo*> published;
+  published.reserve(FPublished.size());
   for (const std::size_t index : FPublished) {
     published.push_back(&FProperties[index]);
   }

@@ -1,6 +1,7 @@
 #include "framework/streaming/Reader.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "framework/core/Collection.h"
 #include "framework/core/Errors.h"

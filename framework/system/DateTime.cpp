@@ -1,5 +1,6 @@
 #include "framework/system/DateTime.h"
 
+#include <algorithm>
 #include <array>
 
 #include "framework/core/Errors.h"

@@ -2,8 +2,8 @@
 
 #include "framework/system/Files.h"
 
-// The linker defines it at the start of the module.
-extern "C" IMAGE_DOS_HEADER __ImageBase;
+// The linker defines it, by this reserved name, at the start of the module.
+extern "C" IMAGE_DOS_HEADER __ImageBase;  // NOLINT(bugprone-reserved-identifier)
 
 namespace tamsenvue {
 
