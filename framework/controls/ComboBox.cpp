@@ -92,10 +92,6 @@ bool TCustomComboBox::GetDroppedDown() const {
   return HandleAllocated() && ::SendMessageW(GetWindowHandle(), CB_GETDROPPEDSTATE, 0, 0) != 0;
 }
 
-void TCustomComboBox::SetDroppedDown(bool value) {
-  ::SendMessageW(GetHandle(), CB_SHOWDROPDOWN, value ? TRUE : FALSE, 0);
-}
-
 void TCustomComboBox::SetDropDownCount(int value) {
   FDropDownCount = std::max(value, 1);
   if (HandleAllocated()) {

@@ -33,7 +33,6 @@ class TCustomComboBox : public TWinControl {
   TTextRange GetSelection() const;
   void SetSelection(TTextRange value);
   bool GetDroppedDown() const;
-  void SetDroppedDown(bool value);
   // The rows that the open list shows.
   int GetDropDownCount() const { return FDropDownCount; }
   void SetDropDownCount(int value);

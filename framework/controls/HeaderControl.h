@@ -78,7 +78,6 @@ class THeaderControl : public TWinControl {
 
   THeaderSections& GetSections() { return FSections; }
   const THeaderSections& GetSections() const { return FSections; }
-  void SetSections(const THeaderSections& value) { FSections.Assign(&value); }
   // Only the sections of hsButtons can be clicked.
   THeaderStyle GetStyle() const { return FStyle; }
   void SetStyle(THeaderStyle value);

@@ -48,7 +48,6 @@ class TCustomListBox : public TWinControl {
   void SetSelected(int index, bool value);
   // Ascending.
   std::vector<int> GetSelection() const;
-  int GetSelCount() const { return static_cast<int>(GetSelection().size()); }
   void ClearSelection();
   virtual void DeleteSelected();
   bool GetMultiSelect() const { return FMultiSelect; }

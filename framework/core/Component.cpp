@@ -85,11 +85,6 @@ void TComponent::DestroyComponents() {
   }
 }
 
-TComponent* TComponent::GetComponent(int index) const {
-  CheckIndex(index, GetComponentCount());
-  return FComponents[index];
-}
-
 TComponent* TComponent::FindComponent(std::string_view name) const {
   const auto found = std::ranges::find_if(FComponents, [name](auto* owned) { return SameText(owned->FName, name); });
   return !name.empty() && found != FComponents.end() ? *found : nullptr;

@@ -32,8 +32,6 @@ class TComponent : public TPersistent {
 
   TComponent* GetOwner() const override { return FOwner; }
   std::span<TComponent* const> GetComponents() const { return FComponents; }
-  int GetComponentCount() const { return static_cast<int>(FComponents.size()); }
-  TComponent* GetComponent(int index) const;
   // Among the owned components, ignoring ASCII case.
   TComponent* FindComponent(std::string_view name) const;
   // Takes the component over from its present owner.

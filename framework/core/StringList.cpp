@@ -214,11 +214,8 @@ void TStringList::Insert(int index, const WideString& text) {
 int TStringList::Add(const WideString& text) {
   const auto place = FSorted ? std::ranges::lower_bound(FEntries, text, SortsBefore, &TEntry::Text) : FEntries.end();
   const auto index = static_cast<int>(place - FEntries.begin());
-  const bool duplicate = place != FEntries.end() && CompareText(place->Text, text) == 0;
-  if (duplicate && FDuplicates == dupError) {
-    throw EListError(L"String list does not allow duplicates");
-  }
-  if (!duplicate || FDuplicates == dupAccept) {
+  // A sorted list keeps a string once.
+  if (place == FEntries.end() || CompareText(place->Text, text) != 0) {
     FEntries.insert(place, {text});
     Changed();
   }

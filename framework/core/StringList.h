@@ -64,8 +64,6 @@ class TStrings : public TPersistent {
   int FUpdateCount = 0;
 };
 
-DECLARE_ENUM(TDuplicates, dupIgnore, dupAccept, dupError);
-
 // Strings in memory, optionally kept sorted.
 class TStringList : public TStrings {
   DECLARE_CLASS(TStringList, TStrings);
@@ -86,9 +84,6 @@ class TStringList : public TStrings {
   void Sort();
   bool GetSorted() const { return FSorted; }
   void SetSorted(bool value);
-  // What Add does with a string that a sorted list already has.
-  TDuplicates GetDuplicates() const { return FDuplicates; }
-  void SetDuplicates(TDuplicates value) { FDuplicates = value; }
 
   TNotifyEvent OnChange;
 
@@ -106,7 +101,6 @@ class TStringList : public TStrings {
 
   std::vector<TEntry> FEntries;
   bool FSorted = false;
-  TDuplicates FDuplicates = dupIgnore;
 };
 
 }  // namespace tamsenvue

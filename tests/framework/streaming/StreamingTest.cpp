@@ -76,7 +76,7 @@ TEST(Streaming, AWrongLayoutSaysWhatAndWhereAndLeavesNothing) {
   for (const auto& [child, error] : cases) {
     const auto form = MakeOwned<TSampleForm>(nullptr);
     EXPECT_EQ(ErrorOf([&] { ReadFormText(Format("TSampleForm { %s }", child), *form); }), error);
-    EXPECT_EQ(form->GetComponentCount(), 0) << child;
+    EXPECT_TRUE(form->GetComponents().empty()) << child;
   }
 }
 
