@@ -1,5 +1,7 @@
 #include "support/core/OdcStrings.h"
 
+#include <algorithm>
+
 #include "framework/core/Numbers.h"
 #include "framework/core/Scope.h"
 #include "framework/core/StringList.h"
@@ -153,6 +155,7 @@ WideString OdcCodeString(const std::vector<WideString>& values, wchar_t separato
 
 WideString OdcCodeInt(const std::vector<int>& values, wchar_t separator) {
   std::vector<WideString> texts;
+  texts.reserve(values.size());
   for (const int value : values) {
     texts.push_back(std::to_wstring(value));
   }

@@ -54,7 +54,7 @@ class TPixelRows {
     if (!FCopy.empty()) {
       return std::span(FCopy).subspan(row * size, size);
     }
-    return FBitmap.GetScanLine(FArea.top + row).subspan(FArea.left * FPixelSize, size);
+    return FBitmap.GetScanLine(FArea.top + row).subspan(static_cast<std::size_t>(FArea.left) * FPixelSize, size);
   }
 
   // Reads from a copy if the target is the same bitmap, so that writing cannot change what is still to be read.
@@ -218,7 +218,7 @@ TRegionHandle RegionOfRuns(TBitmap& bitmap, const TChannels& key) {
     line.clear();
     int start = 0;
     for (int x = 0; x <= width; ++x) {
-      if (x == width || HasChannels(row + x * pixelSize, key)) {
+      if (x == width || HasChannels(row + static_cast<std::ptrdiff_t>(x) * pixelSize, key)) {
         if (start < x) {
           line.push_back({start, y, x, y + 1});
         }

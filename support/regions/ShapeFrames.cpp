@@ -68,7 +68,7 @@ template <std::size_t Count>
 struct TPolygonStrokes {
   // Edge n runs from vertex n to the next.
   TStroke Edges(std::vector<std::size_t> edges) const {
-    return [*this, edges](const TRect& bounds) {
+    return [*this, edges = std::move(edges)](const TRect& bounds) {
       const std::array<TPoint, Count> points = Vertices(bounds);
       for (const std::size_t edge : edges) {
         Canvas.Polyline(std::array{points[edge], points[(edge + 1) % Count]});
@@ -124,7 +124,7 @@ void DrawShieldArc(TCanvas& canvas, const TOdcShieldGeometry& shield, TShieldArc
 }
 
 TStroke ShieldArcs(TCanvas& canvas, std::vector<TShieldArc> arcs) {
-  return [&canvas, arcs](const TRect& bounds) {
+  return [&canvas, arcs = std::move(arcs)](const TRect& bounds) {
     for (const TShieldArc arc : arcs) {
       DrawShieldArc(canvas, TOdcShieldGeometry(bounds), arc);
     }

@@ -1,5 +1,8 @@
 #include "support/system/InfoTexts.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <filesystem>
 
 #include "framework/system/DateTime.h"

@@ -122,7 +122,7 @@ WideString TOdcIniCtrl::DoEncode(const WideString& text) {
     return data;
   }
   const std::string bytes = OdcEncode(ToAnsi(text), FEncKey);
-  const WideString stored = ToWide(FCryptMode == icmTextKey ? OdcEncode64(bytes) : bytes);
+  WideString stored = ToWide(FCryptMode == icmTextKey ? OdcEncode64(bytes) : bytes);
   // The code page may lack a character of the text, or one for the scrambled bytes.
   if (TOdcIniCtrl::DoDecode(stored) != text) {
     RaiseUnstorable();
@@ -142,7 +142,7 @@ WideString TOdcIniCtrl::DoDecode(const WideString& stored) {
 
 // A plain text may lose the blanks or quotes around it, but an encoded one must come back exactly.
 WideString TOdcIniCtrl::ToStoredForm(const TCustomIniFile& file, const WideString& text) {
-  const WideString stored = FEncoded ? DoEncode(text) : text;
+  WideString stored = FEncoded ? DoEncode(text) : text;
   if (!file.CanKeep(FEncoded ? stored : L'<' + stored + L'>')) {
     RaiseUnstorable();
   }
