@@ -328,7 +328,7 @@ void TOdcCustomControl::RestoreBorderFront() {
 }
 
 TOdcThemePart TOdcCustomControl::GetXPBevelParams() {
-  TOdcThemePart part{VSCLASS_EDIT, EP_EDITTEXT, ETS_NORMAL};
+  TOdcThemePart part{kEditThemeClass, EP_EDITTEXT, ETS_NORMAL};
   if (!GetEnabled()) {
     part.State = ETS_DISABLED;
   } else if (GetReadOnly()) {

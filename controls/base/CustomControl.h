@@ -12,6 +12,9 @@ class TOdc3DCaption;
 class TOdcBevel;
 class TOdcFillObject;
 
+// MinGW's VSCLASS_EDIT is a temporary array, gone at the end of its expression: a part that is kept names it by this.
+inline constexpr const wchar_t* kEditThemeClass = L"EDIT";
+
 // A part of a theme class, in one of its states.
 struct TOdcThemePart {
   const wchar_t* ClassName = nullptr;

@@ -119,6 +119,7 @@ std::vector<WideString> TOdcEditAutoComplete::FindMatches(const WideString& pref
   return matches;
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void TOdcEditAutoComplete::Add(TOdcBaseEdit& edit, AnsiString text) {
   const WideString entry = ToWide(text);
   const std::vector<WideString> known = GetEntries() != nullptr ? GetEntries()->ToVector() : std::vector<WideString>();
@@ -136,6 +137,7 @@ void TOdcEditAutoComplete::Add(TOdcBaseEdit& edit, AnsiString text) {
 
 // --- Completing ------------------------------------------------------------------------------------------------------
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void TOdcEditAutoComplete::AutoCompleteText(TOdcBaseEdit& edit, AnsiString typed) {
   if (!FEnabled) {
     return;
@@ -226,6 +228,7 @@ void TOdcEditAutoComplete::StepChoice(int step) {
   }
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void TOdcEditAutoComplete::Finish(AnsiString text) {
   TOdcBaseEdit& edit = *FServedEdit;
   CancelPopup();

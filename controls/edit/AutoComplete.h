@@ -46,6 +46,8 @@ class TOdcEditAutoComplete : public TOdcCustomComponent {
   // Has no effect: a completer serves every edit that refers to it, and each names itself in its calls.
   void SetControl(TOdcBaseEdit* /*edit*/) {}
 
+  // The texts below are taken by value: a caller passes the edit's own text, which these calls change.
+
   // For the edit, after each change: puts the completed text into it, with the added part selected.
   void AutoCompleteText(TOdcBaseEdit& edit, AnsiString typed);
   // Returns the completed text, or the typed one, and opens or closes the popup.

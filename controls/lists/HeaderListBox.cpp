@@ -45,6 +45,7 @@ int TOdcHeaderControl::CalcColumnsWidth() const {
 
 WideString TOdcHeaderControl::GetWidthsText() const {
   std::vector<WideString> widths;
+  widths.reserve(GetSections().GetCount());
   for (int index = 0; index < GetSections().GetCount(); ++index) {
     widths.push_back(std::to_wstring(GetSectionWidth(index)));
   }
@@ -292,6 +293,7 @@ void TOdcListBox::SpecialSort(const std::vector<int>& columns) {
   }
   TStrings& items = GetItems();
   std::vector<TColumnRow> rows;
+  rows.reserve(items.GetCount());
   for (int index = 0; index < items.GetCount(); ++index) {
     rows.push_back({items.Get(index), items.GetObject(index)});
   }

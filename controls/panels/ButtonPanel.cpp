@@ -45,6 +45,7 @@ int TOdcButtonPanel::InsertButton(int index) {
 
 std::vector<TOdcSpeedButton*> TOdcButtonPanel::GetSpeedButtons() const {
   std::vector<TOdcSpeedButton*> buttons;
+  buttons.reserve(FButtons->GetCount());
   for (int index = 0; index < FButtons->GetCount(); ++index) {
     buttons.push_back(&FButtons->GetItem(index)->GetButton());
   }

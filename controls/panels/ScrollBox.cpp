@@ -138,7 +138,7 @@ void TOdcCustomScrollBox::WMNCCalcSize(TMessage& message) {
 
 TOdcThemePart TOdcCustomScrollBox::GetXPBevelParams() {
   const int enabledState = Focused() ? ETS_FOCUSED : ETS_NORMAL;
-  return {VSCLASS_EDIT, EP_EDITTEXT, GetEnabled() ? enabledState : ETS_DISABLED};
+  return {kEditThemeClass, EP_EDITTEXT, GetEnabled() ? enabledState : ETS_DISABLED};
 }
 
 void TOdcCustomScrollBox::PaintBevel() {
