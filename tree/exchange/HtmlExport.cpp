@@ -116,9 +116,12 @@ class THtmlWriter {
     const std::string background = BackgroundOf(column);
     for (int level = 0; level < row.Level && FTable.IsMainColumn(column); ++level) {
       if (background.empty()) {
-        FOut += " <td" + (level == 0 ? height : "");
+        FOut += " <td";
+        FOut += level == 0 ? height : std::string();
       } else {
-        FOut += Format("<td class=\"noborder\" width=\"%d\"", FTree.GetIndent()) + height + background;
+        FOut += Format("<td class=\"noborder\" width=\"%d\"", FTree.GetIndent());
+        FOut += height;
+        FOut += background;
       }
       FOut += ">&nbsp;</td>";
     }

@@ -33,7 +33,7 @@ class TNodePool {
   };
 
   static constexpr std::size_t kFirstSlabBlocks = 32;
-  static constexpr std::size_t kLargestSlabBytes = 256 * 1024;
+  static constexpr std::size_t kLargestSlabBytes = std::size_t{256} * 1024;
 
   void* CutBlock();
   void ReleaseSlabs() noexcept;
