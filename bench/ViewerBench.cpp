@@ -1,4 +1,6 @@
 // What a record costs the viewer, from its arrival to its row.
+#include <cmath>
+
 #include "app/FormMain.h"
 #include "bench/Bench.h"
 #include "controls/ControlsUnit.h"

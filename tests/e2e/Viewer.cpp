@@ -96,7 +96,7 @@ TViewer::~TViewer() {
 
 fs::path TViewer::Launch() {
   const fs::path name = FFolder / std::to_string(++FLaunches);
-  std::ofstream(fs::path(name).replace_extension(".start"));
+  const std::ofstream start(fs::path(name).replace_extension(".start"));
   return fs::path(name).replace_extension(".exit");
 }
 

@@ -37,6 +37,7 @@ std::array<int, kSenders> Flood(const TViewer& viewer, std::size_t padding, cons
   std::array<int, kSenders> sent{};
   {
     std::vector<std::jthread> senders;
+    senders.reserve(kSenders);
     for (int sender = 0; sender < kSenders; ++sender) {
       senders.emplace_back([&, sender] {
         for (int& number = sent[sender]; goOn(number); ++number) {

@@ -9,6 +9,7 @@
 #include <random>
 
 #include "framework/core/Errors.h"
+#include "framework/core/Win32.h"
 #include "tests/fuzz/GuardedHeap.h"
 
 namespace tamsenvue {
@@ -85,8 +86,7 @@ class TMutator {
 };
 
 std::string Keep(const TBytes& input) {
-  const std::string name =
-      std::string("fuzz-") + testing::UnitTest::GetInstance()->current_test_info()->name() + ".bin";
+  std::string name = std::string("fuzz-") + testing::UnitTest::GetInstance()->current_test_info()->name() + ".bin";
   std::ofstream(name, std::ios::binary).write(reinterpret_cast<const char*>(input.data()), input.size());
   return name;
 }

@@ -79,7 +79,8 @@ void Release(void* data) {
   std::memset(block->Canary, kPoison, kCanarySize);
   std::memset(data, kPoison, block->Size);
   --LiveBlocks;
-  if ((FreedBytes += sizeof(TBlock) + block->Size) > kLargestBlock) {
+  FreedBytes += sizeof(TBlock) + block->Size;
+  if (FreedBytes > kLargestBlock) {
     ReleaseFreed();
   }
   block->NextFreed = Freed;

@@ -128,7 +128,8 @@ TEST(Fuzzer, CatchesPlantedFaults) {
 
 TEST(Readers, TraceRecords) {
   Fuzz({BytesOf("text \xC7\xD1\x83||12|Function|C:\\a.cpp")}, [](TMemoryStream& input) {
-    const TBytes bytes = input.GetBytes();
+    // A copy holds exactly the input, so that the guarded heap sees a read past its end.
+    const TBytes bytes = input.GetBytes();  // NOLINT(performance-unnecessary-copy-initialization)
     const std::string_view record = RecordOf(bytes.data(), bytes.size());
     for (const unsigned codePage : {932, 949, 1252}) {
       ToWide(SplitRecord(record, codePage).SourcePath, codePage);

@@ -48,6 +48,7 @@ class TGrid {
 template <NamedEnum E>
 std::vector<E> ValuesOf() {
   std::vector<E> values;
+  values.reserve(kEnumCount<E>);
   for (int ordinal = 0; ordinal < kEnumCount<E>; ++ordinal) {
     values.push_back(static_cast<E>(ordinal));
   }

@@ -49,7 +49,7 @@ TEST_F(EditInput, TypingPassesOnKeyPressAndReportsInOrder) {
   FEdit->OnTextChangedAt = [&](TObject*, int position) { events += Format("at%d ", position); };
   FEdit->OnChange = [&](TObject*) { events += "change "; };
   FEdit->OnCursorPosChanged = [&](TObject*) { events += "caret "; };
-  for (const WORD key : {'A', 'X', '\r'}) {
+  for (const WORD key : {WORD{'A'}, WORD{'X'}, WORD{VK_RETURN}}) {
     TypeKeys({key});
   }
   ::SendMessageW(FEdit->GetHandle(), WM_IME_CHAR, L'똠', 1);

@@ -16,7 +16,7 @@ using TTexts = std::vector<WideString>;
 class StandardControls : public testing::Test {
  protected:
   TNotifyEvent Log(std::string name) {
-    return [this, name](TObject*) { FEvents += name + " "; };
+    return [this, name = std::move(name)](TObject*) { FEvents += name + " "; };
   }
 
   TOwned<TForm> FForm = ShowTestForm();
@@ -31,7 +31,7 @@ TEST_F(StandardControls, EditFiltersKeysAndKeepsItsStateInANewWindow) {
     key = key >= L'0' && key <= L'9' ? key : 0;
   };
   edit->SetFocus();
-  for (const WORD key : {'4', 'A', '2', '\r'}) {
+  for (const WORD key : {WORD{'4'}, WORD{'A'}, WORD{'2'}, WORD{VK_RETURN}}) {
     TypeKeys({key});
   }
   edit->SetSelection({1, 1});

@@ -149,7 +149,7 @@ void TModelTest::Show() {
 }
 
 TTreeChangeEvent TModelTest::Logger(std::string tag) {
-  return [this, tag](TBaseTree*, TTreeNode* node) { Log(tag + Tree.Letter(node)); };
+  return [this, tag = std::move(tag)](TBaseTree*, TTreeNode* node) { Log(tag + Tree.Letter(node)); };
 }
 
 void TModelTest::LogStructureChanges() {

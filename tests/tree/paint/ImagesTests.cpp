@@ -21,6 +21,7 @@ class TreeImages : public TPaintFixture {
 
 TEST_F(TreeImages, ChoosesTheCheckImageByTypeAndState) {
   std::vector<TColor> numbered;
+  numbered.reserve(kCheckImageCount);
   for (int index = 0; index < kCheckImageCount; ++index) {
     numbered.push_back(RGBToColor(index, 0, 0));
   }
