@@ -154,6 +154,25 @@ TEST_F(TreeHints, TheApplicationShowsThemUnderTheMouse) {
   EXPECT_TRUE(PumpUntil([&] { return !showing(); }));
 }
 
+TEST_F(TreeHints, TheHeaderShowsEachColumnsHintUnderTheMouse) {
+  Tree->SetHintMode(hmHint);
+  Tree->GetHeader().SetOptions({hoVisible, hoShowHint});
+  Columns()[0].SetHint(L"First");
+  Columns()[1].SetHint(L"Second");
+  const auto hintLeft = [] {
+    const HWND window = ::FindWindowW(L"TTreeHintWindow", nullptr);
+    TRect bounds;
+    return ::IsWindowVisible(window) != FALSE && ::GetWindowRect(window, &bounds) != FALSE ? bounds.left : LONG_MIN;
+  };
+  // The header is the tree's border, so the mouse moves over it are not the client's.
+  for (const int x : {60, 130}) {
+    MoveMouse(Tree->ClientToScreen({x, -5}));
+    EXPECT_TRUE(PumpUntil([&] { return hintLeft() == Tree->ClientToScreen({x, 0}).x; })) << x;
+  }
+  MoveMouse(Tree->ClientToScreen({10, 80}));
+  EXPECT_TRUE(PumpUntil([&] { return hintLeft() == LONG_MIN; }));
+}
+
 TEST_F(TreeHints, ADrawTreesOwnerPaintsCellsAndHints) {
   auto* tree = AddControl<TDrawTree>(*Form, {200, 0, 400, 100});
   tree->SetShowHint(true);
