@@ -15,6 +15,7 @@ using TRecordQueue = std::deque<AnsiString>;
 // The record in the data of a WM_COPYDATA block: up to the first NUL, or all of it. No data is an empty record.
 std::string_view RecordOf(const void* data, std::size_t size);
 
+// The four fields of a "Trace1.2" record.
 struct TRecordFields {
   std::string_view Text;
   std::string_view Line;

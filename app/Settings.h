@@ -16,6 +16,7 @@ inline constexpr int kDefaultMaxCount = 20;
 inline constexpr int kOpaque = 255;
 using TColumnWidths = std::array<int, 5>;
 
+// The settings of "trace.ini", with their defaults.
 struct TSettings {
   int Alpha = kOpaque;
   int MaxCount = kDefaultMaxCount;

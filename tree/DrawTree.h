@@ -35,6 +35,7 @@ class TCustomDrawTree : public TBaseTree {
   void DoDrawHint(TCanvas& canvas, TTreeNode* node, const TRect& bounds, TColumnIndex column) override;
 };
 
+// The draw tree with its properties published, as a form names it.
 class TDrawTree : public TCustomDrawTree {
   DECLARE_CLASS(TDrawTree, TCustomDrawTree);
 

@@ -14,6 +14,7 @@ DECLARE_ENUM(TStringTreeTextSourceType, tstAll, tstInitialized, tstSelected, tst
 DECLARE_ENUM(TTreeStringOption, toSaveCaptions, toShowStaticText, toAutoAcceptEditChange);
 using TTreeStringOptions = TSet<TTreeStringOption>;
 
+// The string tree's options: those of every tree, and the string options.
 class TCustomStringTreeOptions : public TCustomTreeOptions {
   DECLARE_CLASS(TCustomStringTreeOptions, TCustomTreeOptions);
 
@@ -42,6 +43,7 @@ class TCustomStringTreeOptions : public TCustomTreeOptions {
   TTreeStringOptions FStringOptions = kDefaultStringOptions;
 };
 
+// The string tree's options with their properties published.
 class TStringTreeOptions : public TCustomStringTreeOptions {
   DECLARE_CLASS(TStringTreeOptions, TCustomStringTreeOptions);
 
@@ -161,6 +163,7 @@ class TCustomStringTree : public TBaseTree {
   TCellText* FCellText;
 };
 
+// The string tree with its properties published, as a form names it.
 class TStringTree : public TCustomStringTree {
   DECLARE_CLASS(TStringTree, TCustomStringTree);
 

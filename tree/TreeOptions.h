@@ -100,6 +100,7 @@ class TCustomTreeOptions : public TPersistent {
   TTreeMiscOptions FMiscOptions = kDefaultMiscOptions;
 };
 
+// A tree's options with their properties published.
 class TTreeOptions : public TCustomTreeOptions {
   DECLARE_CLASS(TTreeOptions, TCustomTreeOptions);
 

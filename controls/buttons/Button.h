@@ -101,6 +101,7 @@ class TOdcCustomButton : public TButton,
   bool FDropped = false;
 };
 
+// The button with its properties published, as a form names it.
 class TOdcButton : public TOdcCustomButton {
   DECLARE_CLASS(TOdcButton, TOdcCustomButton);
 

@@ -70,6 +70,7 @@ class TOdcCustomCheckBox : public TOdcButtonControl {
   TRect FGlyphRect;
 };
 
+// The check box with its properties published, as a form names it.
 class TOdcCheckBox : public TOdcCustomCheckBox {
   DECLARE_CLASS(TOdcCheckBox, TOdcCustomCheckBox);
 

@@ -41,6 +41,7 @@ class TOdcCustomSpeedButton : public TOdcBaseGraphicButton {
   TOdcUserButtonStyle FButtonStyle = ubsWin40;
 };
 
+// The speed button with its properties published, as a form names it.
 class TOdcSpeedButton : public TOdcCustomSpeedButton {
   DECLARE_CLASS(TOdcSpeedButton, TOdcCustomSpeedButton);
 

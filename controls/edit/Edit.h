@@ -95,6 +95,7 @@ class TOdcCustomEdit : public TOdcBaseEdit, public IOdcSpecialButtonHost {
   bool FCustomButtonParentCtlXP = false;
 };
 
+// The edit with its properties published, as a form names it.
 class TOdcEdit : public TOdcCustomEdit {
   DECLARE_CLASS(TOdcEdit, TOdcCustomEdit);
 

@@ -10,6 +10,7 @@
 
 namespace tamsenvue {
 
+// How the text of an edit is drawn: font, effects, place and alignment.
 struct TEditLook {
   const TFont& Font;
   const TOdc3DCaption& Effects;
@@ -17,6 +18,7 @@ struct TEditLook {
   TAlignment Alignment = taLeftJustify;
 };
 
+// The selected range of an edit and its colours.
 struct TEditHighlight {
   TEditRange Range;
   TColor Back = clHighlight;

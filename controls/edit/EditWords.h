@@ -21,6 +21,7 @@ int WordCount(std::string_view text);
 DECLARE_QUALIFIED_ENUM(TOdcSearchStart, stTop, stBottom, stCursor);
 DECLARE_QUALIFIED_ENUM(TOdcSearchDirection, sdUp, sdDown);
 
+// Where a search starts, which way it goes, and what counts as a match.
 struct TOdcSearchOptions {
   TOdcSearchStart Start = TOdcSearchStart::stTop;
   TOdcSearchDirection Direction = TOdcSearchDirection::sdDown;

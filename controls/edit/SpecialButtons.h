@@ -84,6 +84,7 @@ class TOdcSpecialButton : public TCollectionItem {
   TLifeGuard FButtonGuard{FButton};
 };
 
+// The special buttons of one control, in their order.
 class TOdcSpecialButtons : public TCollection {
   DECLARE_CLASS(TOdcSpecialButtons, TCollection);
 

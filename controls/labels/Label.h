@@ -8,6 +8,7 @@
 
 namespace tamsenvue {
 
+// A label with a bevel, a caption that can be rotated, and effects.
 class TOdcCustomLabel : public TOdcBaseLabel {
   DECLARE_CLASS(TOdcCustomLabel, TOdcBaseLabel);
 
@@ -61,6 +62,7 @@ class TOdcCustomLabelFill : public TOdcCustomLabel {
   TOdcFillObject FFillObject;
 };
 
+// The filled label with its properties published, as a form names it.
 class TOdcLabelFill : public TOdcCustomLabelFill {
   DECLARE_CLASS(TOdcLabelFill, TOdcCustomLabelFill);
 

@@ -66,6 +66,7 @@ class TOdcCustomSimpleLabel : public TOdcBaseLabel {
   int FCounter = 0;
 };
 
+// The simple label with its properties published, as a form names it.
 class TOdcSimpleLabel : public TOdcCustomSimpleLabel {
   DECLARE_CLASS(TOdcSimpleLabel, TOdcCustomSimpleLabel);
 

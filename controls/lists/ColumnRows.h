@@ -11,6 +11,7 @@ namespace tamsenvue {
 
 class TObject;
 
+// A row of a list box: its text and the object that goes with it.
 struct TColumnRow {
   WideString Text;
   TObject* Object = nullptr;

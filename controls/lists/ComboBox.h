@@ -88,6 +88,7 @@ class TOdcCustomComboBox : public TCustomComboBox {
   bool FChoosingByKey = false;
 };
 
+// The combo box with its properties published, as a form names it.
 class TOdcComboBox : public TOdcCustomComboBox {
   DECLARE_CLASS(TOdcComboBox, TOdcCustomComboBox);
 

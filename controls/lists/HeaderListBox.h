@@ -20,6 +20,7 @@ using TOdcLBGetLineSettingsEvent =
     TEvent<void(TObject* sender, int index, TOwnerDrawState state, TColor& backColor, TFont& font)>;
 using TOdcLBCompareItemEvent = TEvent<void(TObject* sender, const WideString& a, const WideString& b, int& result)>;
 
+// The header of a header list box, whose sections' widths can be set by number.
 class TOdcHeaderControl : public THeaderControl {
   DECLARE_CLASS(TOdcHeaderControl, THeaderControl);
 

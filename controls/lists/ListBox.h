@@ -189,6 +189,7 @@ class TOdcCustomListBox : public TCustomListBox, public IOdcThemes, public IOdcB
   TRowHint FRowHint{*this};
 };
 
+// The list box with its properties published, as a form names it.
 class TOdcExtListBox : public TOdcCustomListBox {
   DECLARE_CLASS(TOdcExtListBox, TOdcCustomListBox);
 
@@ -199,6 +200,7 @@ class TOdcExtListBox : public TOdcCustomListBox {
   static void Publish(TPropertyTable<TOdcExtListBox>& table);
 };
 
+// The list box with a label bound to it.
 class TOdcLabeledExtListBox : public TOdcLabeled<TOdcExtListBox> {
   DECLARE_CLASS(TOdcLabeledExtListBox, TOdcLabeled<TOdcExtListBox>);
 

@@ -7,6 +7,7 @@ namespace tamsenvue {
 
 class TOdcCustomListBox;
 
+// The memo that edits a row of a list box in place.
 class TOdcCustomListBoxEdit : public TMemo {
   DECLARE_CLASS(TOdcCustomListBoxEdit, TMemo);
 

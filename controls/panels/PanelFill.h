@@ -48,6 +48,7 @@ class TOdcCustomPanelFill : public TOdcCustomParentPanel {
   bool FTransparentBorder = false;
 };
 
+// The filled panel with its properties published, as a form names it.
 class TOdcPanelFill : public TOdcCustomPanelFill {
   DECLARE_CLASS(TOdcPanelFill, TOdcCustomPanelFill);
 

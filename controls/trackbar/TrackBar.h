@@ -193,6 +193,7 @@ class TOdcCustomTrackBar : public TOdcCustomPanel {
   TPoint FLastMousePos;
 };
 
+// The track bar with its properties published, as a form names it.
 class TOdcTrackBar : public TOdcCustomTrackBar {
   DECLARE_CLASS(TOdcTrackBar, TOdcCustomTrackBar);
 

@@ -5,6 +5,7 @@
 
 namespace tamsenvue {
 
+// What a track bar's thumb looks like.
 struct TOdcThumbLook {
   TOdcOrientation Orientation = toHorizontal;
   TOdcTickMarks Marks = tmBottomRight;

@@ -14,6 +14,7 @@ class TWinControl;
 
 using TOdcAboutVar = WideString;
 
+// The base of the library's non-visual components, with an update bracket.
 class TOdcCustomComponent : public TComponent {
   DECLARE_CLASS(TOdcCustomComponent, TComponent);
 

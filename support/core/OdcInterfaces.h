@@ -17,6 +17,7 @@ class TControl;
 class TCustomForm;
 class TWinControl;
 
+// A control that can be drawn with the system theme.
 class IOdcThemes {
  public:
   virtual bool GetCtlXP() const = 0;
@@ -67,6 +68,7 @@ class IOdcFaceController {
   ~IOdcFaceController() = default;
 };
 
+// What a face controller asks of a control that holds text.
 class IOdcFaceControllerEditable {
  public:
   virtual bool fcGetModified() const = 0;
@@ -77,6 +79,7 @@ class IOdcFaceControllerEditable {
   ~IOdcFaceControllerEditable() = default;
 };
 
+// What a face controller asks of a control that can be pressed.
 class IOdcFaceControllerPressable {
  public:
   virtual bool fcGetPressed() const = 0;

@@ -10,6 +10,7 @@
 
 namespace tamsenvue {
 
+// The base of the library's settings objects, with an update bracket.
 class TOdcObject : public TPersistent {
   DECLARE_CLASS(TOdcObject, TPersistent);
 

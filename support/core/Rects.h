@@ -27,6 +27,7 @@ void OdcCheckRects(std::span<TRect> rects);
 
 DECLARE_ENUM(TOdcRectAlignment, raLeft, raCenter, raRight);
 
+// A rectangle to be placed in a row, by its alignment and then its order.
 struct TOdcAlignRect {
   TOdcRectAlignment Alignment = raLeft;
   // The sort key among those of one alignment.

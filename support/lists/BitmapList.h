@@ -4,6 +4,7 @@
 
 namespace tamsenvue {
 
+// A named bitmap of a bitmap container.
 class TOdcBitmapListItem : public TOdcListItem {
   DECLARE_CLASS(TOdcBitmapListItem, TOdcListItem);
 

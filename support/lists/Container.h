@@ -19,6 +19,7 @@ DECLARE_ENUM(TOdcListItemClassType, icImageList, icBitmap, icWave, icStringList,
 // Where items that can load their data on demand find it.
 DECLARE_ENUM(TOdcContainerSource, sdComponent, sdFile, sdAppResource, sdLibResource, sdPath);
 
+// The base of the named items that a container holds.
 class TOdcListItem : public TOdcCustomComponent {
   DECLARE_CLASS(TOdcListItem, TOdcCustomComponent);
 

@@ -6,6 +6,7 @@
 
 namespace tamsenvue {
 
+// A named list of strings of a string container.
 class TOdcStringListItem : public TOdcListItem {
   DECLARE_CLASS(TOdcStringListItem, TOdcListItem);
 
@@ -30,6 +31,7 @@ class TOdcStringListItem : public TOdcListItem {
   TStringList FItems;
 };
 
+// The container of named lists of strings.
 class TOdcStringList : public TOdcCustomContainer {
   DECLARE_CLASS(TOdcStringList, TOdcCustomContainer);
 

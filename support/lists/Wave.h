@@ -12,6 +12,7 @@ DECLARE_ENUM(TOdcSndPlayMode, sdSync, sdAsync, sdLoop);
 DECLARE_EXCEPTION(EInvalidWave, Exception);
 DECLARE_EXCEPTION(EErrorCheckingWave, Exception);
 
+// What the header of a wave says of its sound.
 struct TOdcWaveInfo {
   // What the RIFF header states.
   std::int32_t Size = 0;

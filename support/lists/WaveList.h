@@ -6,6 +6,7 @@
 
 namespace tamsenvue {
 
+// A named sound of a wave container.
 class TOdcWaveListItem : public TOdcListItem {
   DECLARE_CLASS(TOdcWaveListItem, TOdcListItem);
 
@@ -29,6 +30,7 @@ class TOdcWaveListItem : public TOdcListItem {
   TOdcWave FWave;
 };
 
+// The container of named sounds.
 class TOdcWaveList : public TOdcCustomContainer {
   DECLARE_CLASS(TOdcWaveList, TOdcCustomContainer);
 

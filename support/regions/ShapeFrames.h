@@ -12,6 +12,7 @@ namespace tamsenvue {
 DECLARE_ENUM(TOdcRegionBorderStyle, rbNone, rbLowered, rbRaised, rbSingle, rbSingleRaised, rbSingleLowered, rbRaisedpsb,
              rbLoweredpsb);
 
+// The colours and style of a shape's frame.
 struct TOdcFrameLook {
   TColor Light = clBtnHighlight;
   TColor Shadow = clBtnShadow;

@@ -39,6 +39,7 @@ struct TOdcShieldGeometry {
   TPoint RightShoulder;
 };
 
+// Where the nose of a shape stands on its rectangle's edge.
 struct TOdcNoseGeometry {
   // How far from its corner the nose of a plain rectangle starts.
   static constexpr TSize kPlainOffset{5, 5};

@@ -28,6 +28,7 @@ using TOdcIniCtrlEvent = TEvent<void(TObject* sender, TOdcIniCtrl* store, const 
 
 HKEY OdcGetRootKey(TOdcRegRootKey root);
 
+// A registry key read and written as an ini file, opened for reading alone or for both.
 class TOdcRegIniFile : public TRegIniFile {
   DECLARE_CLASS(TOdcRegIniFile, TRegIniFile);
 

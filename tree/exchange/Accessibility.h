@@ -13,6 +13,7 @@
 
 namespace tamsenvue {
 
+// Makes the accessibility object of a tree; a program registers one with the factory below.
 struct ITreeAccessibleProvider : IUnknown {
   // Null when the provider does not serve this tree.
   virtual TComPtr<IAccessible> STDMETHODCALLTYPE CreateIAccessible(TBaseTree* tree) = 0;

@@ -25,6 +25,7 @@ inline constexpr std::int32_t kBaseChunk = 2;
 inline constexpr std::int32_t kCaptionChunk = 3;
 inline constexpr std::int32_t kUserChunk = 4;
 
+// The header of every chunk of a tree stream.
 struct TChunkHeader {
   std::int32_t ChunkType = 0;
   // The bytes that follow the header.
@@ -43,6 +44,7 @@ struct TBaseChunkBody {
   std::uint32_t Reserved = 0;
 };
 
+// A node's fixed fields in a stream of the first version.
 struct TBaseChunkBodyVersion1 {
   std::int32_t ChildCount = 0;
   std::uint32_t NodeHeight = 0;

@@ -5,6 +5,7 @@
 
 namespace tamsenvue {
 
+// What one painting pass draws, and onto what.
 struct TPaintRequest {
   // In tree coordinates.
   TRect Window;

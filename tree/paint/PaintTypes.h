@@ -42,6 +42,7 @@ inline constexpr int kImageSpacing = 2;
 DECLARE_ENUM(TScrollUpdateOption, suoRepaintHeader, suoRepaintScrollbars, suoScrollClientArea, suoUpdateNCArea);
 using TScrollUpdateOptions = TSet<TScrollUpdateOption>;
 
+// An image of a cell: which one, from which list, and where.
 struct TTreeImageInfo {
   int Index = kNoImage;
   int XPos = 0;
