@@ -1,6 +1,7 @@
 #include "tree/theme/UxTheme.h"
 
 #include <mutex>
+#include <utility>
 
 namespace tamsenvue {
 namespace {
@@ -10,6 +11,7 @@ struct TThemeLibrary {
   int ReferenceCount = 0;
   TModuleHandle Module;
   TThemeApi Api;
+  TThemeLibraryLoader Loader = &LoadThemeLibrary;
 
   // Without a module, this clears the entry points.
   void Bind(TModuleHandle module) {
@@ -34,7 +36,7 @@ bool InitThemeLibrary() {
   const std::scoped_lock lock(library.Lock);
   ++library.ReferenceCount;
   if (!library.Module) {
-    library.Bind(LoadThemeLibrary());
+    library.Bind(library.Loader());
   }
   return library.Module != nullptr;
 }
@@ -52,6 +54,12 @@ void FinalizeThemeLibrary() {
   const std::scoped_lock lock(library.Lock);
   library.ReferenceCount = 0;
   library.Bind(nullptr);
+}
+
+TThemeLibraryLoader SetThemeLibraryLoader(TThemeLibraryLoader loader) {
+  TThemeLibrary& library = Library();
+  const std::scoped_lock lock(library.Lock);
+  return std::exchange(library.Loader, loader);
 }
 
 bool UseThemes() {

@@ -17,4 +17,9 @@ void FinalizeThemeLibrary();
 // Whether the library is loaded and this program is themed now.
 bool UseThemes();
 
+// What loads the library when it is not loaded, by default from the system folder. Tests put in one that fails, for
+// a system without it. Returns the one before.
+using TThemeLibraryLoader = TModuleHandle (*)();
+TThemeLibraryLoader SetThemeLibraryLoader(TThemeLibraryLoader loader);
+
 }  // namespace tamsenvue

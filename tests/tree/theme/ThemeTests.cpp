@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "framework/core/Scope.h"
 #include "framework/graphics/ImageList.h"
 #include "tests/common/Desktop.h"
 #include "tests/common/Pixels.h"
+#include "tree/StringTree.h"
 #include "tree/theme/ThemeSrv.h"
 
 namespace tamsenvue {
@@ -32,6 +34,37 @@ TEST(ThemeLibrary, StaysLoadedUntilTheLastReferenceGoes) {
   FreeThemeLibrary();
   EXPECT_EQ(ThemeApi().OpenThemeData, nullptr);
   EXPECT_FALSE(UseThemes());
+}
+
+TEST(ThemeLibrary, WithoutItTreesPaintWithoutThemes) {
+  FreeThemeServices();
+  const TThemeLibraryLoader system = SetThemeLibraryLoader([] { return TModuleHandle(); });
+  const TScopeExit restore([system] {
+    FreeThemeServices();
+    SetThemeLibraryLoader(system);
+  });
+  EXPECT_FALSE(InitThemeLibrary());
+  EXPECT_EQ(ThemeApi().OpenThemeData, nullptr);
+  EXPECT_FALSE(UseThemes());
+  FreeThemeLibrary();
+
+  TThemeServices& services = ThemeServices();
+  EXPECT_FALSE(services.GetThemesEnabled());
+  EXPECT_EQ(services.GetTheme(teButton), nullptr);
+  const auto button = services.GetElementDetails(tbPushButtonNormal);
+  const auto bitmap = FilledBitmap(20, 20, clFuchsia);
+  services.DrawElement(bitmap->GetCanvas().GetHandle(), button, bitmap->GetBounds());
+  services.DrawText(bitmap->GetCanvas().GetHandle(), button, L"Text", bitmap->GetBounds(), 0, 0);
+  EXPECT_EQ(PixelAt(*bitmap, 10, 10), ColorToRGB(clFuchsia));
+  EXPECT_FALSE(services.HasTransparentParts(button));
+  EXPECT_EQ(services.ColorToRGB(clBtnFace, &button), ColorToRGB(clBtnFace));
+
+  const TOwned<TForm> form = ShowTestForm();
+  auto* tree = AddControl<TStringTree>(*form, {0, 0, 100, 50});
+  tree->GetOptions().Set(toThemeAware);
+  tree->SetRootNodeCount(1);
+  EXPECT_FALSE(tree->HasState(tsUseThemes));
+  EXPECT_NE(PixelAt(*CaptureWindow(*tree), 5, 5), ColorToRGB(clFuchsia));
 }
 
 TEST(ThemeServices, MapsValuesToPartsAndStates) {
