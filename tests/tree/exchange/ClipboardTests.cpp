@@ -142,11 +142,12 @@ TEST_F(TreeClipboard, ForgedDataIsRefused) {
 TEST_F(TreeClipboard, ACopyCanBePastedAgainUntilTheClipboardChanges) {
   SKIP_WITHOUT_MARSHALLING();
   Select("abd");
-  Tree.Perform(WM_COPY);
+  // The window's own clipboard messages do the same as the calls.
+  ::SendMessageW(Tree.GetHandle(), WM_COPY, 0, 0);
   Select("c");
   EXPECT_TRUE(Other->PasteFromClipboard());
   Other->SetDefaultPasteMode(amAddChildFirst);
-  EXPECT_TRUE(Other->PasteFromClipboard());
+  ::SendMessageW(Other->GetHandle(), WM_PASTE, 0, 0);
   EXPECT_EQ(Other->Outline(), "da(b)xa(b)d");
   EXPECT_EQ(Tree.Letters(Tree.GetSortedCutCopySet(false)), "abd");
 
@@ -159,7 +160,7 @@ TEST_F(TreeClipboard, ACopyCanBePastedAgainUntilTheClipboardChanges) {
 TEST_F(TreeClipboard, ACutMovesItsNodesWhenItIsPasted) {
   SKIP_WITHOUT_MARSHALLING();
   Select("ad");
-  Tree.CutToClipBoard();
+  ::SendMessageW(Tree.GetHandle(), WM_CUT, 0, 0);
   Other->SetFocusedNode((*Other)['x']);
   Other->SetDefaultPasteMode(amInsertAfter);
   EXPECT_EQ(Tree.Outline(), "a(b)cd");
