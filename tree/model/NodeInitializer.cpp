@@ -59,8 +59,22 @@ void TNodeInitializer::ValidateNode(TTreeNode* node, bool recursive) {
 
 void TNodeInitializer::ValidateChildren(TTreeNode* node, bool recursive) {
   FTree.EnsureChildren(node);
-  for (TTreeNode* child = node->FirstChild; child != nullptr; child = child->NextSibling) {
-    ValidateNode(child, recursive);
+  if (!recursive) {
+    for (TTreeNode* child = node->FirstChild; child != nullptr; child = child->NextSibling) {
+      FTree.EnsureInitialized(child);
+    }
+    return;
+  }
+  // Each node before its children, as a recursion would go, but with a loop, so that any depth fits the stack.
+  TTreeNode* descendant = node->FirstChild;
+  while (descendant != nullptr) {
+    FTree.EnsureInitialized(descendant);
+    FTree.EnsureChildren(descendant);
+    TTreeNode* next = descendant->FirstChild;
+    for (; next == nullptr && descendant != node; descendant = descendant->Parent) {
+      next = descendant->NextSibling;
+    }
+    descendant = next;
   }
 }
 

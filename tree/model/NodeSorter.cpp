@@ -40,15 +40,23 @@ void TNodeSorter::SortTree() {
   FTree.RefreshRows();
 }
 
-void TNodeSorter::SortSubtree(TTreeNode* node) {
-  FTree.Sort(node, FColumn, FDirection, FDoInit);
-  for (TTreeNode* child = node->FirstChild; child != nullptr; child = child->NextSibling) {
+// Each node before its children, as a recursion would go, but with a loop, so that any depth fits the stack.
+void TNodeSorter::SortSubtree(TTreeNode* top) {
+  FTree.Sort(top, FColumn, FDirection, FDoInit);
+  TTreeNode* node = top->FirstChild;
+  while (node != nullptr) {
     if (FDoInit) {
-      FTree.EnsureInitialized(child);
+      FTree.EnsureInitialized(node);
     }
-    if (child->Has(vsInitialized)) {
-      SortSubtree(child);
+    TTreeNode* next = nullptr;
+    if (node->Has(vsInitialized)) {
+      FTree.Sort(node, FColumn, FDirection, FDoInit);
+      next = node->FirstChild;
     }
+    for (; next == nullptr && node != top; node = node->Parent) {
+      next = node->NextSibling;
+    }
+    node = next;
   }
 }
 

@@ -342,15 +342,20 @@ TTreeNode* AddChain(TBaseTree& tree, int depth) {
   return chain;
 }
 
-TEST_F(TreeStructure, AChainOfAnyDepthIsDeletedAndFreed) {
+TEST_F(TreeStructure, AChainOfAnyDepthIsCountedSortedAndDeleted) {
   constexpr int kDepth = 30'000;
   int freed = 0;
   Tree.OnFreeNode = [&](TBaseTree*, TTreeNode*) { ++freed; };
   TTreeNode* chain = AddChain(Tree, kDepth);
   Tree.AddChild(nullptr);
   ASSERT_EQ(Tree.GetRootNode()->TotalCount, kDepth + 2U);
+  EXPECT_EQ(Tree.GetTotalCount(), kDepth + 1U);
+  int compared = 0;
+  Tree.OnCompareNodes = [&](TBaseTree*, TTreeNode*, TTreeNode*, TColumnIndex, int&) { ++compared; };
+  Tree.SortTree(NoColumn, sdAscending);
+  EXPECT_EQ(compared, 1);
   Tree.DeleteNode(chain);
-  EXPECT_EQ(freed, kDepth - 1) << "all but the bottom one were initialised as targets";
+  EXPECT_EQ(freed, kDepth);
   EXPECT_EQ(Tree.GetRootNode()->TotalCount, 2U);
   EXPECT_EQ(Tree.GetVisibleCount(), 1U);
 
