@@ -234,6 +234,7 @@ class TOdcBaseEdit : public TOdcLabeled<TOdcCustomBevelPanel>, public IOdcFaceCo
 
   void ApplyChange(AnsiString text, bool overwrite, TEditOrigin origin = TEditOrigin::Edit);
   void Reverse(const TOdcUndoRecord& step, TEditOrigin origin);
+  void ReverseAction(TEditOrigin origin);
   void CreateBack();
   void RenewCaret();
   bool BorderShowsFocus() { return GetFlat() || HasThemedBorder(); }

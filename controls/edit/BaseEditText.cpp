@@ -174,9 +174,13 @@ void TOdcBaseEdit::MoveSelection(int position) {
   const TLifeGuard alive(this);
   const AnsiString text = FModel.Copy(source);
   const int destination = position > source.Start ? position - source.Length : position;
+  const int steps = FModel.GetUndoStepCount();
   FModel.Select(source);
   ClearSelection();
   Insert(destination, text);
+  if (FModel.GetUndoStepCount() == steps + 2) {
+    FModel.JoinNewestStep(TEditOrigin::Edit);
+  }
   MoveCaret(destination, TCaretMove::Collapse);
 }
 
@@ -208,17 +212,27 @@ void TOdcBaseEdit::Reverse(const TOdcUndoRecord& step, TEditOrigin origin) {
 }
 
 void TOdcBaseEdit::Undo() {
-  const TLifeGuard alive(this);
-  if (const auto step = AllowedOperation({}) ? FModel.TakeUndoStep() : std::nullopt) {
-    Reverse(*step, TEditOrigin::Undo);
-    Select(step->Selection);
-  }
+  ReverseAction(TEditOrigin::Undo);
 }
 
 void TOdcBaseEdit::Redo() {
+  ReverseAction(TEditOrigin::Redo);
+}
+
+// Takes back the newest step and those joined to it. What that records on the other side is joined in the same way.
+void TOdcBaseEdit::ReverseAction(TEditOrigin origin) {
   const TLifeGuard alive(this);
-  if (const auto step = AllowedOperation({}) ? FModel.TakeRedoStep() : std::nullopt) {
-    Reverse(*step, TEditOrigin::Redo);
+  const auto take = [&] { return origin == TEditOrigin::Undo ? FModel.TakeUndoStep() : FModel.TakeRedoStep(); };
+  std::optional<TOdcUndoRecord> step = AllowedOperation({}) ? take() : std::nullopt;
+  for (bool first = true; step && !IsFreed(); first = false) {
+    Reverse(*step, origin);
+    if (!first) {
+      FModel.JoinNewestStep(origin);
+    }
+    if (origin == TEditOrigin::Undo) {
+      Select(step->Selection);
+    }
+    step = step->WithNext ? take() : std::nullopt;
   }
 }
 

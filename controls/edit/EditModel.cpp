@@ -138,6 +138,13 @@ std::optional<TOdcUndoRecord> TOdcEditModel::TakeRedoStep() {
   return TakeLast(FRedoSteps);
 }
 
+void TOdcEditModel::JoinNewestStep(TEditOrigin origin) {
+  std::vector<TOdcUndoRecord>& steps = origin == TEditOrigin::Undo ? FRedoSteps : FUndoSteps;
+  if (steps.size() >= 2) {
+    steps.back().WithNext = true;
+  }
+}
+
 void TOdcEditModel::ClearUndoSteps() {
   FUndoSteps.clear();
   FCanUndo = false;

@@ -26,6 +26,8 @@ struct TOdcUndoRecord {
   AnsiString OldText;
   TEditRange Selection;
   int CaretPos = 1;
+  // Whether the step below it goes back with it: the steps of one action are undone and redone as one.
+  bool WithNext = false;
 };
 
 // What a caret move does to the selection.
@@ -78,6 +80,9 @@ class TOdcEditModel {
   // These hand out the newest step. The caller reverses it with Replace and the matching origin.
   std::optional<TOdcUndoRecord> TakeUndoStep();
   std::optional<TOdcUndoRecord> TakeRedoStep();
+  // Joins the newest step that a change of this origin recorded to the one below it.
+  void JoinNewestStep(TEditOrigin origin);
+  int GetUndoStepCount() const { return static_cast<int>(FUndoSteps.size()); }
   void ClearUndoSteps();
   void ClearHistory();
 

@@ -166,6 +166,18 @@ TEST_F(EditInput, MouseSelectsAndMovesText) {
   EXPECT_EQ(FEdit->GetSelText(), "three");
   EXPECT_EQ(drag(10, 12), "two one thr|ee");
   EXPECT_EQ(Screen().GetCursor(), crDefault);
+
+  // A move is one step of the history.
+  FEdit->Select({1, 4});
+  EXPECT_EQ(drag(3, 9), "one |two three");
+  FEdit->Undo();
+  EXPECT_EQ(FEdit->GetText(), "two one three");
+  EXPECT_EQ(FEdit->GetSelText(), "two ");
+  FEdit->Redo();
+  EXPECT_EQ(FEdit->GetText(), "one two three");
+  FEdit->Undo();
+  FEdit->Undo();
+  EXPECT_EQ(FEdit->GetText(), "one two three");
 }
 
 TEST_F(EditInput, ALostCaptureEndsADragWithoutADrop) {
