@@ -88,8 +88,40 @@ struct TTransfer {
   int Height;
 };
 
+// Whether a routine writes the pixels of each row, or the rows, in reverse order.
+struct TMirror {
+  bool Horizontal = false;
+  bool Vertical = false;
+};
+
+// Along one axis: the source coordinates of [from, to) that both bitmaps hold, and where the first of them goes in the
+// target. A coordinate c goes to at + (c - from), or mirrored to at + (to - 1 - c), so that a cut keeps the mirror of
+// the whole run.
+struct TRun {
+  int From;
+  int To;
+  int TargetFrom;
+};
+
+TRun FitRun(int from, int to, int sourceSize, int at, int targetSize, bool mirrored) {
+  TRun run{std::max(from, 0), std::min(to, sourceSize), 0};
+  if (mirrored) {
+    const int mirror = at + to - 1;
+    run.From = std::max(run.From, mirror - targetSize + 1);
+    run.To = std::min(run.To, mirror + 1);
+    run.TargetFrom = mirror - (run.To - 1);
+  } else {
+    const int shift = at - from;
+    run.From = std::max(run.From, -shift);
+    run.To = std::min(run.To, targetSize - shift);
+    run.TargetFrom = run.From + shift;
+  }
+  return run;
+}
+
 // Empty when there is nothing, or nothing more, to do.
-std::optional<TTransfer> PrepareTransfer(TBitmap& source, const TRect& whole, TBitmap& target, TPoint at) {
+std::optional<TTransfer> PrepareTransfer(TBitmap& source, const TRect& whole, TBitmap& target, TPoint at,
+                                         TMirror mirror = {}) {
   if (!IsTrueColor(source)) {
     if (&target != &source) {
       target.Assign(&source);
@@ -97,11 +129,14 @@ std::optional<TTransfer> PrepareTransfer(TBitmap& source, const TRect& whole, TB
     return std::nullopt;
   }
   target.SetPixelFormat(source.GetPixelFormat());
-  const TRect area = CutTo(target, at, whole, whole.Intersection(source.GetBounds()));
+  const TRun columns = FitRun(whole.left, whole.right, source.GetWidth(), at.x, target.GetWidth(), mirror.Horizontal);
+  const TRun rows = FitRun(whole.top, whole.bottom, source.GetHeight(), at.y, target.GetHeight(), mirror.Vertical);
+  const TRect area(columns.From, rows.From, columns.To, rows.To);
   if (area.IsEmpty()) {
     return std::nullopt;
   }
-  TTransfer transfer{{source, area}, {target, area.Moved(at - whole.TopLeft())}, area.Height()};
+  const TRect targetArea({columns.TargetFrom, rows.TargetFrom}, area.Size());
+  TTransfer transfer{{source, area}, {target, targetArea}, area.Height()};
   transfer.Source.SeparateFrom(target);
   return transfer;
 }
@@ -271,14 +306,14 @@ void OdcBmpBrightnessEC(TBitmap& source, const TRect& area, TBitmap& target, TPo
 }
 
 void OdcBMPFlipVertical(TBitmap& source, const TRect& area, TBitmap& target, TPoint at) {
-  std::optional<TTransfer> transfer = PrepareTransfer(source, Exclusive(area), target, at);
+  std::optional<TTransfer> transfer = PrepareTransfer(source, Exclusive(area), target, at, {.Vertical = true});
   for (int row = 0; transfer && row < transfer->Height; ++row) {
     std::ranges::copy(transfer->Source[row], transfer->Target[transfer->Height - 1 - row].begin());
   }
 }
 
 void OdcBMPFlipHorizonzal(TBitmap& source, const TRect& area, TBitmap& target, TPoint at) {
-  std::optional<TTransfer> transfer = PrepareTransfer(source, Exclusive(area), target, at);
+  std::optional<TTransfer> transfer = PrepareTransfer(source, Exclusive(area), target, at, {.Horizontal = true});
   for (int row = 0; transfer && row < transfer->Height; ++row) {
     const std::span<const std::uint8_t> from = transfer->Source[row];
     std::uint8_t* const to = transfer->Target[row].data();

@@ -14,6 +14,7 @@ DECLARE_EXCEPTION(EOdcWrongBmpSize, Exception);
 // The rectangle of these includes its right and bottom edge.
 void OdcBMPGrayScale(TBitmap& source, const TRect& area, TBitmap& target, TPoint at);
 void OdcBMPInvert(TBitmap& source, const TRect& area, TBitmap& target, TPoint at);
+// The flips mirror the whole rectangle: a part of it that is left out takes its place in the mirror with it.
 void OdcBMPFlipVertical(TBitmap& source, const TRect& area, TBitmap& target, TPoint at);
 void OdcBMPFlipHorizonzal(TBitmap& source, const TRect& area, TBitmap& target, TPoint at);
 // Pixels of the except colour are not written.

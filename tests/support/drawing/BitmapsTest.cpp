@@ -109,20 +109,24 @@ TEST(BitmapConversion, FromDesktop) {
   }));
 }
 
+// A rectangle that reaches beyond the source, or beyond the target, is cut there; the flips still mirror all of it.
 TEST(PixelEffects, WorkInPlaceAndAreCutToBothBitmaps) {
   using TEffect = void (*)(TBitmap&, const TRect&, TBitmap&, TPoint);
-  const std::tuple<TEffect, TRows, TRows> cases[] = {
-      {OdcBMPFlipVertical, {"bb.", "ww#", "#w."}, {"ggg", "gww", "g#w"}},
-      {OdcBMPFlipHorizonzal, {".w#", "#ww", ".bb"}, {"ggg", "gw#", "gww"}},
-      {OdcBMPInvert, {"w#b", "##w", "..b"}, {"ggg", "gw#", "g##"}},
+  const std::tuple<TEffect, TRows, TRows, TRows> cases[] = {
+      {OdcBMPFlipVertical, {"bb.", "ww#", "#w."}, {"gww", "g#w", "ggg"}, {"bb", "ww"}},
+      {OdcBMPFlipHorizonzal, {".w#", "#ww", ".bb"}, {"ggg", "w#g", "wwg"}, {".w", "#w"}},
+      {OdcBMPInvert, {"w#b", "##w", "..b"}, {"ggg", "gw#", "g##"}, {"w#", "##"}},
   };
   for (const TPixelFormat format : {pf24bit, pf32bit}) {
-    for (const auto& [effect, inPlace, moved] : cases) {
+    for (const auto& [effect, inPlace, moved, cut] : cases) {
       const auto source = PictureOf({"#w.", "ww#", "bb."}, format);
       const auto target = PictureOf(TRows(3, "ggg"));
-      effect(*source, {-4, -4, 9, 9}, *target, {-3, -3});
+      effect(*source, {-1, -1, 1, 1}, *target, {});
       EXPECT_EQ(RowsOf(*target), moved);
       EXPECT_EQ(target->GetPixelFormat(), format);
+      const auto small = PictureOf(TRows(2, "gg"));
+      effect(*source, {0, 0, 2, 2}, *small, {});
+      EXPECT_EQ(RowsOf(*small), cut);
       effect(*source, {0, 0, 2, 2}, *source, {});
       EXPECT_EQ(RowsOf(*source), inPlace);
     }
