@@ -70,6 +70,50 @@ void Paint(TWinControl& control) {
   ::RedrawWindow(control.GetHandle(), nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW);
 }
 
+// Under Wine, painting on the screen takes a hundred times as long as loading; printing into a bitmap does not.
+constexpr unsigned kScreenEvery = 50;
+
+// A tree on a hidden form, which takes every input and is printed into a bitmap (its frame with the header, then its
+// client area), and its twin on the screen, which takes every kScreenEvery-th input too and paints it there.
+class TTreeTwins {
+ public:
+  TTreeTwins()
+      : FScreenForm(ShowTestForm()),
+        FHiddenForm(MakeOwned<TForm>(nullptr)),
+        FTrees{AddControl<TStringTree>(*FHiddenForm, kBounds), AddControl<TStringTree>(*FScreenForm, kBounds)},
+        FBitmap(kBounds.Width(), kBounds.Height(), pf32bit) {}
+
+  TStringTree& GetHidden() { return *FTrees[0]; }
+  // Makes both trees the same.
+  void Prepare(const std::function<void(TStringTree&)>& prepare) {
+    for (TStringTree* tree : FTrees) {
+      prepare(*tree);
+    }
+  }
+  void Read(TStream& input, const std::function<void(TStringTree&, TStream&)>& read) {
+    if (++FCount % kScreenEvery == 0) {
+      ErrorOf([&] {
+        read(*FTrees[1], input);
+        Paint(*FTrees[1]);
+      });
+      input.SetPosition(0);
+    }
+    read(GetHidden(), input);
+    const HDC dc = FBitmap.GetCanvas().GetHandle();
+    GetHidden().Perform(WM_PRINT, ToWParam(dc), PRF_NONCLIENT);
+    GetHidden().Perform(WM_PRINTCLIENT, ToWParam(dc), PRF_CLIENT | PRF_ERASEBKGND);
+  }
+
+ private:
+  static constexpr TRect kBounds{0, 0, 200, 200};
+
+  TOwned<TForm> FScreenForm;
+  TOwned<TForm> FHiddenForm;
+  std::array<TStringTree*, 2> FTrees;
+  TBitmap FBitmap;
+  unsigned FCount = 0;
+};
+
 // For the readers that want a file name.
 class TInputFile {
  public:
@@ -174,18 +218,20 @@ TEST(Readers, Icons) {
 }
 
 TEST(Readers, TreeStreams) {
-  const auto form = ShowTestForm();
-  auto* tree = AddControl<TStringTree>(*form, {0, 0, 200, 200});
-  tree->AddChild(tree->AddChild(tree->AddChild(nullptr)));
-  tree->AddChild(tree->AddChild(nullptr));
-  Fuzz({Saved(*tree)}, [&](TStream& input) {
-    tree->Clear();
-    tree->LoadFromStream(input);
-    input.SetPosition(0);
-    tree->AddFromStream(input, tree->AddChild(nullptr));
-    tree->FullExpand();
-    Saved(*tree);
-    Paint(*tree);
+  TTreeTwins trees;
+  trees.Prepare([](TStringTree& tree) {
+    tree.AddChild(tree.AddChild(tree.AddChild(nullptr)));
+    tree.AddChild(tree.AddChild(nullptr));
+  });
+  Fuzz({Saved(trees.GetHidden())}, [&](TStream& input) {
+    trees.Read(input, [](TStringTree& tree, TStream& input) {
+      tree.Clear();
+      tree.LoadFromStream(input);
+      input.SetPosition(0);
+      tree.AddFromStream(input, tree.AddChild(nullptr));
+      tree.FullExpand();
+      Saved(tree);
+    });
   });
 }
 
@@ -205,20 +251,22 @@ TEST(Readers, PastedBlocks) {
 }
 
 TEST(Readers, HeaderStreams) {
-  const auto form = ShowTestForm();
-  auto* tree = AddControl<TStringTree>(*form, {0, 0, 200, 200});
-  tree->AddChild(nullptr);
-  TTreeHeader& header = tree->GetHeader();
-  header.SetOptions({hoVisible});
-  for (const wchar_t* text : {L"One", L"Two", L""}) {
-    header.GetColumns().Add()->SetText(text);
-  }
-  Fuzz({Saved(header)}, [&](TStream& input) {
-    // Loading repaints the frame, which raises EOutOfResources when the header is too tall for a bitmap.
-    const TExceptionLog ignored;
-    header.LoadFromStream(input);
-    Saved(header);
-    Paint(*tree);
+  TTreeTwins trees;
+  trees.Prepare([](TStringTree& tree) {
+    tree.AddChild(nullptr);
+    TTreeHeader& header = tree.GetHeader();
+    header.SetOptions({hoVisible});
+    for (const wchar_t* text : {L"One", L"Two", L""}) {
+      header.GetColumns().Add()->SetText(text);
+    }
+  });
+  Fuzz({Saved(trees.GetHidden().GetHeader())}, [&](TStream& input) {
+    trees.Read(input, [](TStringTree& tree, TStream& input) {
+      // Loading repaints the frame, which raises EOutOfResources when the header is too tall for a bitmap.
+      const TExceptionLog ignored;
+      tree.GetHeader().LoadFromStream(input);
+      Saved(tree.GetHeader());
+    });
   });
 }
 
