@@ -372,11 +372,17 @@ void TTreeColumns::PaintHeader(HDC dc, const TRect& area, int hOffset) {
   if (area.IsEmpty() || header.IsEmpty()) {
     return;
   }
-  // A stored height may be anything; the buffer stops where no screen could show more.
+  // A stored height may be anything: only what the target shows is painted, and the buffer stops where no screen
+  // could show more.
   constexpr LONG kTallest = 8192;
-  FHeaderBitmap->SetSize(std::max<int>({header.right, area.right, area.Width()}), std::min(header.bottom, kTallest));
+  TRect shown;
+  const LONG bottom = std::min({area.bottom, kTallest, ::GetClipBox(dc, &shown) != ERROR ? shown.bottom : kTallest});
+  if (bottom <= area.top) {
+    return;
+  }
+  FHeaderBitmap->SetSize(std::max<int>({header.right, area.right, area.Width()}), std::min(header.bottom, bottom));
   TCanvas& buffer = FHeaderBitmap->GetCanvas();
-  THeaderPainter(FHeader, buffer).Paint({area.left, area.top, area.right, std::min(area.bottom, kTallest)}, hOffset);
+  THeaderPainter(FHeader, buffer).Paint({area.left, area.top, area.right, bottom}, hOffset);
   ::BitBlt(dc, area.left, area.top, area.Width(), area.Height(), buffer.GetHandle(), area.left, area.top, SRCCOPY);
 }
 

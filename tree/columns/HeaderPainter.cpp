@@ -41,13 +41,14 @@ TEdge GetPressedEdge(TTreeHeaderStyle style) {
                                  : TEdge{BDR_SUNKENOUTER, kClosedButton};
 }
 
-// A face takes time by its width, also where it is clipped, and a stored column may be millions of pixels wide.
+// A face takes time by its size, also where it is clipped, and a stored column may be millions of pixels wide, or a
+// stored header millions high.
 TRect CutFarEnds(HDC dc, const TRect& bounds) {
   constexpr int kReach = 4096;
   TRect visible;
   ::GetClipBox(dc, &visible);
-  return {std::max(bounds.left, visible.left - kReach), bounds.top, std::min(bounds.right, visible.right + kReach),
-          bounds.bottom};
+  return {std::max(bounds.left, visible.left - kReach), std::max(bounds.top, visible.top - kReach),
+          std::min(bounds.right, visible.right + kReach), std::min(bounds.bottom, visible.bottom + kReach)};
 }
 
 void DrawThemed(HDC dc, TThemedHeader part, const TRect& bounds) {

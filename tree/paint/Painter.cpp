@@ -65,7 +65,8 @@ void TTreePainter::PaintClientArea(TCanvas& canvas, const TRect& area, TTreeInte
     return;
   }
   const TRect client = FTree.GetClientRect();
-  paint({0, 0, fixedWidth, client.bottom}, 0);
+  // A stored fixed column may be far wider than the window; only what shows is painted.
+  paint({0, 0, std::min(fixedWidth, static_cast<int>(client.right)), client.bottom}, 0);
   if (fixedWidth <= client.right) {
     paint({fixedWidth, 0, client.right, client.bottom}, FTree.GetEffectiveOffsetX());
   }

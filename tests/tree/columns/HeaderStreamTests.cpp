@@ -115,6 +115,35 @@ TEST_F(HeaderStream, DamageIsAReadErrorAndLeavesAWorkingHeader) {
   EXPECT_THROW(Load(ToBytes(negativeHeight)), ERangeError);
 }
 
+// Stored values that the fuzzers found to hang painting. Each loads, and paints as a smaller one would.
+TEST_F(HeaderStream, OutsizedStoredValuesLoadAndPaint) {
+  const struct {
+    const char* What;
+    bool Themed;
+    std::vector<std::pair<int, std::int32_t>> Fields;
+  } cases[] = {
+      {"a fixed column 6 million pixels wide", true, {{8, 100'000'000}, {6, 6'000'000}}},
+      {"a header a million pixels high", false, {{39, 1'000'000}}},
+      {"a themed header a million pixels high", true, {{39, 1'000'000}}},
+  };
+  for (const auto& [what, themed, changes] : cases) {
+    SCOPED_TRACE(what);
+    Tree->GetOptions().Set(toThemeAware, themed);
+    TFields fields = kStream;
+    for (const auto& [field, value] : changes) {
+      fields[field] = value;
+    }
+    Load(ToBytes(fields));
+    EXPECT_EQ(fields[6], Column(0).GetWidth());
+    EXPECT_EQ(fields[39], Header().GetHeight());
+    const auto bitmap = FilledBitmap(300, 50, clFuchsia);
+    Columns().PaintHeader(bitmap->GetCanvas().GetHandle(), Header().GetHeaderRect(), 0);
+    EXPECT_NE(PixelAt(*bitmap, 1, 20), ColorToRGB(clFuchsia));
+    const TExceptionLog log;
+    ::RedrawWindow(Tree->GetHandle(), nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW);
+  }
+}
+
 TEST_F(HeaderStream, AssigningAndFormStorageCopyEverything) {
   Load(ToBytes(kStream));
   const auto assigned = MakeOwned<TStringTree>(nullptr);
