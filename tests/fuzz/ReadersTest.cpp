@@ -15,6 +15,7 @@
 #include "support/lists/WaveList.h"
 #include "support/regions/ShapeRegions.h"
 #include "support/streams/Compression.h"
+#include "support/system/SystemCalls.h"
 #include "tests/common/Desktop.h"
 #include "tests/common/Pixels.h"
 #include "tests/fuzz/Fuzzer.h"
@@ -302,6 +303,9 @@ TEST(Readers, BufferStreams) {
 }
 
 TEST(Readers, Waves) {
+  // The player believes the lengths in the data, so playing checks them first; here nothing is heard.
+  const TScopedValue devices(OdcSystemCalls().CountWaveDevices, [] { return 1U; });
+  const TScopedValue player(OdcSystemCalls().PlaySound, [](LPCSTR, UINT) { return TRUE; });
   Fuzz({BytesOf(kWave)}, [](TStream& input) {
     TOdcWaveInfo info;
     ErrorOf([&] { OdcGetWaveStreamInfo(&input, info); });
@@ -309,6 +313,7 @@ TEST(Readers, Waves) {
     TOdcWave wave;
     wave.LoadFromStream(input);
     wave.GetInfo();
+    wave.PlaySoundExt(sdSync);
   });
 }
 
