@@ -3,53 +3,11 @@
 #include "framework/streaming/FileStream.h"
 #include "framework/streaming/Filer.h"
 #include "framework/system/Files.h"
+#include "support/lists/WaveChunks.h"
 #include "support/streams/Records.h"
 #include "support/system/SystemCalls.h"
 
 namespace tamsenvue {
-namespace {
-
-constexpr std::int64_t kTagSize = 4;
-constexpr std::int64_t kChunkHeaderSize = 8;
-
-bool ReadHeader(TStream& stream, TOdcWaveInfo& info) {
-  if (stream.ReadChars(kTagSize) != "RIFF") {
-    return false;
-  }
-  info.Size = stream.ReadValue<std::int32_t>();
-  if (stream.ReadChars(kTagSize) != "WAVE" || stream.ReadChars(kTagSize) != "fmt ") {
-    return false;
-  }
-  stream.ReadValue<std::int32_t>();
-  const auto format = stream.ReadValue<PCMWAVEFORMAT>();
-  info.Format = format.wf.wFormatTag == WAVE_FORMAT_PCM ? wfPCM : wfUnknown;
-  info.ChannelMode = EnumFromOrdinal<TOdcChannelMode>(format.wf.nChannels).value_or(cmUnknown);
-  info.SampleRate = static_cast<std::int32_t>(format.wf.nSamplesPerSec);
-  info.Bits = format.wBitsPerSample;
-  return true;
-}
-
-// The player is given no length, and believes those in the data.
-bool ChunksFit(std::span<const std::uint8_t> data) {
-  TCustomMemoryStream stream(data);
-  const auto chunkEnd = [&](std::int64_t start) {
-    stream.SetPosition(start + kTagSize);
-    return start + kChunkHeaderSize + static_cast<std::uint32_t>(stReadInteger(stream));
-  };
-  const std::int64_t end = chunkEnd(0);
-  if (end > stream.GetSize()) {
-    return false;
-  }
-  for (std::int64_t position = kChunkHeaderSize + kTagSize; position < end; position += position % 2) {
-    position = chunkEnd(position);
-    if (position > end) {
-      return false;
-    }
-  }
-  return true;
-}
-
-}  // namespace
 
 TOdcWave::~TOdcWave() {
   if (!GetEmpty()) {
@@ -88,7 +46,7 @@ void TOdcWave::Assign(const TPersistent* source) {
 
 bool TOdcWave::PlaySoundExt(TOdcSndPlayMode mode) {
   const UINT flags = SND_MEMORY | SND_NODEFAULT | (mode != sdSync ? SND_ASYNC : 0) | (mode == sdLoop ? SND_LOOP : 0);
-  return !GetEmpty() && ChunksFit(FData) && OdcMMWavePossible() &&
+  return !GetEmpty() && OdcWaveChunksFit(FData) && OdcMMWavePossible() &&
          OdcSystemCalls().PlaySound(reinterpret_cast<LPCSTR>(FData.data()), flags) != FALSE;
 }
 
@@ -158,19 +116,6 @@ void stReadWave(TStream& stream, TOdcWave& wave, bool compressed) {
 
 bool OdcMMWavePossible() {
   return OdcSystemCalls().CountWaveDevices() != 0;
-}
-
-bool OdcGetWaveStreamInfo(TStream* stream, TOdcWaveInfo& info) {
-  if (stream == nullptr || stream->GetSize() == 0) {
-    return false;
-  }
-  try {
-    const bool isWave = ReadHeader(*stream, info);
-    stream->SetPosition(0);
-    return isWave;
-  } catch (const EReadError&) {
-    throw EErrorCheckingWave(L"GetWaveData: Cannot open file %s");
-  }
 }
 
 bool OdcGetWaveFileInfo(const WideString& fileName, TOdcWaveInfo& info) {
