@@ -12,12 +12,25 @@
 #include "framework/core/Win32.h"
 #include "tests/fuzz/GuardedHeap.h"
 
+// After Win32.h.
+#include <psapi.h>
+
 namespace tamsenvue {
 namespace {
 
 constexpr unsigned kDefaultInputs = 200;
 constexpr unsigned kForever = 1'000'000'000;
 constexpr DWORD kHangMilliseconds = 20'000;
+
+// The heap sees only operator new. Other memory, such as a bitmap's, shows in the working set's high-water mark, which
+// one input may raise by this much.
+constexpr SIZE_T kMostOtherMemory = 256 << 20;
+
+SIZE_T PeakMemory() {
+  PROCESS_MEMORY_COUNTERS counters{.cb = sizeof counters};
+  ::GetProcessMemoryInfo(::GetCurrentProcess(), &counters, sizeof counters);
+  return counters.PeakWorkingSetSize;
+}
 
 unsigned NumberFromEnvironment(const char* name, unsigned fallback) {
   const char* text = std::getenv(name);
@@ -142,6 +155,7 @@ std::string FaultOf(const TBytes& input, const TFuzzedReader& read) {
   constexpr int kLeakRounds = 5;
   for (int round = 0; round < kLeakRounds; ++round) {
     const std::size_t blocksBefore = CountLiveBlocks();
+    const SIZE_T peakBefore = PeakMemory();
     try {
       TMemoryStream stream(input);
       read(stream);
@@ -153,6 +167,9 @@ std::string FaultOf(const TBytes& input, const TFuzzedReader& read) {
     }
     if (const char* fault = TakeHeapFault()) {
       return fault;
+    }
+    if (PeakMemory() - peakBefore > kMostOtherMemory) {
+      return "memory out of proportion";
     }
     if (CountLiveBlocks() <= blocksBefore) {
       return {};
