@@ -65,16 +65,10 @@ void TNodeInitializer::ValidateChildren(TTreeNode* node, bool recursive) {
     }
     return;
   }
-  // Each node before its children, as a recursion would go, but with a loop, so that any depth fits the stack.
-  TTreeNode* descendant = node->FirstChild;
-  while (descendant != nullptr) {
+  for (TTreeNode* descendant = NextInSubtree(node, node, true); descendant != nullptr;
+       descendant = NextInSubtree(descendant, node, true)) {
     FTree.EnsureInitialized(descendant);
     FTree.EnsureChildren(descendant);
-    TTreeNode* next = descendant->FirstChild;
-    for (; next == nullptr && descendant != node; descendant = descendant->Parent) {
-      next = descendant->NextSibling;
-    }
-    descendant = next;
   }
 }
 

@@ -63,26 +63,20 @@ int DepthOf(const TTreeNode* node) {
 }  // namespace
 
 std::uint32_t CountRowsBelow(const TTreeNode* node) {
-  const auto visibleFrom = [](const TTreeNode* sibling) {
-    while (sibling != nullptr && !sibling->Has(vsVisible)) {
-      sibling = sibling->NextSibling;
-    }
-    return sibling;
-  };
-  // A walk through the rows in their order, without recursion, so that any depth fits the stack.
   std::uint32_t count = 0;
-  const TTreeNode* row = node;
-  while (true) {
-    const TTreeNode* next = row->Has(vsExpanded) ? visibleFrom(row->FirstChild) : nullptr;
-    for (; next == nullptr && row != node; row = row->Parent) {
-      next = visibleFrom(row->NextSibling);
-    }
-    if (next == nullptr) {
-      return count;
-    }
-    row = next;
-    ++count;
+  for (const TTreeNode* row = NextInSubtree(node, node, node->Has(vsExpanded)); row != nullptr;
+       row = NextInSubtree(row, node, row->Has(vsVisible) && row->Has(vsExpanded))) {
+    count += row->Has(vsVisible) ? 1 : 0;
   }
+  return count;
+}
+
+TTreeNode* NextInSubtree(const TTreeNode* node, const TTreeNode* top, bool descend) {
+  TTreeNode* next = descend ? node->FirstChild : nullptr;
+  for (; next == nullptr && node != top; node = node->Parent) {
+    next = node->NextSibling;
+  }
+  return next;
 }
 
 std::int64_t HeightOfChildren(const TTreeNode* node) {

@@ -33,6 +33,9 @@ int LevelOf(const TTreeNode* node);
 bool IsDescendant(const TTreeNode* node, const TTreeNode* ancestor);
 // Negative when the first node comes first in tree order; for siblings, the difference of their indexes.
 int ComparePositions(const TTreeNode* first, const TTreeNode* second);
+// The next node of a walk through the nodes below `top`, each before its children, that passes over the children of
+// `node` unless told to descend; null at the end. A loop over it goes to any depth without recursion.
+TTreeNode* NextInSubtree(const TTreeNode* node, const TTreeNode* top, bool descend);
 // The node that follows the whole subtree in tree order; null at the end.
 TTreeNode* NextAfterSubtree(const TTreeNode* node);
 // The nearest ancestor that shows its children; for the root, the root.

@@ -5,6 +5,7 @@
 
 #include "tree/BaseTree.h"
 #include "tree/model/ChangeNotifier.h"
+#include "tree/model/NodeQueries.h"
 #include "tree/model/NodeStore.h"
 
 namespace tamsenvue {
@@ -40,23 +41,16 @@ void TNodeSorter::SortTree() {
   FTree.RefreshRows();
 }
 
-// Each node before its children, as a recursion would go, but with a loop, so that any depth fits the stack.
 void TNodeSorter::SortSubtree(TTreeNode* top) {
   FTree.Sort(top, FColumn, FDirection, FDoInit);
-  TTreeNode* node = top->FirstChild;
-  while (node != nullptr) {
+  for (TTreeNode* node = NextInSubtree(top, top, true); node != nullptr;
+       node = NextInSubtree(node, top, node->Has(vsInitialized))) {
     if (FDoInit) {
       FTree.EnsureInitialized(node);
     }
-    TTreeNode* next = nullptr;
     if (node->Has(vsInitialized)) {
       FTree.Sort(node, FColumn, FDirection, FDoInit);
-      next = node->FirstChild;
     }
-    for (; next == nullptr && node != top; node = node->Parent) {
-      next = node->NextSibling;
-    }
-    node = next;
   }
 }
 
