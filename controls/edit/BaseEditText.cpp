@@ -224,8 +224,11 @@ void TOdcBaseEdit::ReverseAction(TEditOrigin origin) {
   const TLifeGuard alive(this);
   const auto take = [&] { return origin == TEditOrigin::Undo ? FModel.TakeUndoStep() : FModel.TakeRedoStep(); };
   std::optional<TOdcUndoRecord> step = AllowedOperation({}) ? take() : std::nullopt;
-  for (bool first = true; step && !IsFreed(); first = false) {
+  for (bool first = true; step; first = false) {
     Reverse(*step, origin);
+    if (IsFreed()) {
+      return;
+    }
     if (!first) {
       FModel.JoinNewestStep(origin);
     }

@@ -211,6 +211,14 @@ TEST_F(EditInput, AnEditMayBeFreedByItsOwnHandler) {
   FEdit->OnChange = [](TObject* sender) { sender->Free(); };
   TypeKeys({'A'});
   EXPECT_EQ(FForm->GetControlCount(), 0);
+
+  FEdit = AddControl<TOdcEdit>(*FForm, {20, 40, 220, 61});
+  FEdit->pSetText("one two");
+  FEdit->Select({1, 4});
+  FEdit->MoveSelection(8);
+  FEdit->OnChange = [](TObject* sender) { sender->Free(); };
+  FEdit->Undo();
+  EXPECT_EQ(FForm->GetControlCount(), 0);
 }
 
 TEST_F(EditInput, MenuOffersWhatTheStateAllows) {
