@@ -119,7 +119,7 @@ std::vector<WideString> TOdcEditAutoComplete::FindMatches(const WideString& pref
   return matches;
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param)
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a copy, since the edit's text changes meanwhile
 void TOdcEditAutoComplete::Add(TOdcBaseEdit& edit, AnsiString text) {
   const WideString entry = ToWide(text);
   const std::vector<WideString> known = GetEntries() != nullptr ? GetEntries()->ToVector() : std::vector<WideString>();
@@ -137,7 +137,7 @@ void TOdcEditAutoComplete::Add(TOdcBaseEdit& edit, AnsiString text) {
 
 // --- Completing ------------------------------------------------------------------------------------------------------
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param)
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a copy, since the edit's text changes meanwhile
 void TOdcEditAutoComplete::AutoCompleteText(TOdcBaseEdit& edit, AnsiString typed) {
   if (!FEnabled) {
     return;
@@ -228,7 +228,7 @@ void TOdcEditAutoComplete::StepChoice(int step) {
   }
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param)
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a copy, since the edit's text changes meanwhile
 void TOdcEditAutoComplete::Finish(AnsiString text) {
   TOdcBaseEdit& edit = *FServedEdit;
   CancelPopup();

@@ -113,7 +113,8 @@ class TOdcTimer : public TObject {
  public:
   // Raises EOutOfResources when the application's pool is full.
   TOdcTimer(TOdcTimerInterval interval, TNotifyEvent onTimer, bool enabled, bool global);
-  ~TOdcTimer() override { RemoveTimer(); }
+  // Only a timer that outlives the library can raise here, and that ends the program.
+  ~TOdcTimer() override { RemoveTimer(); }  // NOLINT(bugprone-exception-escape)
 
   bool GetEnabled() const { return FEnabled; }
   void SetEnabled(bool value);

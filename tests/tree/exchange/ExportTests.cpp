@@ -63,7 +63,7 @@ TEST_F(TreeExport, AFirstRowUnlikeTheOthersStillLeavesRoomForThem) {
     text = node == Tree->GetFirst() ? longText : L"y";
   };
   const WideString exported = Tree->ContentToUnicode(tstAll, L'\t');
-  EXPECT_EQ(exported.size(), longText.size() + 2 + 19'999 * 3);
+  EXPECT_EQ(exported.size(), longText.size() + 2 + std::size_t{19'999} * 3);
   EXPECT_EQ(exported.substr(0, longText.size()), longText);
   EXPECT_EQ(exported.substr(exported.size() - 6), L"y\r\ny\r\n");
   EXPECT_EQ(Tree->ContentToText(tstAll, '\t').size(), exported.size());
