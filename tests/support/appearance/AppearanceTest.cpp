@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "framework/core/Scope.h"
 #include "framework/streaming/Reader.h"
 #include "support/appearance/Bevel.h"
 #include "support/appearance/BitmapEffectObject.h"
@@ -7,6 +8,8 @@
 #include "support/appearance/FaceSettings.h"
 #include "support/appearance/Layouts.h"
 #include "support/appearance/Shadow.h"
+#include "support/system/SystemCalls.h"
+#include "support/system/SystemInfo.h"
 #include "tests/support/Written.h"
 #include "tests/support/drawing/Picture.h"
 
@@ -204,6 +207,26 @@ TEST(FillObject, HatchGapsShowTheOwnersColor) {
   fill.GetBrush().SetColor(clBlack);
   fill.GetBrush().SetStyle(bsHorizontal);
   EXPECT_EQ(Filled(fill), "ggggg. yes");
+}
+
+// Systems before Windows NT have pattern brushes of 8 x 8 pixels only.
+TEST(FillObject, BrushBitmapOfAnOlderSystemIsItsCorner) {
+  TOdcFillObject fill;
+  fill.SetStyle(sfBrushBitmap);
+  fill.SetBitmap(*PictureOf({"rrrrrrrrbb"}));
+  const auto paint = [&fill] {
+    const auto picture = BlankPicture(12, 1);
+    EXPECT_TRUE(fill.FillCanvas(picture->GetCanvas(), picture->GetBounds(), clLime));
+    return RowsOf(*picture).front();
+  };
+  EXPECT_EQ(paint(), "rrrrrrrrbbrr");
+  const TScopeExit restore(OdcSIReadVersion);
+  const TScopedValue windows95(OdcSystemCalls().QueryVersion, [](OSVERSIONINFOW* version) {
+    version->dwPlatformId = VER_PLATFORM_WIN32_WINDOWS;
+    return TRUE;
+  });
+  OdcSIReadVersion();
+  EXPECT_EQ(paint(), "rrrrrrrrrrrr");
 }
 
 TEST(Bevel, ShadowIsOnBothLevelsOrOnNeither) {
