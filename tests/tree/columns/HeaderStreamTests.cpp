@@ -3,6 +3,9 @@
 #include "framework/streaming/Reader.h"
 #include "tests/tree/columns/HeaderFixture.h"
 
+// After Win32.h.
+#include <psapi.h>
+
 namespace tamsenvue {
 namespace {
 
@@ -115,8 +118,17 @@ TEST_F(HeaderStream, DamageIsAReadErrorAndLeavesAWorkingHeader) {
   EXPECT_THROW(Load(ToBytes(negativeHeight)), ERangeError);
 }
 
-// Stored values that the fuzzers found to hang painting. Each loads, and paints as a smaller one would.
+// The high-water mark of the process's memory, bitmaps included.
+SIZE_T PeakMemory() {
+  PROCESS_MEMORY_COUNTERS counters{.cb = sizeof counters};
+  ::GetProcessMemoryInfo(::GetCurrentProcess(), &counters, sizeof counters);
+  return counters.PeakWorkingSetSize;
+}
+
+// Stored values that the fuzzers found to hang painting, or to make it take gigabytes. Each loads, and paints as a
+// smaller one would, in memory the size of the window.
 TEST_F(HeaderStream, OutsizedStoredValuesLoadAndPaint) {
+  constexpr SIZE_T kMostMemory = 64 << 20;
   const struct {
     const char* What;
     bool Themed;
@@ -128,6 +140,7 @@ TEST_F(HeaderStream, OutsizedStoredValuesLoadAndPaint) {
   };
   for (const auto& [what, themed, changes] : cases) {
     SCOPED_TRACE(what);
+    const SIZE_T peakBefore = PeakMemory();
     Tree->GetOptions().Set(toThemeAware, themed);
     TFields fields = kStream;
     for (const auto& [field, value] : changes) {
@@ -141,6 +154,7 @@ TEST_F(HeaderStream, OutsizedStoredValuesLoadAndPaint) {
     EXPECT_NE(PixelAt(*bitmap, 1, 20), ColorToRGB(clFuchsia));
     const TExceptionLog log;
     ::RedrawWindow(Tree->GetHandle(), nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW);
+    EXPECT_LT(PeakMemory() - peakBefore, kMostMemory);
   }
 }
 
