@@ -207,17 +207,18 @@ void TFormTrace::StartCapture() {
   cbxSaveMode->SetEnabled(false);
 }
 
-// Records that are queued for the list wait for the next start; those for the live file go into it now.
+// Records that are queued for the list wait for the next start; those for the live file go into it now, and the file
+// is closed before the window shows capture as stopped.
 void TFormTrace::StopCapture() {
   btnStart->SetPressed(false);
-  btnStart->SetCaption(L"Start");
   FThreadedTimer->SetEnabled(false);
-  cbxMode->SetEnabled(true);
-  cbxSaveMode->SetEnabled(true);
   if (FSaveFile && WriteLiveFile()) {
     FSaveFile.reset();
     FList->AddStatus(FSaveFileName + L" 파일 저장 완료");
   }
+  btnStart->SetCaption(L"Start");
+  cbxMode->SetEnabled(true);
+  cbxSaveMode->SetEnabled(true);
 }
 
 bool TFormTrace::OpenLiveFile() {

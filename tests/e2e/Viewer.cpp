@@ -14,6 +14,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+const fs::path kProbe = "soak_probe.dll";
+
 std::string ReadFile(const fs::path& path) {
   std::ostringstream text;
   text << std::ifstream(path, std::ios::binary).rdbuf();
@@ -86,6 +88,10 @@ TViewer::TViewer(const std::string& settings) {
 }
 
 TViewer::~TViewer() {
+  Kill();
+}
+
+void TViewer::Kill() {
   DWORD process = 0;
   if (::GetWindowThreadProcessId(FWindow, &process) != 0) {
     const TKernelHandle handle(::OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, process));
@@ -94,9 +100,10 @@ TViewer::~TViewer() {
   }
 }
 
-fs::path TViewer::Launch() {
+fs::path TViewer::Launch(const std::string& request) {
   const fs::path name = FFolder / std::to_string(++FLaunches);
-  const std::ofstream start(fs::path(name).replace_extension(".start"));
+  std::ofstream start(fs::path(name).replace_extension(".start"));
+  start << request;
   return fs::path(name).replace_extension(".exit");
 }
 
@@ -165,8 +172,15 @@ void TViewer::Enter(TPoint field, const std::string& digits) const {
 void TViewer::Choose(int comboBox, int item) const {
   HWND box = ComboBoxes().at(comboBox);
   const auto dropped = [box] { return ::SendMessageW(box, CB_GETDROPPEDSTATE, 0, 0) != 0; };
-  ClickAt(BoundsOf(box).Center());
-  Await("the list to open", dropped);
+  // A click that follows the close of another list closely may be taken for part of that.
+  DWORD clicked = 0;
+  Await("the list to open", [&] {
+    if (!dropped() && ::GetTickCount() - clicked > 2000) {
+      clicked = ::GetTickCount();
+      ClickAt(BoundsOf(box).Center());
+    }
+    return dropped();
+  });
   TypeKeys({item == 0 ? WORD{VK_UP} : WORD{VK_DOWN}});
   TypeKeys({VK_RETURN});
   Await("the list to close", std::not_fn(dropped));
@@ -243,6 +257,34 @@ std::vector<std::string> TViewer::ReadRows() const {
 
 std::string TViewer::ReadSettings() const {
   return ReadFile(FFolder / "trace.ini");
+}
+
+void TViewer::StartProbe(const fs::path& dll) {
+  fs::copy_file(dll, FFolder / kProbe, fs::copy_options::overwrite_existing);
+  Launch("rundll32 " + kProbe.string() + ",Watch");
+  static_cast<void>(Sample());
+}
+
+TViewer::TSample TViewer::Sample() const {
+  static const UINT request = ::RegisterWindowMessageW(L"SoakProbeSample");
+  const fs::path log = fs::path(FFolder / kProbe).replace_extension(".log");
+  const auto before = std::ranges::count(ReadFile(log), '\n');
+  std::string text;
+  // The probe may not have hooked the viewer yet, and then the request goes by unseen.
+  DWORD posted = 0;
+  Await("a sample", [&] {
+    if (::GetTickCount() - posted > 2000) {
+      posted = ::GetTickCount();
+      ::PostMessageW(FWindow, request, 0, 0);
+    }
+    text = ReadFile(log);
+    return std::ranges::count(text, '\n') > before;
+  });
+  text.pop_back();
+  std::istringstream last(text.substr(text.rfind('\n') + 1));
+  TSample sample{};
+  last >> sample.GdiObjects >> sample.Handles >> sample.WorkingSet >> sample.PrivateBytes >> sample.Milliseconds;
+  return sample;
 }
 
 std::size_t TViewer::GetMemoryUse() const {

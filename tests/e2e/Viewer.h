@@ -26,7 +26,10 @@ class TViewer {
   void Open();
   // Returns the exit code.
   int Close();
+  // Ends the viewer at once, as the task manager would.
+  void Kill();
   int RunSecondInstance();
+  const std::filesystem::path& GetFolder() const { return FFolder; }
 
   HWND GetWindow() const { return FWindow; }
   TRect GetBounds() const;
@@ -47,11 +50,21 @@ class TViewer {
   // The rows of the one trace file, without their time stamps; none when there is no file.
   std::vector<std::string> ReadRows() const;
   std::string ReadSettings() const;
+  // The trace file, if there is one.
+  std::optional<std::filesystem::path> FindTraceFile() const;
   std::size_t GetMemoryUse() const;
 
+  // Puts tools/soak_probe's DLL into the viewer's process.
+  void StartProbe(const std::filesystem::path& dll);
+  // What the probe counts in there now.
+  struct TSample {
+    unsigned long long GdiObjects, Handles, WorkingSet, PrivateBytes, Milliseconds;
+  };
+  TSample Sample() const;
+
  private:
-  std::filesystem::path Launch();
-  std::optional<std::filesystem::path> FindTraceFile() const;
+  // The viewer, or what `request` names.
+  std::filesystem::path Launch(const std::string& request = "");
   std::vector<HWND> ComboBoxes() const;
 
   std::filesystem::path FFolder;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <thread>
 
 #include "framework/forms/Screen.h"
@@ -119,8 +121,8 @@ TEST(Viewer, WritesEveryRecordOfAFloodUpToStop) {
   viewer.Choose(kSaveModeBox, 1);
   viewer.SetCapture(true);
   const auto sent = Flood(viewer, 0, [](int number) { return number < 500; });
+  // The file is complete once the window shows capture as stopped.
   viewer.SetCapture(false);
-  ::SendMessageW(viewer.GetWindow(), WM_NULL, 0, 0);
   ExpectEachOnceInOrder(viewer.ReadRows(), sent);
 }
 
@@ -130,6 +132,115 @@ TEST(Viewer, WritesEveryRecordOfAFloodUpToItsEnd) {
   const auto sent = Flood(viewer, 0, [](int number) { return number < 500; });
   EXPECT_EQ(viewer.Close(), 0);
   ExpectEachOnceInOrder(viewer.ReadRows(), sent);
+}
+
+// Milliseconds since the start of the month, from "12-29 06:26:32:677" or the local time now.
+std::int64_t StampTime(std::string_view stamp) {
+  int month = 0, day = 0, hour = 0, minute = 0, second = 0, millisecond = 0;
+  EXPECT_EQ(std::sscanf(std::string(stamp).c_str(), "%2d-%2d %2d:%2d:%2d:%3d", &month, &day, &hour, &minute, &second,
+                        &millisecond),
+            6)
+      << stamp;
+  return (((day * 24LL + hour) * 60 + minute) * 60 + second) * 1000 + millisecond;
+}
+
+std::int64_t LocalTimeNow() {
+  SYSTEMTIME now;
+  ::GetLocalTime(&now);
+  return (((now.wDay * 24LL + now.wHour) * 60 + now.wMinute) * 60 + now.wSecond) * 1000 + now.wMilliseconds;
+}
+
+// Killed while records flow, the live file still holds all that came before its last tick, in whole lines. Only what
+// came in after that tick may be missing: the drain writes the file out on every tick.
+TEST(Viewer, KeepsTheLiveFileWhenKilled) {
+  TViewer viewer("save mode=1\n");
+  viewer.SetCapture(true);
+  const auto path = viewer.FindTraceFile();
+  ASSERT_TRUE(path);
+  const auto linesInFile = [&] {
+    std::ifstream file(*path, std::ios::binary);
+    return std::count(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>(), '\n');
+  };
+  constexpr int kHeaderLines = 5;
+
+  // For each sender, when each of its records was taken.
+  std::array<std::vector<std::int64_t>, kSenders> taken;
+  std::atomic<bool> paused = false, over = false;
+  std::atomic<int> waiting = 0;
+  std::vector<std::jthread> senders;
+  for (int sender = 0; sender < kSenders; ++sender) {
+    senders.emplace_back([&, sender] {
+      while (!over) {
+        if (paused) {
+          ++waiting;
+          while (paused && !over) {
+            ::Sleep(1);
+          }
+          --waiting;
+          continue;
+        }
+        const std::string record = Format("%d|%d", sender, static_cast<int>(taken[sender].size()));
+        COPYDATASTRUCT block{0, static_cast<DWORD>(record.size()), const_cast<char*>(record.data())};
+        DWORD_PTR result = 0;
+        if (::SendMessageTimeoutW(viewer.GetWindow(), WM_COPYDATA, 0, ToLParam(&block), SMTO_ABORTIFHUNG, 30'000,
+                                  &result) == 0) {
+          return;
+        }
+        taken[sender].push_back(LocalTimeNow());
+      }
+    });
+  }
+  const auto sentSoFar = [&] {
+    std::size_t count = 0;
+    for (const auto& times : taken) {
+      count += times.size();
+    }
+    return count;
+  };
+  constexpr int kRecords = 300;
+  Await("the first records in the file", [&] { return linesInFile() > kHeaderLines + kRecords; });
+  // With nothing more coming in, the next tick writes out all that is queued.
+  paused = true;
+  Await("the senders to wait", [&] { return waiting == kSenders; });
+  const std::size_t beforePause = sentSoFar();
+  Await("all records in the file", [&] { return linesInFile() == kHeaderLines + static_cast<long>(beforePause); });
+  paused = false;
+  Await("more records in the file",
+        [&] { return linesInFile() > kHeaderLines + static_cast<long>(beforePause) + kRecords; });
+  viewer.Kill();
+  over = true;
+  senders.clear();
+
+  std::ifstream file(*path, std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  ASSERT_FALSE(text.empty());
+  EXPECT_EQ(text.back(), '\n') << "The file ends inside a line";
+  std::istringstream lines(text);
+  std::string line;
+  for (int header = 0; header < kHeaderLines; ++header) {
+    std::getline(lines, line);
+  }
+  std::array<std::size_t, kSenders> held{};
+  std::int64_t lastStamp = 0;
+  for (std::size_t row = 0; std::getline(lines, line); ++row) {
+    const std::size_t tab = line.find(" \t ");
+    ASSERT_EQ(tab, 18U) << line;
+    lastStamp = StampTime(line.substr(0, tab));
+    int sender = -1;
+    ASSERT_EQ(std::sscanf(line.c_str() + tab + 3, "%d", &sender), 1) << line;
+    ASSERT_TRUE(sender >= 0 && sender < kSenders) << line;
+    ASSERT_EQ(line.substr(tab + 3), Format("%d\t%d", sender, static_cast<int>(held[sender]))) << "row " << row;
+    ++held[sender];
+  }
+  std::size_t inFile = 0;
+  for (int sender = 0; sender < kSenders; ++sender) {
+    inFile += held[sender];
+    // A record taken before the last tick began is in the file; the stamps count whole milliseconds.
+    for (std::size_t number = held[sender]; number < taken[sender].size(); ++number) {
+      EXPECT_GE(taken[sender][number], lastStamp - 1) << "record " << sender << "|" << number << " is missing";
+    }
+  }
+  EXPECT_GT(inFile, beforePause + kRecords);
 }
 
 TEST(Viewer, ShowsRowsAndStaysSmallDuringAFlood) {
