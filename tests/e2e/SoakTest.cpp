@@ -140,8 +140,12 @@ class TSoak {
   void BeginEpoch();
   void SaveEndOfEpoch();
 
-  // Actions
+  // Actions: gestures leave the records alone, decisions do not.
+  static constexpr int kFirstDecision = 12;
   void RandomAction();
+  void Gesture(int action);
+  void Decision(int action);
+  void Recover();
   void ClickRow();
   std::optional<fs::path> Save();
   void StartOrStop();
@@ -172,7 +176,8 @@ class TSoak {
   bool FHasStatusRows = true;
   std::vector<std::pair<double, TViewer::TSample>> FSamples;
   std::size_t FLost = 0, FKeptWhileStopped = 0, FBadFiles = 0;
-  std::size_t FRecordsInFiles = 0;
+  int FMissedGestures = 0;
+  const DWORD FBegan = ::GetTickCount();
 };
 
 // --- Senders ---------------------------------------------------------------------------------------------------------
@@ -300,7 +305,6 @@ void TSoak::TakeLiveFile() {
 // A person's pace: input that is typed faster than the viewer takes it would only pile up in its queue.
 void TSoak::RandomAction() {
   ::Sleep(static_cast<DWORD>(50 + Random(150)));
-  constexpr std::array kLimits = {0, 1, 3, 20, 100, 500, 2000};
   // A status row at the other end from the records would make room at its own end, among the newest records.
   const bool statusRowsCutAnywhere =
       FState.Capturing && !FState.ToFile && FState.Mode == 1 && FState.StatusAddType != FState.AddType;
@@ -308,6 +312,40 @@ void TSoak::RandomAction() {
   if (statusRowsCutAnywhere && (action == 4 || action == 9 || action == 10)) {
     return;
   }
+  if (action >= kFirstDecision) {
+    Decision(action);
+    return;
+  }
+  // A gesture that does not have its effect is told and undone; the run goes on.
+  try {
+    Gesture(action);
+  } catch (const std::exception& error) {
+    ++FMissedGestures;
+    std::fprintf(stderr, "Gesture %d at %lu s: %s\n", action, (::GetTickCount() - FBegan) / 1000, error.what());
+    Recover();
+  }
+}
+
+// Closes whatever menu or box is open, lets go of the mouse, and brings the window back.
+void TSoak::Recover() {
+  ReleaseMouse();
+  for (const wchar_t* box : {L"#32768", L"TfrmAbout", L"TfrmMsg"}) {
+    if (::IsWindowVisible(::FindWindowW(box, nullptr)) != FALSE) {
+      TypeKeys({VK_ESCAPE});
+    }
+  }
+  Await("the menus and boxes to close", [] {
+    return ::IsWindowVisible(::FindWindowW(L"#32768", nullptr)) == FALSE &&
+           ::IsWindowVisible(::FindWindowW(L"TfrmAbout", nullptr)) == FALSE &&
+           ::IsWindowVisible(::FindWindowW(L"TfrmMsg", nullptr)) == FALSE;
+  });
+  if (::IsWindowVisible(FViewer.GetWindow()) == FALSE) {
+    FViewer.ChooseFromTrayMenu(0);
+    Await("the window to come back", [&] { return ::IsWindowVisible(FViewer.GetWindow()) != FALSE; });
+  }
+}
+
+void TSoak::Gesture(int action) {
   switch (action) {
     case 0:
     case 1:
@@ -384,6 +422,12 @@ void TSoak::RandomAction() {
       }
       break;
     }
+  }
+}
+
+void TSoak::Decision(int action) {
+  constexpr std::array kLimits = {0, 1, 3, 20, 100, 500, 2000};
+  switch (action) {
     case 12:
     case 13:
       Decide([&] { StartOrStop(); });
@@ -537,7 +581,8 @@ void TSoak::Reconcile() {
       "\nRecords: %zu sent = %zu in the list + %zu in files + %zu dropped while stopped + %zu cut by the "
       "row limit; %zu unaccounted for, %zu kept although sent while stopped\n",
       sent, inList, inFiles, dropped, cut, FLost, FKeptWhileStopped);
-  std::printf("Epochs: %zu; files saved or written: %d\n", FEpochs.size(), FFiles);
+  std::printf("Epochs: %zu; files saved or written: %d; gestures without their effect: %d\n", FEpochs.size(), FFiles,
+              FMissedGestures);
   EXPECT_EQ(FLost, 0U);
   EXPECT_EQ(FKeptWhileStopped, 0U);
   EXPECT_EQ(FBadFiles, 0U);

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <thread>
 
+#include "framework/core/Scope.h"
 #include "framework/forms/Screen.h"
 #include "framework/graphics/Guards.h"
 #include "framework/system/Clipboard.h"
@@ -121,8 +122,9 @@ TEST(Viewer, WritesEveryRecordOfAFloodUpToStop) {
   viewer.Choose(kSaveModeBox, 1);
   viewer.SetCapture(true);
   const auto sent = Flood(viewer, 0, [](int number) { return number < 500; });
-  // The file is complete once the window shows capture as stopped.
+  // The file is complete and closed once the window shows capture as stopped: one may move it away then.
   viewer.SetCapture(false);
+  std::filesystem::rename(viewer.FindTraceFile().value(), viewer.GetFolder() / "moved.txt");
   ExpectEachOnceInOrder(viewer.ReadRows(), sent);
 }
 
@@ -190,6 +192,7 @@ TEST(Viewer, KeepsTheLiveFileWhenKilled) {
       }
     });
   }
+  const TScopeExit end([&] { over = true; });
   const auto sentSoFar = [&] {
     std::size_t count = 0;
     for (const auto& times : taken) {
