@@ -173,7 +173,6 @@ class TSoak {
   std::size_t FLiveFrom = 0;
   std::optional<fs::path> FLiveFile;
   int FFiles = 0;
-  bool FHasStatusRows = true;
   std::vector<std::pair<double, TViewer::TSample>> FSamples;
   std::size_t FLost = 0, FKeptWhileStopped = 0, FBadFiles = 0;
   int FMissedGestures = 0;
@@ -304,7 +303,7 @@ void TSoak::TakeLiveFile() {
 
 // A person's pace: input that is typed faster than the viewer takes it would only pile up in its queue.
 void TSoak::RandomAction() {
-  ::Sleep(static_cast<DWORD>(50 + Random(150)));
+  ::Sleep(50U + static_cast<DWORD>(Random(150)));
   // A status row at the other end from the records would make room at its own end, among the newest records.
   const bool statusRowsCutAnywhere =
       FState.Capturing && !FState.ToFile && FState.Mode == 1 && FState.StatusAddType != FState.AddType;
@@ -358,7 +357,7 @@ void TSoak::Gesture(int action) {
       for (int count = 1 + Random(5); count > 0; --count) {
         const WORD key = kKeys[Random(kKeys.size())];
         TypeKeys({key});
-        ::Sleep(static_cast<DWORD>(20 + Random(60)));
+        ::Sleep(20U + static_cast<DWORD>(Random(60)));
       }
       break;
     }
@@ -597,6 +596,7 @@ void TSoak::Run() {
   FViewer.StartProbe(probe);
   SampleNow();
   std::vector<std::jthread> senders;
+  senders.reserve(kSenders);
   for (int sender = 0; sender < kSenders; ++sender) {
     senders.emplace_back([this, sender] { Sender(sender); });
   }

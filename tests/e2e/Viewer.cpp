@@ -192,6 +192,8 @@ void TViewer::SetCapture(bool on) const {
 }
 
 void TViewer::ChooseFromTrayMenu(int item) const {
+  // A menu that is still closing would be taken for the new one.
+  Await("the last menu to close", [] { return ::IsWindowVisible(::FindWindowW(L"#32768", nullptr)) == FALSE; });
   ::PostMessageW(::FindWindowW(L"TTrayIcon", nullptr), TTrayIcon::kCallbackMessage, 0, WM_RBUTTONUP);
   const TRect menu = BoundsOf(AwaitWindow(L"#32768"));
   ClickAt({menu.Center().x, menu.top + menu.Height() * (2 * item + 1) / 6});

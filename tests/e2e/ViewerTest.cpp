@@ -170,6 +170,7 @@ TEST(Viewer, KeepsTheLiveFileWhenKilled) {
   std::atomic<bool> paused = false, over = false;
   std::atomic<int> waiting = 0;
   std::vector<std::jthread> senders;
+  senders.reserve(kSenders);
   for (int sender = 0; sender < kSenders; ++sender) {
     senders.emplace_back([&, sender] {
       while (!over) {

@@ -6,11 +6,12 @@
 // hooks the viewer's GUI thread and waits until the viewer ends. Each "SoakProbeSample" message posted to the viewer's
 // window then appends a line to soak_probe.log beside the DLL:
 //   <GDI objects> <kernel handles> <working set bytes> <private bytes> <milliseconds that the count took>
+#include "framework/core/Win32.h"
+
 #include <psapi.h>
 
+#include <cstdint>
 #include <cstdio>
-
-#include "framework/core/Win32.h"
 
 namespace {
 
