@@ -106,6 +106,11 @@ void TOdcBaseController::Change() {
   }
   const TLifeGuard keep(this);
   inherited::Change();
+  ChangeLinks();
+}
+
+void TOdcBaseController::ChangeLinks() {
+  const TLifeGuard keep(this);
   // A handler may unregister any link.
   for (TOdcChangeLink* link : std::vector(FLinks)) {
     if (std::ranges::find(FLinks, link) != FLinks.end()) {

@@ -98,6 +98,8 @@ class TOdcBaseController : public TOdcCustomComponent {
   static void Publish(TPropertyTable<TOdcBaseController>& table);
 
   void BeforeDestruction() override;
+  // Fires the links alone, whatever the bracket.
+  void ChangeLinks();
 
  private:
   void UnRegisterAll();

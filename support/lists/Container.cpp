@@ -206,6 +206,15 @@ int TOdcCustomContainer::IndexOf(const TOdcListItem* item) const {
   return found != FItems.end() ? static_cast<int>(found - FItems.begin()) : -1;
 }
 
+void TOdcCustomContainer::Update(TObject* sender) {
+  if (IsUpdating() || IsLoading()) {
+    return;
+  }
+  const TLifeGuard keep(this);
+  OnChange(sender);
+  ChangeLinks();
+}
+
 void TOdcCustomContainer::Enlist(int index, TOdcListItem& item) {
   if (!item.ClassType().InheritsFrom(FItemClass) || (item.GetOwner() == this && IndexOf(&item) >= 0)) {
     throw EInvalidOperation(Format(L"%s cannot take this %s", ClassName(), item.ClassName()));

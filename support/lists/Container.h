@@ -99,8 +99,8 @@ class TOdcCustomContainer : public TOdcBaseController {
   void Delete(int index);
   void Clear();
   void Assign(const TPersistent* source) override;
-  // Tells OnChange, but not the links, that an item changed.
-  void Update(TObject* sender) { OnChange(sender); }
+  // Tells OnChange which item changed, and the links that the list did. Nobody is told while loading.
+  void Update(TObject* sender);
 
   // For the program's own use: each item has its own Compressed.
   bool GetDefaultCompressed() const { return FDefaultCompressed; }

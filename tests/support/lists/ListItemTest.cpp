@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "support/lists/BitmapList.h"
-#include "support/lists/ImageListItem.h"
+#include "support/lists/ImageList.h"
 #include "support/lists/StringList.h"
 #include "support/lists/WaveList.h"
 #include "tests/common/Pixels.h"
@@ -15,16 +15,27 @@ void ExpectOneReport(Edit edit) {
   auto* item = list->GetArrayItem(list->Add());
   std::vector<TObject*> senders;
   list->OnChange = [&](TObject* sender) { senders.push_back(sender); };
+  // As a control that shows one of the list's pictures.
+  TOdcChangeLink user;
+  user.OnChange = [&](TObject* sender) { senders.push_back(sender); };
+  list->RegisterChanges(&user);
   edit(*item);
   list->Assign(list.get());
-  EXPECT_EQ(senders, std::vector<TObject*>{item}) << list->ClassName();
+  EXPECT_EQ(senders, (std::vector<TObject*>{item, list.get()})) << list->ClassName();
   EXPECT_EQ(list->GetItem(0), item);
+
+  senders.clear();
+  list->BeginUpdate();
+  edit(*item);
+  list->EndUpdate(false);
+  EXPECT_TRUE(senders.empty()) << list->ClassName();
 }
 
-TEST(ListItem, AnEditOfItsDataIsReportedButAssigningTheListToItselfIsNone) {
+TEST(ListItem, AnEditOfItsDataIsReportedToTheListAndItsUsers) {
   ExpectOneReport<TOdcStringList>([](TOdcStringListItem& item) { item.GetItems().Add(L"line"); });
   ExpectOneReport<TOdcBitmapList>([](TOdcBitmapListItem& item) { item.GetBitmap().SetSize(2, 2); });
   ExpectOneReport<TOdcWaveList>([](TOdcWaveListItem& item) { item.GetWave().FreeWave(); });
+  ExpectOneReport<TOdcImageList>([](TOdcImageListItem& item) { item.SetWidth(8); });
 }
 
 TEST(ListItem, AnUnmaskedImageCanBeBrushCopied) {
