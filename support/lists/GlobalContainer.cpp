@@ -25,8 +25,8 @@ TOdcContainer::TOdcContainer(TComponent* owner)
     : inherited(owner),
       FBitmapList(Create<TOdcBitmapList>(this)),
       FImageList(Create<TOdcImageList>(this)),
-      FWaveList(Create<TOdcWaveList>(this)),
-      FStringList(Create<TOdcStringList>(this)) {
+      FStringList(Create<TOdcStringList>(this)),
+      FWaveList(Create<TOdcWaveList>(this)) {
   for (TOdcCustomContainer* list : GetLists()) {
     list->OnChange = {this, &TOdcContainer::GetChange};
   }

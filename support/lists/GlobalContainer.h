@@ -26,17 +26,18 @@ class TOdcContainer : public TOdcBaseController {
   void SetWaveList(const TOdcWaveList& value);
   TOdcStringList& GetStringList() const { return *FStringList; }
   void SetStringList(const TOdcStringList& value);
-  // All four, in the order above.
+  // All four, in the order above, which is that of a form's entries.
   std::array<TOdcCustomContainer*, 4> GetLists() const;
 
   // At design time a list that changed is copied into the process-wide container.
   void GetChange(TObject* sender) override;
 
  private:
+  // Made in this order when the library starts.
   TOdcBitmapList* FBitmapList;
   TOdcImageList* FImageList;
-  TOdcWaveList* FWaveList;
   TOdcStringList* FStringList;
+  TOdcWaveList* FWaveList;
 };
 
 // Carries the content of the process-wide lists in a form.

@@ -46,7 +46,7 @@ bool OdcWaveChunksFit(std::span<const std::uint8_t> data) {
     return start + kChunkHeaderSize + static_cast<std::uint32_t>(stReadInteger(stream));
   };
   const std::int64_t end = chunkEnd(0);
-  if (end > stream.GetSize()) {
+  if (end < kChunkHeaderSize + kTagSize || end > stream.GetSize()) {
     return false;
   }
   for (std::int64_t position = kChunkHeaderSize + kTagSize; position < end; position += position % 2) {

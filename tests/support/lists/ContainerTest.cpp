@@ -81,6 +81,14 @@ TEST_F(Container, AFormKeepsTheItemsInOrder) {
   EXPECT_EQ(copy->GetItemByName(L"b"), nullptr);
 }
 
+TEST(ProcessWideContainer, MakesItsListsInStartUpOrder) {
+  std::vector<std::string> made;
+  for (const TComponent* list : OdcContainer().GetComponents()) {
+    made.emplace_back(list->ClassName());
+  }
+  EXPECT_EQ(made, (std::vector<std::string>{"TOdcBitmapList", "TOdcImageList", "TOdcStringList", "TOdcWaveList"}));
+}
+
 TEST_F(Container, AFormFillsTheProcessWideLists) {
   const auto designed = MakeOwned<TOdcContainerCtrl>(nullptr);
   designed->SetDesigning(true);
@@ -133,10 +141,14 @@ TEST_F(Wave, PlaysOnlyCompleteDataAndStopsBeforeItGoes) {
   EXPECT_EQ(std::tuple(Sound.GetChannelMode(), Sound.GetFormat(), Sound.GetSampleRate(), Sound.GetBits()),
             std::tuple(cmMono, wfPCM, 22050, 8));
   EXPECT_TRUE(Sound.PlaySoundExt(sdSync) && Sound.Play() && Sound.PlaySoundExt(sdLoop));
-  Data[40] = 3;
-  Sound.NewWave(BytesOf(Data));
-  EXPECT_FALSE(Sound.Play());
-  EXPECT_EQ(Played, (std::vector<UINT>{6, 7, 15, 4}));
+  // A chunk, or the whole, that ends beyond the data, and a whole without room for its kind.
+  for (const auto& [offset, length] : {std::pair{40, '\3'}, {4, '\x27'}, {4, '\3'}}) {
+    std::string lying = Data;
+    lying[offset] = length;
+    Sound.NewWave(BytesOf(lying));
+    EXPECT_FALSE(Sound.Play()) << offset << " " << int{length};
+  }
+  EXPECT_EQ(Played, (std::vector<UINT>{6, 7, 15, 4, 4, 4}));
 }
 
 TEST_F(Wave, AnEmptyOneAppearsInAFormOnceItWasWritten) {
