@@ -72,7 +72,9 @@ void TOdcBorderRegion::Publish(TPropertyTable<TOdcBorderRegion>& table) {
 void TOdcRegion::SetRegionShape(TOdcRegionShape value) {
   if (Store(FShape, value)) {
     FreeRegion();
-    GetPointListChange(this);
+    if (FShape == rsPointList && FPoints.GetCount() > 0) {
+      FUserRegionData = PolygonData();
+    }
     Change();
   }
 }
@@ -84,14 +86,23 @@ void TOdcRegion::SetRounding(TSize value) {
   }
 }
 
+TBytes TOdcRegion::PolygonData() const {
+  return FPoints.GetCount() > 0 ? OdcRegionToData(OdcCreatePolygonRgn(FPoints.GetPoints()).get()) : TBytes();
+}
+
+// The points are the shape only of a point-list region; without them it has none.
 void TOdcRegion::GetPointListChange(TObject* /*sender*/) {
-  if (FShape == rsPointList && FPoints.GetCount() > 0) {
-    SetUserRgn(OdcCreatePolygonRgn(FPoints.GetPoints()).get());
+  if (FShape == rsPointList) {
+    FUserRegionData = PolygonData();
+    Change();
   }
 }
 
 void TOdcRegion::SetUserRgn(HRGN region) {
   FUserRegionData = OdcRegionToData(region);
+  if (FShape == rsUserRegion) {
+    Change();
+  }
 }
 
 void TOdcRegion::SetUserPolygonRgn(std::span<const TPoint> points) {

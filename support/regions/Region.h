@@ -77,7 +77,8 @@ class TOdcRegion : public TOdcObject {
   // For rsBitmap.
   TOdcRegionMask& GetMask() { return FMask; }
   void SetMask(const TOdcRegionMask& value) { FMask.Assign(&value); }
-  // For rsPointList, which makes its polygon the user region.
+  // For rsPointList, which makes its polygon the user region. A change of the points while the shape is rsPointList, of
+  // the user region while it is rsUserRegion, and of the mask's region is a change of the region.
   TOdcPointList& GetPoints() { return FPoints; }
   // For rsUserRegion. The region is copied.
   void SetUserRgn(HRGN region);
@@ -108,6 +109,8 @@ class TOdcRegion : public TOdcObject {
 
   void SetRounding(TSize value);
   void GetPointListChange(TObject* sender);
+  // The user region that the points make; none without points.
+  TBytes PolygonData() const;
   bool IsOwnerDestroying() const { return FOwner != nullptr && FOwner->IsDestroying(); }
   TRect WithPaintOffset(const TRect& bounds) const;
   TRect WithoutShadow(const TRect& bounds) const;

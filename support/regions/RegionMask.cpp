@@ -25,6 +25,7 @@ void TOdcRegionMask::Publish(TPropertyTable<TOdcRegionMask>& table) {
 void TOdcRegionMask::SetRegionData(TBytes data) {
   FData = std::move(data);
   FAnnouncedSize = CountOf(FData);
+  Change();
 }
 
 void TOdcRegionMask::GetRegionData(HRGN region) {
@@ -36,8 +37,7 @@ int TOdcRegionMask::GetRegionDataSize() const {
 }
 
 void TOdcRegionMask::FreeMem() {
-  FreeRegionData(FData);
-  FAnnouncedSize = 0;
+  SetRegionData({});
 }
 
 void TOdcRegionMask::Assign(const TPersistent* source) {

@@ -10,7 +10,7 @@ namespace tamsenvue {
 TBytes AllocRegionData(int size);
 void FreeRegionData(TBytes& data);
 
-// A region that is stored with a form, and the pictures for its border. Its setters notify nobody.
+// A region that is stored with a form, and the pictures for its border. Only a change of the region is reported.
 class TOdcRegionMask : public TOdcObject {
   DECLARE_CLASS(TOdcRegionMask, TOdcObject);
 
@@ -23,7 +23,7 @@ class TOdcRegionMask : public TOdcObject {
   // The length of the data. Setting it announces the length for GetMem or for the stream entry that follows.
   int GetRegionDataSize() const;
   void SetDataSize(int size) { FAnnouncedSize = size; }
-  void GetMem() { FData = AllocRegionData(FAnnouncedSize); }
+  void GetMem() { SetRegionData(AllocRegionData(FAnnouncedSize)); }
   void FreeMem();
 
   TBitmap& GetBorderBmp() { return FBorderBmp; }

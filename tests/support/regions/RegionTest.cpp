@@ -175,6 +175,28 @@ TEST(Region, PointsAndMaskSurviveStreamingAndAssign) {
   }
 }
 
+TEST(Region, ReportsANewShapeFromItsPointsMaskOrUserRegion) {
+  TOdcRegion region;
+  int changes = 0;
+  region.OnChange = [&](TObject*) { ++changes; };
+  const TRegionHandle square = OdcCreateRectRgn({0, 0, 9, 9});
+  region.GetPoints().AddPoint(1, 1);
+  region.SetUserRgn(square.get());
+  region.GetMask().GetRegionData(square.get());
+  EXPECT_EQ(changes, 1);
+
+  region.SetRegionShape(rsPointList);
+  region.SetUserPolygonRgn(kTriangle);
+  region.CreateRegion({});
+  EXPECT_TRUE(::EqualRgn(region.GetShapeRegion(), OdcCreatePolygonRgn(kTriangle).get()));
+  region.GetPoints().SetPoints({});
+  region.CreateRegion({});
+  EXPECT_EQ(region.GetShapeRegion(), nullptr);
+  region.SetRegionShape(rsUserRegion);
+  region.SetUserRgn(square.get());
+  EXPECT_EQ(changes, 6);
+}
+
 TEST(RegionMask, DamagedDataIsRefused) {
   TOdcRegionMask mask;
   EXPECT_EQ(Written(mask), TBytes{0});
