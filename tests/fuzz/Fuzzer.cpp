@@ -23,7 +23,7 @@ constexpr unsigned kForever = 1'000'000'000;
 constexpr DWORD kHangMilliseconds = 20'000;
 
 // The heap sees only operator new. Other memory, such as a bitmap's, shows in the working set's high-water mark, which
-// one input may raise by this much.
+// one input may raise by this much. Under Wine the mark can also fall a little.
 constexpr SIZE_T kMostOtherMemory = 256 << 20;
 
 SIZE_T PeakMemory() {
@@ -168,7 +168,7 @@ std::string FaultOf(const TBytes& input, const TFuzzedReader& read) {
     if (const char* fault = TakeHeapFault()) {
       return fault;
     }
-    if (PeakMemory() - peakBefore > kMostOtherMemory) {
+    if (PeakMemory() > peakBefore + kMostOtherMemory) {
       return "memory out of proportion";
     }
     if (CountLiveBlocks() <= blocksBefore) {

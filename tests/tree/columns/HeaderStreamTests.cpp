@@ -154,7 +154,7 @@ TEST_F(HeaderStream, OutsizedStoredValuesLoadAndPaint) {
     EXPECT_NE(PixelAt(*bitmap, 1, 20), ColorToRGB(clFuchsia));
     const TExceptionLog log;
     ::RedrawWindow(Tree->GetHandle(), nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW);
-    EXPECT_LT(PeakMemory() - peakBefore, kMostMemory);
+    EXPECT_LT(PeakMemory(), peakBefore + kMostMemory);
   }
 }
 
