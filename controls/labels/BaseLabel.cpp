@@ -81,9 +81,10 @@ void TOdcBaseLabel::SetMultiLine(bool value) {
   }
 }
 
+// An ampersand that is shown takes room, which an auto-sized label has to make.
 void TOdcBaseLabel::SetShowAccelChar(bool value) {
   if (Store(FShowAccelChar, value)) {
-    InvalidateControl();
+    GetChange(nullptr);
   }
 }
 

@@ -73,6 +73,16 @@ TEST_F(Label, SizesItselfToCaptionBevelAndRotation) {
   EXPECT_EQ(label->GetBoundsRect().Size(), TSize(plain.cx + 6, plain.cy + 6));
   label->GetFontFX().SetAngle(90);
   EXPECT_GT(label->GetHeight(), 2 * label->GetWidth());
+
+  // A shown ampersand takes the room of a letter.
+  auto* literal = Add<TOdcSimpleLabel>({});
+  literal->SetShowAccelChar(false);
+  literal->SetCaption(L"W&W");
+  auto* switched = Add<TOdcSimpleLabel>({});
+  switched->SetCaption(L"W&W");
+  EXPECT_LT(switched->GetWidth(), literal->GetWidth());
+  switched->SetShowAccelChar(false);
+  EXPECT_EQ(switched->GetWidth(), literal->GetWidth());
 }
 
 TEST_F(Label, ShowsItsFillThroughTheLettersOnly) {
