@@ -186,8 +186,9 @@ void TOdcCustomContainer::Notification(TComponent* component, TOperation operati
   // Items do not refer to each other. Not telling them of each other keeps a long list quick to fill.
   if (dynamic_cast<TOdcListItem*>(component) == nullptr) {
     inherited::Notification(component, operation);
-  } else if (operation == opRemove) {
-    std::erase(FItems, component);
+  } else if (operation == opRemove && std::erase(FItems, component) > 0 && !IsDestroying()) {
+    // An item that was freed or taken by another list is gone as if deleted.
+    Change();
   }
 }
 

@@ -77,8 +77,12 @@ TEST_F(Container, AFormKeepsTheItemsInOrder) {
   CopyThroughStream(*List, *copy);
   ASSERT_EQ(copy->GetCount(), 2);
   EXPECT_EQ(copy->GetItem(0)->GetIdent(), 7);
+  int changes = 0;
+  copy->OnChange = [&](TObject*) { ++changes; };
   copy->GetItem(0)->Free();
   EXPECT_EQ(copy->GetItemByName(L"b"), nullptr);
+  List->Add(copy->GetItem(0));
+  EXPECT_EQ(std::tuple(copy->GetCount(), List->GetCount(), changes), std::tuple(0, 3, 2));
 }
 
 TEST(ProcessWideContainer, MakesItsListsInStartUpOrder) {
