@@ -30,8 +30,8 @@ TOdcBitmapListItem::TOdcBitmapListItem(TComponent* owner) : inherited(owner) {
 }
 
 void TOdcBitmapListItem::Publish(TPropertyTable<TOdcBitmapListItem>& table) {
-  // The item's record holds it.
-  table.Add("Bitmap", &TOdcBitmapListItem::FBitmap).NotStored();
+  // The item's record holds it. Reading it fetches it.
+  table.Add("Bitmap", &TOdcBitmapListItem::GetBitmap).NotStored();
 }
 
 TBitmap& TOdcBitmapListItem::GetBitmap() {

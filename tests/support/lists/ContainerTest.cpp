@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/streaming/FileStream.h"
+#include "framework/streaming/PropertyInfo.h"
 #include "support/lists/BitmapList.h"
 #include "support/lists/GlobalContainer.h"
 #include "support/lists/StringList.h"
@@ -118,6 +119,9 @@ TEST_F(Container, ABitmapIsFetchedFromItsSourceWhenNeeded) {
   FilledBitmap(7, 7, clBlue)->SaveToFile(Folder.File(L"pic0.bmp"));
 
   bitmaps->SetSource(sdPath);
+  TOdcListItem& item = *bitmaps->GetItem(0);
+  const auto* published = std::get<TObject*>(item.ClassType().GetProperties().Find("Bitmap")->Get(item));
+  EXPECT_EQ(dynamic_cast<const TBitmap&>(*published).GetWidth(), 7);
   EXPECT_EQ(bitmaps->Dimensions(0, 0), 7);
   bitmaps->SetSource(sdFile);
   EXPECT_EQ(bitmaps->GetColorAtPoint({1, 1}, 0, 0), clRed);
