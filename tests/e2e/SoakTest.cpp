@@ -398,9 +398,16 @@ void TSoak::Gesture(int action) {
             [&] { return ::IsWindowVisible(FViewer.GetWindow()) != FALSE && FViewer.GetBounds() == before; });
       break;
     }
-    case 9:
-      FViewer.Enter(TViewer::kAlpha, std::to_string(120 + Random(136)));
+    case 9: {
+      const int alpha = 120 + Random(136);
+      FViewer.Enter(TViewer::kAlpha, std::to_string(alpha));
+      Await("the new opacity", [&] {
+        BYTE now = 0;
+        ::GetLayeredWindowAttributes(FViewer.GetWindow(), nullptr, &now, nullptr);
+        return now == alpha;
+      });
       break;
+    }
     case 10: {
       const bool topMost = (::GetWindowLongW(FViewer.GetWindow(), GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
       FViewer.Click(TViewer::kTopMost);

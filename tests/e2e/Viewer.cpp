@@ -192,11 +192,21 @@ void TViewer::SetCapture(bool on) const {
 }
 
 void TViewer::ChooseFromTrayMenu(int item) const {
+  const auto openMenu = [] { return ::FindWindowW(L"#32768", nullptr); };
   // A menu that is still closing would be taken for the new one.
-  Await("the last menu to close", [] { return ::IsWindowVisible(::FindWindowW(L"#32768", nullptr)) == FALSE; });
-  ::PostMessageW(::FindWindowW(L"TTrayIcon", nullptr), TTrayIcon::kCallbackMessage, 0, WM_RBUTTONUP);
-  const TRect menu = BoundsOf(AwaitWindow(L"#32768"));
-  ClickAt({menu.Center().x, menu.top + menu.Height() * (2 * item + 1) / 6});
+  Await("the last menu to close", [&] { return ::IsWindowVisible(openMenu()) == FALSE; });
+  // The posted request overtakes keys that the viewer has not read yet, and the menu would get them: Enter closes it.
+  constexpr int kTries = 5;
+  constexpr DWORD kSettleMs = 250;
+  for (int attempt = 1;; ++attempt) {
+    ::PostMessageW(::FindWindowW(L"TTrayIcon", nullptr), TTrayIcon::kCallbackMessage, 0, WM_RBUTTONUP);
+    const TRect menu = BoundsOf(AwaitWindow(L"#32768"));
+    ::Sleep(kSettleMs);
+    if (::IsWindowVisible(openMenu()) != FALSE || attempt == kTries) {
+      ClickAt({menu.Center().x, menu.top + menu.Height() * (2 * item + 1) / 6});
+      return;
+    }
+  }
 }
 
 void TViewer::CloseBox(const wchar_t* className) const {
