@@ -238,9 +238,10 @@ void TOdcCustomMMButton::Paint() {
   if (IsLoading() || GetClientRect().IsEmpty()) {
     return;
   }
-  if (const std::optional<TPictureIndex> picture = GetShownPicture()) {
-    if (FFaceStyle != sbAutosize || !FitTo(*picture)) {
-      PaintPicture(*picture);
+  if (FFaceList != nullptr) {
+    const std::optional<TPictureIndex> picture = GetShownPicture();
+    if (FFaceStyle != sbAutosize || !picture || !FitTo(*picture)) {
+      PaintFace(picture);
     }
     return;
   }
@@ -252,11 +253,11 @@ void TOdcCustomMMButton::Paint() {
   }
 }
 
-void TOdcCustomMMButton::PaintPicture(TPictureIndex picture) {
+void TOdcCustomMMButton::PaintFace(std::optional<TPictureIndex> picture) {
   const TRect bounds = GetClientRect();
   const TBitmap buffer(bounds.Width(), bounds.Height());
   TCanvas& canvas = buffer.GetCanvas();
-  const TColor keyColor = FFaceList->TransparentColor(picture.List, picture.Image);
+  const TColor keyColor = picture ? FFaceList->TransparentColor(picture->List, picture->Image) : FTransparentColor;
   const bool holdsBackground = !GetTransparent() || CheckOptimized();
   if (GetTransparent() && holdsBackground) {
     BackDrawArea(canvas, bounds, {}, 0);
@@ -266,11 +267,13 @@ void TOdcCustomMMButton::PaintPicture(TPictureIndex picture) {
 
   const TOdcDrawMode mode = PlacementOf(FFaceStyle) | (FQuickDraw ? 0 : kDrawPalette) |
                             (GetTransparent() || FForceTransparent ? kDrawTransparent : 0);
-  FFaceRect = FFaceList->DrawExt(canvas, bounds, mode, picture.List, picture.Image);
+  if (picture) {
+    FFaceRect = FFaceList->DrawExt(canvas, bounds, mode, picture->List, picture->Image);
+  }
   DrawGlyphAndText(canvas, LooksPushed() ? bounds.Moved({FCaptionDown, FCaptionDown}) : bounds);
 
   if (holdsBackground) {
-    const TOdcPaletteScope palette(GetCanvas(), FQuickDraw ? nullptr : FFaceList->Palette(picture.List));
+    const TOdcPaletteScope palette(GetCanvas(), FQuickDraw || !picture ? nullptr : FFaceList->Palette(picture->List));
     GetCanvas().Draw(0, 0, buffer);
   } else {
     OdcBmpDrawExt(GetCanvas(), bounds, canvas, bounds, kDrawPalette | kDrawTransparent, keyColor);

@@ -72,7 +72,8 @@ class TOdcCustomMMButton : public TOdcBaseGraphicButton {
   TPictureIndex PictureOf(TOdcButtonState state) const;
   std::optional<TPictureIndex> GetShownPicture() const;
   bool FitTo(TPictureIndex picture);
-  void PaintPicture(TPictureIndex picture);
+  // Paints the face, and the picture when there is one.
+  void PaintFace(std::optional<TPictureIndex> picture);
   void ReadIndicesFirstFormat(TStream& stream);
   void ReadIndicesSecondFormat(TStream& stream);
   void ReadIndices(TStream& stream);

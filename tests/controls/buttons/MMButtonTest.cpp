@@ -63,6 +63,19 @@ TEST_F(MMButton, ShowsThePictureOfItsStateAndIgnoresItsTransparentPixels) {
   list->Change();
 }
 
+TEST_F(MMButton, ShowsItsCaptionAlsoWhereItsStateHasNoPicture) {
+  Button->SetButtonFaceImageList(AddImageList({Picture(clBlue).get()}));
+  Button->SetButtonFaceIndex(bsUp, OdcMMReturnFaceIndex(7, 0));
+  Button->SetBounds(10, 10, 60, 40);
+  Button->SetColor(clYellow);
+  Button->GetFont().SetColor(clRed);
+  Button->GetFont().SetHeight(-30);
+  Button->SetCaption(L"W");
+  const auto ink = PixelMap(*CaptureWindow(*Form), Button->GetBoundsRect(), {{'#', clRed}});
+  EXPECT_TRUE(std::ranges::any_of(ink, [](const std::string& row) { return row.find('#') != std::string::npos; }));
+  EXPECT_EQ(ShownPixel(*Form, {12, 12}), ColorToRGB(clYellow));
+}
+
 TEST_F(MMButton, ReadsEveryFormatOfItsTable) {
   ReadEntry("ButtonFaceIndices", 64, false);
   EXPECT_EQ(Button->GetButtonFaceIndex(bsDefaultEd), 0x23222120U);
