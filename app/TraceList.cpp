@@ -15,14 +15,33 @@ constexpr std::size_t kMaxShownBytes = 8192;
 
 }  // namespace
 
-// A row, in its node's data area. The fields are views of the one string that the row owns.
+// A row, in its node's data area. The fields are views of the record's bytes. A record of the usual length is kept in
+// the node itself, so that replacing the oldest row of a full list visits no distant heap block and allocates nothing.
 struct TTraceList::TraceRec {
+  static constexpr std::size_t kInlineBytes = 96;
+  static_assert(kInlineBytes <= UINT8_MAX);
+
+  TraceRec(TTreeNode* node, AnsiString&& bytes, const TTraceTime& time, bool isStatus)
+      : Node(node), Time(time), IsStatus(isStatus) {
+    if (bytes.size() <= kInlineBytes) {
+      InlineSize = static_cast<std::uint8_t>(bytes.copy(Inline.data(), Inline.size()));
+    } else {
+      Long = std::move(bytes);
+    }
+    Text = GetBytes();
+  }
+
+  std::string_view GetBytes() const { return Long.empty() ? std::string_view(Inline.data(), InlineSize) : Long; }
+
   TTreeNode* Node;
-  AnsiString Bytes;
+  // A record that does not fit in the node.
+  AnsiString Long;
   std::string_view Text;
   TTraceTime Time;
   // A status row is in UTF-8, so that it reads the same under every code page.
   bool IsStatus;
+  std::uint8_t InlineSize = 0;
+  std::array<char, kInlineBytes> Inline;
 };
 
 struct TTraceList::TraceRec5 {
@@ -117,12 +136,12 @@ void TTraceList::AddRow(AnsiString&& bytes, bool isStatus, TAddType addType) {
       addType == TAddType::Top ? FTree.InsertNode(nullptr, amInsertBefore, this) : FTree.AddChild(nullptr, this);
   void* area = FTree.GetNodeData(node);
   if (FMode == TTraceMode::Trace10) {
-    auto* row = new (area) TraceRec{node, std::move(bytes), {}, time, isStatus};
-    row->Text = row->Bytes;
+    new (area) TraceRec(node, std::move(bytes), time, isStatus);
     return;
   }
-  auto* wide = new (area) TraceRec5{{node, std::move(bytes), {}, time, isStatus}};
-  const TRecordFields fields = isStatus ? TRecordFields{wide->Row.Bytes} : SplitRecord(wide->Row.Bytes);
+  auto* wide = new (area) TraceRec5{{node, std::move(bytes), time, isStatus}};
+  const std::string_view record = wide->Row.GetBytes();
+  const TRecordFields fields = isStatus ? TRecordFields{record} : SplitRecord(record);
   wide->Row.Text = fields.Text;
   wide->Line = fields.Line;
   wide->Function = fields.Function;

@@ -95,6 +95,21 @@ TEST_F(FormMainTest, AMillionRowsFit) {
   EXPECT_TRUE(PumpUntil([&] { return List().GetRootNodeCount() == kRows; }));
 }
 
+// A row keeps a short record in its node and a longer one apart.
+TEST_F(FormMainTest, RowsShowTheirFieldsWhateverTheRecordsLength) {
+  Open({.MaxCount = 3, .AddType = TAddType::Bottom, .Mode = TTraceMode::Trace12});
+  Click("btnStart");
+  for (const std::size_t length : {20, 95, 96, 97, 5000}) {
+    const std::string fields = std::to_string(length) + "|7|Run|";
+    const std::string path(length - fields.size(), 'p');
+    Send(fields + path);
+    ASSERT_TRUE(PumpUntil([&] { return List().GetText(List().GetLast(), 1) == std::to_wstring(length); }));
+    EXPECT_EQ(List().GetText(List().GetLast(), 2), L"7");
+    EXPECT_EQ(List().GetText(List().GetLast(), 3), L"Run");
+    EXPECT_EQ(List().GetText(List().GetLast(), 4), ToWide(path)) << length;
+  }
+}
+
 TEST_F(FormMainTest, RecordsQueuedForTheListAtStopWaitForTheNextStart) {
   Open({.MaxCount = 0});
   Send("while stopped");
