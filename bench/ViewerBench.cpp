@@ -111,8 +111,10 @@ void RunSender(const WideString& input) {
   }
 }
 
-// The same window takes the records and drops them, turn about, so that both sides meet the same load.
+// The same window takes the records and drops them, turn about, so that both sides meet the same load. A busy machine
+// moves one run by a third, so each side takes the best of several.
 double IntakeAgainstDropping() {
+  constexpr int kRuns = 16;
   const WideString folder = ExtractFilePath(ProgramFileName());
   const WideString input = folder + L"records.txt";
   {
@@ -126,7 +128,7 @@ double IntakeAgainstDropping() {
   viewer->Show();
   auto& start = dynamic_cast<TOdcSpeedButton&>(*viewer->FindComponent("btnStart"));
   std::array<double, 2> seconds = {HUGE_VAL, HUGE_VAL};
-  for (int run = 0; run < 10; ++run) {
+  for (int run = 0; run < kRuns; ++run) {
     start.SetPressed(run % 2 == 1);
     start.Click();
     seconds[run % 2] = std::min(seconds[run % 2], BestSeconds([&] { RunSender(input); }, {}, 1));
