@@ -32,6 +32,9 @@ using namespace std::string_view_literals;
 constexpr std::string_view kWave =
     "RIFF\x2C\0\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x40\x1F\0\0\x40\x1F\0\0\1\0\x08\0data\x08\0\0\0ssssssss"sv;
 
+constexpr int kFormWidth = 400;
+constexpr int kFormHeight = 300;
+
 constexpr std::string_view kLayouts[] = {
     R"(TForm Main { Caption = "A\t\"b\"" ClientWidth = 400 Color = 0x0080FF Font.Height = -12 Font.Style = [fsBold]
       TPanel Back { Align = alClient BorderWidth = 1 Height = 700 PopupMenu = Menu  // A comment.
@@ -190,16 +193,32 @@ TEST(Readers, Settings) {
   Fuzz({file.GetBytes()}, [&](TMemoryStream& input) { LoadConfig(file.Holding(input)); });
 }
 
+// A loaded form is shown by printing it, with its controls, into a bitmap.
+void Print(TForm& form) {
+  static TBitmap bitmap(kFormWidth, kFormHeight, pf32bit);
+  form.HandleNeeded();
+  form.Perform(WM_PRINT, ToWParam(bitmap.GetCanvas().GetHandle()),
+               PRF_NONCLIENT | PRF_CLIENT | PRF_CHILDREN | PRF_ERASEBKGND);
+}
+
 TEST(Readers, FormText) {
   std::vector<TBytes> samples;
   std::ranges::transform(kLayouts, std::back_inserter(samples), BytesOf);
-  Fuzz(samples, [](TStream& input) { ReadFormText(TextOf(input), *MakeOwned<TForm>(nullptr)); });
+  Fuzz(samples, [](TStream& input) {
+    const auto form = MakeOwned<TForm>(nullptr);
+    ReadFormText(TextOf(input), *form);
+    Print(*form);
+  });
 }
 
 TEST(Readers, FormStreams) {
   std::vector<TBytes> samples;
   std::ranges::transform(kLayouts, std::back_inserter(samples), CompileFormText);
-  Fuzz(samples, [](TStream& input) { ReadComponent(input, MakeOwned<TForm>(nullptr).get()); });
+  Fuzz(samples, [](TStream& input) {
+    const auto form = MakeOwned<TForm>(nullptr);
+    ReadComponent(input, form.get());
+    Print(*form);
+  });
 }
 
 TEST(Readers, Bitmaps) {
