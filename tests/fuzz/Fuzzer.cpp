@@ -7,6 +7,7 @@
 #include <cstring>
 #include <fstream>
 #include <random>
+#include <utility>
 
 #include "framework/core/Errors.h"
 #include "framework/core/Win32.h"
@@ -153,9 +154,10 @@ class TLastWords {
 std::string FaultOf(const TBytes& input, const TFuzzedReader& read) {
   // Caches fill up, but a leak grows each time.
   constexpr int kLeakRounds = 5;
+  // Asking for it takes the Wine server a while, so each reading serves as the next one's start.
+  static SIZE_T peak = PeakMemory();
   for (int round = 0; round < kLeakRounds; ++round) {
     const std::size_t blocksBefore = CountLiveBlocks();
-    const SIZE_T peakBefore = PeakMemory();
     try {
       TMemoryStream stream(input);
       read(stream);
@@ -168,7 +170,7 @@ std::string FaultOf(const TBytes& input, const TFuzzedReader& read) {
     if (const char* fault = TakeHeapFault()) {
       return fault;
     }
-    if (PeakMemory() > peakBefore + kMostOtherMemory) {
+    if (const SIZE_T peakBefore = std::exchange(peak, PeakMemory()); peak > peakBefore + kMostOtherMemory) {
       return "memory out of proportion";
     }
     if (CountLiveBlocks() <= blocksBefore) {
