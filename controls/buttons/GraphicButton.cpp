@@ -341,8 +341,11 @@ bool TOdcBaseGraphicButton::Contains(TPoint point) {
                             : TRect(0, 0, GetClientWidth(), GetClientHeight() + 1).Contains(point);
 }
 
+// A hidden button is under no cursor, and no leave message says so.
 bool TOdcBaseGraphicButton::CursorIsInside() {
-  return GetParent() != nullptr && GetParent()->HandleAllocated() && Contains(ScreenToClient(TScreen::GetCursorPos()));
+  const TWinControl* parent = GetParent();
+  return GetVisible() && parent != nullptr && parent->GetShowing() && parent->HandleAllocated() &&
+         Contains(ScreenToClient(TScreen::GetCursorPos()));
 }
 
 void TOdcBaseGraphicButton::VerifyMouseOver(TObject* /*sender*/) {

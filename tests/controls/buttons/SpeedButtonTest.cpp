@@ -105,6 +105,15 @@ TEST_F(SpeedButton, FollowsTheMouseAndClicksOnlyWhenReleasedInside) {
   button->Perform(CM_MOUSEENTER);
   EXPECT_EQ(button->GetState(), bsMouseOver);
   EXPECT_TRUE(PumpUntil([&] { return button->GetState() == bsUp; }));
+
+  // Nor when the button or its window is hidden under the mouse, as a click on a tray button does.
+  for (TControl* hidden : std::initializer_list<TControl*>{button, Form.get()}) {
+    MoveMouse(CenterOf(*button));
+    EXPECT_EQ(button->GetState(), bsMouseOver);
+    hidden->SetVisible(false);
+    EXPECT_TRUE(PumpUntil([&] { return button->GetState() == bsUp; }));
+    hidden->SetVisible(true);
+  }
 }
 
 TEST_F(SpeedButton, AHandlerMayReleaseDisableOrFreeItsButton) {
