@@ -342,6 +342,10 @@ void TSoak::Recover() {
     FViewer.ChooseFromTrayMenu(0);
     Await("the window to come back", [&] { return ::IsWindowVisible(FViewer.GetWindow()) != FALSE; });
   }
+  if (FViewer.GetBounds() == TScreen::GetWorkArea()) {
+    FViewer.Click(TViewer::kMaximize);
+    Await("the old bounds", [&] { return FViewer.GetBounds() != TScreen::GetWorkArea(); });
+  }
 }
 
 void TSoak::Gesture(int action) {
@@ -419,7 +423,9 @@ void TSoak::Gesture(int action) {
     }
     case 11: {
       const TRect bounds = FViewer.GetBounds();
-      const TPoint grip = bounds.TopLeft() + TViewer::kTitle;
+      // Somewhere on the free part of the title bar: a press where the last drag let go would be a double click,
+      // which "maximizes".
+      const TPoint grip = bounds.TopLeft() + TPoint(560 + Random(130), 6 + Random(17));
       // Towards the middle of the screen, so that the window stays on it.
       const TPoint middle((TScreen::GetWidth() - bounds.Width()) / 2, (TScreen::GetHeight() - bounds.Height()) / 2);
       const TPoint step = middle - bounds.TopLeft() + TPoint(Random(121) - 60, Random(81) - 40);
