@@ -255,9 +255,14 @@ void TViewer::Settle() const {
   }
 }
 
+// A viewer that stops answering fails the test, and does not hold up the senders for ever.
 void TViewer::Send(std::string_view bytes) const {
+  constexpr UINT kPatienceMs = 30'000;
   COPYDATASTRUCT block{0, static_cast<DWORD>(bytes.size()), const_cast<char*>(bytes.data())};
-  EXPECT_EQ(::SendMessageW(FWindow, WM_COPYDATA, 0, ToLParam(&block)), 0);
+  DWORD_PTR result = 0;
+  ASSERT_NE(::SendMessageTimeoutW(FWindow, WM_COPYDATA, 0, ToLParam(&block), SMTO_NORMAL, kPatienceMs, &result), 0)
+      << "The viewer took no record for " << kPatienceMs << " ms";
+  EXPECT_EQ(result, 0U);
 }
 
 std::optional<fs::path> TViewer::FindTraceFile() const {
