@@ -8,7 +8,6 @@
 
 #include "framework/forms/Screen.h"
 #include "framework/forms/TrayIcon.h"
-#include "framework/graphics/Guards.h"
 
 namespace tamsenvue {
 namespace {
@@ -16,8 +15,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path kProbe = "soak_probe.dll";
-// A place in the list, below the rows that the tests make, and away from the pointer.
-constexpr TPoint kQuietSpot(60, 400);
 
 std::string ReadFile(const fs::path& path) {
   std::ostringstream text;
@@ -66,25 +63,6 @@ HWND AwaitWindow(const wchar_t* className) {
   Await(ToUtf8(className).c_str(),
         [&] { return ::IsWindowVisible(window = ::FindWindowW(className, nullptr)) != FALSE; });
   return window;
-}
-
-constexpr COLORREF kCoverColor = RGB(255, 0, 255);
-
-DECLARE_HANDLE_OWNER(TWindowOwner, HWND, ::DestroyWindow);
-
-// A small top-most window of one colour that never takes the focus.
-TWindowOwner ShowCover(TPoint center, int size) {
-  static const ATOM windowClass = [] {
-    WNDCLASSW info{};
-    info.lpfnWndProc = ::DefWindowProcW;
-    info.hInstance = ::GetModuleHandleW(nullptr);
-    info.hbrBackground = ::CreateSolidBrush(kCoverColor);
-    info.lpszClassName = L"TViewerCover";
-    return ::RegisterClassW(&info);
-  }();
-  return TWindowOwner(Win32Check(::CreateWindowExW(
-      WS_EX_TOPMOST | WS_EX_NOACTIVATE | WS_EX_TOOLWINDOW, MAKEINTATOM(windowClass), L"", WS_POPUP | WS_VISIBLE,
-      center.x - size / 2, center.y - size / 2, size, size, nullptr, nullptr, nullptr, nullptr)));
 }
 
 }  // namespace
@@ -236,23 +214,6 @@ void TViewer::CloseBox(const wchar_t* className) const {
   Await("the box to take the focus", [&] { return ::IsChild(box, StateOf(box).hwndFocus) != FALSE; });
   TypeKeys({VK_ESCAPE});
   Await("the box to go", [&] { return ::IsWindow(box) == FALSE; });
-}
-
-// X delivers the events of a window in order, so once the viewer has drawn again a spot that a window of ours
-// covered, it has handled all that X had sent it before. X itself leaves the spot as it was: Wine gives its windows no
-// background. It takes two rounds: X may still have to answer what the
-// viewer sent it in the first, such as a new focus. Top-most, the cover stays above the viewer also when that raises
-// itself, as it does when it handles its activation late.
-void TViewer::Settle() const {
-  constexpr int kRounds = 2, kCoverSize = 8;
-  const TPoint spot = GetBounds().TopLeft() + kQuietSpot;
-  const auto shown = [spot] { return ::GetPixel(TWindowDC().get(), spot.x, spot.y); };
-  for (int round = 0; round < kRounds; ++round) {
-    TWindowOwner cover = ShowCover(spot, kCoverSize);
-    Await("the cover", [&] { return shown() == kCoverColor; });
-    cover.reset();
-    Await("the viewer to draw again", [&] { return shown() != kCoverColor; });
-  }
 }
 
 // A viewer that stops answering fails the test, and does not hold up the senders for ever.

@@ -43,11 +43,6 @@ class TViewer {
   void ChooseFromTrayMenu(int item) const;
   // Waits for a modal box of that class, and closes it with Escape.
   void CloseBox(const wchar_t* className) const;
-  // Returns once the viewer has handled the X events that are on their way to it. Under Wine, a window that the
-  // pointer enters or that gets the focus takes the key state from the X server, which has seen none of the keys that
-  // a test sends, and lets go of the keys that are down: Ctrl+C pressed just before such an event reaches the viewer
-  // arrives as a bare C.
-  void Settle() const;
 
   void Send(std::string_view bytes) const;
   // Saves the list until the rows of the file, without their time stamps, are as expected; returns the last ones.

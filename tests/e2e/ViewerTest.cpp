@@ -24,9 +24,8 @@ constexpr int kSenders = 4;
 #define EXPECT_ROWS(viewer, ...) EXPECT_EQ((viewer).WaitForRows({__VA_ARGS__}), (TRows{__VA_ARGS__}))
 
 // The copied rows' text, from the first tab on.
-WideString CopySelection(const TViewer& viewer) {
+WideString CopySelection() {
   const DWORD before = ::GetClipboardSequenceNumber();
-  viewer.Settle();
   TypeKeys({VK_CONTROL, 'C'});
   WideString text;
   Await("the clipboard", [&] {
@@ -104,7 +103,7 @@ TEST(Viewer, ListsLimitsCopiesDeletesAndClears) {
   EXPECT_TRUE(viewer.WaitForRows(expected) == expected);
 
   viewer.Click(kFirstRow);
-  EXPECT_EQ(CopySelection(viewer), L"\tcut\r\n");
+  EXPECT_EQ(CopySelection(), L"\tcut\r\n");
   TypeKeys({VK_DELETE});
   viewer.Choose(kAddTypeBox, 1);
   viewer.Enter(TViewer::kLimit, "9");
@@ -315,7 +314,7 @@ TEST(Viewer, MovesResizesAndHidesWithOneHandle) {
 TEST(Viewer, ShowsKoreanUnderAnyCodePageAndKeepsTheRecordsBytes) {
   const TViewer viewer;
   viewer.Click(kFirstRow);
-  EXPECT_EQ(CopySelection(viewer), L"\tTrace 1.0모드\r\n");
+  EXPECT_EQ(CopySelection(), L"\tTrace 1.0모드\r\n");
   viewer.Click(TViewer::kClear);
   viewer.SetCapture(true);
   viewer.Send("caf\xE9 \xFF\x81");
