@@ -235,6 +235,8 @@ void TOdcCustomScrollBox::WMScroll(TMessage& message) {
 }
 
 void TOdcCustomScrollBox::DestroyHandleForInvisibleControls() {
+  // Making or freeing a child's window realigns the box, which must not move what is in view.
+  const TPoint position = GetScrollPosition();
   for (int index = 0; GetShowing() && index < GetControlCount(); ++index) {
     auto* child = dynamic_cast<TWinControl*>(GetControl(index));
     if (child == nullptr || !child->GetVisible()) {
@@ -246,6 +248,8 @@ void TOdcCustomScrollBox::DestroyHandleForInvisibleControls() {
       child->Perform(CM_VISIBLECHANGED);
     }
   }
+  GetHorzScrollBar().SetPosition(position.x);
+  GetVertScrollBar().SetPosition(position.y);
 }
 
 void TOdcCustomScrollBox::Dispatch(TMessage& message) {

@@ -127,6 +127,31 @@ TEST(OdcScrollBox, ScrollsItsChildrenAndKeepsWindowsOnlyForThoseInView) {
   EXPECT_EQ(top->GetTop(), 0);
 }
 
+TEST(OdcScrollBox, KeepsItsScrollPositionsWhenItsWindowIsMadeAgain) {
+  const auto form = ShowTestForm();
+  auto* box = AddControl<TOdcCustomScrollBox>(*form, {10, 10, 210, 110});
+  auto* corner = AddControl<TEdit>(*box, {0, 0, 100, 21});
+  auto* distant = AddControl<TEdit>(*box, {500, 400, 600, 421});
+  box->SetSaveResources(true);
+  box->Perform(WM_VSCROLL, SB_PAGEDOWN);
+  box->Perform(WM_HSCROLL, SB_PAGEDOWN);
+  const TPoint scrolled = box->GetScrollPosition();
+  ASSERT_GT(scrolled.x, 0);
+  ASSERT_GT(scrolled.y, 0);
+
+  // Making the window again makes the children's windows again, those out of view included.
+  box->SetTransparent(true);
+  box->HandleNeeded();
+  box->Update();
+  EXPECT_EQ(box->GetScrollPosition(), scrolled);
+  EXPECT_EQ(::GetScrollPos(box->GetWindowHandle(), SB_HORZ), scrolled.x);
+  EXPECT_EQ(::GetScrollPos(box->GetWindowHandle(), SB_VERT), scrolled.y);
+  EXPECT_EQ(distant->GetLeft(), 500 - scrolled.x);
+  EXPECT_FALSE(corner->HandleAllocated());
+  distant->Free();
+  corner->Free();
+}
+
 TEST(OdcScrollBox, TransparentBoxTellsItsChildrenOfEveryDeltaStepAndTheEnd) {
   const auto form = ShowTestForm();
   auto* box = AddControl<TOdcCustomScrollBox>(*form, {10, 10, 210, 110});
