@@ -227,9 +227,14 @@ TOdcButtonState TOdcBaseGraphicButton::GetRestingState() const {
 // --- Groups ----------------------------------------------------------------------------------------------------------
 
 void TOdcBaseGraphicButton::SetGroupIndex(int value) {
-  if (Store(FGroupIndex, value)) {
-    InformOptionSet();
+  if (!Store(FGroupIndex, value)) {
+    return;
   }
+  // A button outside a group is never down, and nothing else could release it.
+  if (FGroupIndex == 0 && std::exchange(FPressed, false)) {
+    ShowState(GetRestingState());
+  }
+  InformOptionSet();
 }
 
 void TOdcBaseGraphicButton::SetAllowAllUp(bool value) {

@@ -85,6 +85,18 @@ TEST_F(SpeedButton, SetPressedObeysTheGroupAndNeverClicks) {
   member->SetPressed(false);
   EXPECT_EQ(member->GetState(), bsDisabledUp);
   EXPECT_EQ(TakeLog(), "");
+
+  // Leaving its group releases a pressed button, which then clicks as a plain one.
+  member->SetEnabled(true);
+  member->SetAllowAllUp(false);
+  member->SetPressed(true);
+  member->SetGroupIndex(0);
+  EXPECT_FALSE(member->GetPressed());
+  EXPECT_EQ(member->GetState(), bsUp);
+  ClickOn(*member);
+  MoveMouseAway();
+  EXPECT_EQ(TakeLog(), "b-");
+  EXPECT_EQ(member->GetState(), bsUp);
 }
 
 TEST_F(SpeedButton, FollowsTheMouseAndClicksOnlyWhenReleasedInside) {
