@@ -45,9 +45,7 @@ void TOdcBaseLabel::Publish(TPropertyTable<TOdcBaseLabel>& table) {
 void TOdcBaseLabel::Loaded() {
   inherited::Loaded();
   // The timer's settings may have been read after Twinkle.
-  if (FTwinkle) {
-    StartTwinkling();
-  }
+  UpdateTwinkling();
   CorrectBounds();
 }
 
@@ -134,21 +132,28 @@ void TOdcBaseLabel::FontChange(TObject* sender) {
 // --- Twinkling -------------------------------------------------------------------------------------------------------
 
 void TOdcBaseLabel::SetTwinkle(bool value) {
-  if (!Store(FTwinkle, value)) {
+  if (Store(FTwinkle, value)) {
+    FTwinkleTimer.reset();
+    FCaptionShown = true;
+    InvalidateControl();
+    UpdateTwinkling();
+  }
+}
+
+// A disabled or hidden label holds no timer, and starts again in the shown phase.
+void TOdcBaseLabel::UpdateTwinkling() {
+  const bool needed = FTwinkle && GetEnabled() && GetVisible() && !IsLoading() && !IsDestroying();
+  if (needed == HasTwinkleTimer()) {
     return;
   }
-  if (value) {
-    StartTwinkling();
+  if (needed) {
+    FTwinkleTimer = MakeOwned<TOdcTimer>(ToInterval(FTwinkleVisible), TNotifyEvent(this, &TOdcBaseLabel::TwinkleTick),
+                                         true, FUseGlobalTimer);
   } else {
     FTwinkleTimer.reset();
     FCaptionShown = true;
     InvalidateControl();
   }
-}
-
-void TOdcBaseLabel::StartTwinkling() {
-  FTwinkleTimer = MakeOwned<TOdcTimer>(ToInterval(FTwinkleVisible), TNotifyEvent(this, &TOdcBaseLabel::TwinkleTick),
-                                       GetEnabled(), FUseGlobalTimer);
 }
 
 void TOdcBaseLabel::TwinkleTick(TObject* /*sender*/) {
@@ -243,6 +248,10 @@ void TOdcBaseLabel::Dispatch(TMessage& message) {
     case CM_TEXTCHANGED:
       CorrectBounds();
       InvalidateControl();
+      break;
+    case CM_ENABLEDCHANGED:
+    case CM_VISIBLECHANGED:
+      UpdateTwinkling();
       break;
     case CM_FONTCHANGED:
       if (FFontSmoothing) {

@@ -81,6 +81,8 @@ class TOdcBaseLabel : public TOdcBaseGraphicControl {
   TTextLayout PlaceCaption(const TRect& bounds, TOdc3DCaption& effects, bool rotated);
   // Draws the caption as the present phase of twinkling asks.
   void DrawCaptionText(TCanvas& canvas, const TTextLayout& layout, TOdc3DCaption& effects);
+  // Whether a twinkle timer runs: only while the label twinkles, is enabled and is visible.
+  bool HasTwinkleTimer() const { return FTwinkleTimer != nullptr; }
 
  private:
   static constexpr int kTwinkleTime = 700;
@@ -88,7 +90,7 @@ class TOdcBaseLabel : public TOdcBaseGraphicControl {
   UINT GetMeasureFlags() const;
   bool SelectCaptionFont(TCanvas& canvas);
   void ApplyFontSmoothing();
-  void StartTwinkling();
+  void UpdateTwinkling();
   void TwinkleTick(TObject* sender);
   bool TakeAccelerator(wchar_t key);
 

@@ -21,6 +21,12 @@ class TRecordingLink : public TOdcSimpleLabel {
   }
 };
 
+class TTimedLabel : public TOdcSimpleLabel {
+ public:
+  using TOdcSimpleLabel::HasTwinkleTimer;
+  using TOdcSimpleLabel::TOdcSimpleLabel;
+};
+
 class Label : public TControlFixture {
  protected:
   // A label of 200 x 100 pixels at the form's corner, with large red letters.
@@ -135,6 +141,26 @@ TEST_F(Label, TwinklesInItsColourOrNotAtAll) {
   EXPECT_FALSE(InkOf(clBlue).IsEmpty());
   label->SetTwinkle(false);
   EXPECT_FALSE(InkOf(clRed).IsEmpty());
+}
+
+TEST_F(Label, TwinklesOnlyWhileEnabledAndVisible) {
+  auto* label = AddLabel<TTimedLabel>(L"H");
+  label->SetTwinkleVisible(10);
+  label->SetTwinkleInVisible(60000);
+  label->SetEnabled(false);
+  label->SetTwinkle(true);
+  EXPECT_FALSE(label->HasTwinkleTimer());
+  label->SetEnabled(true);
+  EXPECT_TRUE(PumpUntil([&] { return InkOf(clRed).IsEmpty(); }));
+
+  // Hidden in its dark phase, it comes back lit and starts over.
+  label->SetVisible(false);
+  EXPECT_FALSE(label->HasTwinkleTimer());
+  label->SetVisible(true);
+  EXPECT_TRUE(label->HasTwinkleTimer());
+  EXPECT_FALSE(InkOf(clRed).IsEmpty());
+  label->SetTwinkle(false);
+  EXPECT_FALSE(label->HasTwinkleTimer());
 }
 
 TEST_F(Label, ItsAcceleratorFocusesTheControl) {
