@@ -24,8 +24,9 @@ constexpr unsigned kForever = 1'000'000'000;
 constexpr DWORD kHangMilliseconds = 20'000;
 
 // The heap sees only operator new. Other memory, such as a bitmap's, shows in the working set's high-water mark, which
-// one input may raise by this much. Under Wine the mark can also fall a little.
-constexpr SIZE_T kMostOtherMemory = 256 << 20;
+// one input may raise by this much. Under Wine the mark can also fall a little, and on a busy machine it once rose by
+// more than 256 MB during an input that needs no more than a few when it is run again.
+constexpr SIZE_T kMostOtherMemory = SIZE_T{1} << 30;
 
 SIZE_T PeakMemory() {
   PROCESS_MEMORY_COUNTERS counters{.cb = sizeof counters};
@@ -171,6 +172,7 @@ std::string FaultOf(const TBytes& input, const TFuzzedReader& read) {
       return fault;
     }
     if (const SIZE_T peakBefore = std::exchange(peak, PeakMemory()); peak > peakBefore + kMostOtherMemory) {
+      std::printf("The working set's high-water mark rose from %zu to %zu bytes.\n", peakBefore, peak);
       return "memory out of proportion";
     }
     if (CountLiveBlocks() <= blocksBefore) {

@@ -166,7 +166,7 @@ TEST(Fuzzer, CatchesPlantedFaults) {
       {"write after free", [&] { allocate(8), release(block), block[0] = 0; }},
       {"underrun or double free", [&] { allocate(8), release(block), release(block); }},
       {"allocation out of proportion", [&] { allocate(kLargestBlock + 1); }},
-      {"memory out of proportion", [] { TBitmap(10'000, 10'000, pf32bit).GetCanvas(); }},
+      {"memory out of proportion", [] { TBitmap(20'000, 15'000, pf32bit).GetCanvas(); }},
       {"leak", [&] { allocate(8); }},
       {"foreign", [] { throw std::out_of_range("foreign"); }},
       {"", RaiseReadError}};
