@@ -304,6 +304,14 @@ TViewer::TSample TViewer::Sample() const {
   return sample;
 }
 
+void TViewer::AwaitInputIdle() const {
+  constexpr DWORD kPatienceMs = 60'000;
+  DWORD process = 0;
+  ::GetWindowThreadProcessId(FWindow, &process);
+  const TKernelHandle handle(::OpenProcess(PROCESS_QUERY_INFORMATION | SYNCHRONIZE, FALSE, process));
+  ASSERT_EQ(::WaitForInputIdle(handle.get(), kPatienceMs), 0U) << "the viewer never became idle";
+}
+
 std::size_t TViewer::GetMemoryUse() const {
   DWORD process = 0;
   ::GetWindowThreadProcessId(FWindow, &process);

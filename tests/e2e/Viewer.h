@@ -45,6 +45,9 @@ class TViewer {
   void CloseBox(const wchar_t* className) const;
 
   void Send(std::string_view bytes) const;
+  // Waits until the viewer has handled all the input and window events that it has been given. Keys typed before
+  // that may meet a late activation, which makes the system forget the modifier keys that are held.
+  void AwaitInputIdle() const;
   // Saves the list until the rows of the file, without their time stamps, are as expected; returns the last ones.
   std::vector<std::string> WaitForRows(const std::vector<std::string>& expected) const;
   // The rows of the one trace file, without their time stamps; none when there is no file.
