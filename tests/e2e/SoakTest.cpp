@@ -384,13 +384,10 @@ void TSoak::Gesture(int action) {
     case 7: {
       // The window is hidden while it changes its bounds.
       const TRect before = FViewer.GetBounds();
-      const auto shownAt = [&](const TRect& bounds) {
-        return ::IsWindowVisible(FViewer.GetWindow()) != FALSE && FViewer.GetBounds() == bounds;
-      };
       FViewer.Click(TViewer::kMaximize);
-      Await("the whole screen", [&] { return shownAt(TScreen::GetWorkArea()); });
+      Await("the whole screen", [&] { return FViewer.IsShownAt(TScreen::GetWorkArea()); });
       FViewer.Click(TViewer::kMaximize);
-      Await("the old bounds", [&] { return shownAt(before); });
+      Await("the old bounds", [&] { return FViewer.IsShownAt(before); });
       break;
     }
     case 8: {

@@ -304,6 +304,10 @@ TViewer::TSample TViewer::Sample() const {
   return sample;
 }
 
+bool TViewer::IsShownAt(const TRect& bounds) const {
+  return ::IsWindowVisible(FWindow) != FALSE && GetBounds() == bounds;
+}
+
 void TViewer::AwaitInputIdle() const {
   constexpr DWORD kPatienceMs = 60'000;
   DWORD process = 0;

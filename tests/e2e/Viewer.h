@@ -32,6 +32,8 @@ class TViewer {
   const std::filesystem::path& GetFolder() const { return FFolder; }
 
   HWND GetWindow() const { return FWindow; }
+  // Whether the window can be seen, at these bounds.
+  bool IsShownAt(const TRect& bounds) const;
   TRect GetBounds() const;
   void Click(TPoint place) const;
   void Drag(TPoint from, TPoint to) const;

@@ -292,22 +292,19 @@ TEST(Viewer, MovesResizesAndHidesWithOneHandle) {
   const TRect normal = viewer.GetBounds();
   EXPECT_EQ(normal.Size(), TSize(883, 500));
 
-  const auto shownAt = [&](const TRect& bounds) {
-    return ::IsWindowVisible(viewer.GetWindow()) != FALSE && viewer.GetBounds() == bounds;
-  };
   viewer.Click(TViewer::kMaximize);
-  Await("the whole screen", [&] { return shownAt(TScreen::GetWorkArea()); });
+  Await("the whole screen", [&] { return viewer.IsShownAt(TScreen::GetWorkArea()); });
   viewer.Click(TViewer::kMaximize);
-  Await("the old bounds", [&] { return shownAt(normal); });
+  Await("the old bounds", [&] { return viewer.IsShownAt(normal); });
 
   viewer.SetCapture(true);
   viewer.Click(TViewer::kToTray);
-  Await("the window to hide", [&] { return !shownAt(normal); });
+  Await("the window to hide", [&] { return !viewer.IsShownAt(normal); });
   viewer.Send("while in the tray");
   viewer.ChooseFromTrayMenu(1);
   viewer.CloseBox(L"TfrmAbout");
   viewer.ChooseFromTrayMenu(0);
-  Await("the window to come back", [&] { return shownAt(normal); });
+  Await("the window to come back", [&] { return viewer.IsShownAt(normal); });
   EXPECT_ROWS(viewer, "while in the tray", ToAnsi(L"Trace 1.0모드"));
   viewer.ChooseFromTrayMenu(2);
   Await("the end", [&] { return ::IsWindow(viewer.GetWindow()) == FALSE; });
