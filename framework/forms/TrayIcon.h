@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "framework/controls/Menus.h"
 #include "framework/graphics/ImageList.h"
 #include "framework/system/WindowHook.h"
@@ -7,6 +9,10 @@
 namespace tamsenvue {
 
 // An icon in the notification area. It comes back by itself when the shell restarts.
+//
+// The shell is told of each change on a thread of the icon's own, and only of the newest when it is slow: the shell
+// answers by message, and a GUI thread that waits for the answer is not given it while other programs keep sending it
+// messages.
 class TTrayIcon : public TComponent {
   DECLARE_CLASS(TTrayIcon, TComponent);
 
@@ -15,6 +21,7 @@ class TTrayIcon : public TComponent {
   static constexpr UINT kCallbackMessage = WM_USER + 1;
 
   explicit TTrayIcon(TComponent* owner);
+  ~TTrayIcon() override;
 
   void SetPopupMenu(TPopupMenu* value);
   // The icon is an image of this list or, without one, the program's.
@@ -35,11 +42,14 @@ class TTrayIcon : public TComponent {
  protected:
   void BeforeDestruction() override;
   void Notification(TComponent* component, TOperation operation) override;
-  // Shell_NotifyIconW.
+  // Shell_NotifyIconW. Called on the icon's thread, one call at a time.
   virtual bool NotifyShell(DWORD request, NOTIFYICONDATAW& data);
 
  private:
-  void UpdateIcon();
+  struct TShellState;
+  class TShellThread;
+
+  void UpdateIcon(bool shellRestarted = false);
   bool HandleMessage(TMessage& message);
 
   TPopupMenu* FPopupMenu = nullptr;
@@ -47,9 +57,9 @@ class TTrayIcon : public TComponent {
   int FIconIndex = 0;
   WideString FHint;
   bool FVisible = false;
-  bool FAdded = false;
   UINT FShellStarted;
   TUtilityWindow FWindow;
+  std::unique_ptr<TShellThread> FShell;
 };
 
 }  // namespace tamsenvue

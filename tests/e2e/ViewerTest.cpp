@@ -248,9 +248,7 @@ TEST(Viewer, KeepsTheLiveFileWhenKilled) {
   EXPECT_GT(inFile, beforePause + kRecords);
 }
 
-// Off: on an idle machine, where the flood runs at full speed, the 32-bit viewer runs out of memory within seconds and
-// stops answering. Turn it on again with the mend of that fault.
-TEST(Viewer, DISABLED_ShowsRowsAndStaysSmallDuringAFlood) {
+TEST(Viewer, ShowsRowsAndStaysSmallDuringAFlood) {
   const TViewer viewer;
   viewer.SetCapture(true);
   const auto firstRow = [&] {

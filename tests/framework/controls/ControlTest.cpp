@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <mutex>
+
 #include "framework/controls/Actions.h"
 #include "framework/controls/Button.h"
 #include "framework/controls/Edit.h"
@@ -193,22 +195,75 @@ TEST_F(ControlTest, AWindowBearsItsClassNameAndIgnoresOurInnerMessages) {
   EXPECT_EQ(::SendMessageW(panel->GetHandle(), CM_DRAG, 0, 1), 0);
 }
 
-TEST(TrayIcon, ComesBackWhenTheShellRestarts) {
-  struct TRecorded : TTrayIcon {
-    using TTrayIcon::TTrayIcon;
-    bool NotifyShell(DWORD request, NOTIFYICONDATAW& data) override {
-      Requests.push_back(request);
-      Window = data.hWnd;
-      return true;
-    }
-    std::vector<DWORD> Requests;
-    HWND Window = nullptr;
+// Records what the shell is told, on the icon's thread; a held shell does not answer until it is let go.
+class TRecordedTrayIcon : public TTrayIcon {
+ public:
+  using TTrayIcon::TTrayIcon;
+
+  struct TRequest {
+    DWORD Kind;
+    std::wstring Hint;
+    bool operator==(const TRequest&) const = default;
   };
-  const auto icon = MakeOwned<TRecorded>(nullptr);
+
+  std::vector<TRequest> GetRequests() {
+    const std::scoped_lock lock(FLock);
+    return FRequests;
+  }
+  HWND GetWindow() {
+    const std::scoped_lock lock(FLock);
+    return FWindow;
+  }
+  void Hold() { ::ResetEvent(FAnswer.get()); }
+  void LetGo() { ::SetEvent(FAnswer.get()); }
+  bool Await(std::size_t count) {
+    return PumpUntil([&] { return GetRequests().size() >= count; });
+  }
+
+ protected:
+  bool NotifyShell(DWORD request, NOTIFYICONDATAW& data) override {
+    {
+      const std::scoped_lock lock(FLock);
+      FRequests.push_back({request, data.szTip});
+      FWindow = data.hWnd;
+    }
+    ::WaitForSingleObject(FAnswer.get(), INFINITE);
+    return true;
+  }
+
+ private:
+  std::mutex FLock;
+  std::vector<TRequest> FRequests;
+  HWND FWindow = nullptr;
+  TKernelHandle FAnswer{::CreateEventW(nullptr, TRUE, TRUE, nullptr)};
+};
+
+using TRequests = std::vector<TRecordedTrayIcon::TRequest>;
+
+TEST(TrayIcon, ComesBackWhenTheShellRestarts) {
+  const auto icon = MakeOwned<TRecordedTrayIcon>(nullptr);
   icon->SetVisible(true);
+  ASSERT_TRUE(icon->Await(1));
   icon->SetHint(L"hint");
-  ::SendMessageW(icon->Window, ::RegisterWindowMessageW(L"TaskbarCreated"), 0, 0);
-  EXPECT_EQ(icon->Requests, (std::vector<DWORD>{NIM_ADD, NIM_MODIFY, NIM_DELETE, NIM_ADD}));
+  ASSERT_TRUE(icon->Await(2));
+  ::SendMessageW(icon->GetWindow(), ::RegisterWindowMessageW(L"TaskbarCreated"), 0, 0);
+  ASSERT_TRUE(icon->Await(4));
+  EXPECT_EQ(icon->GetRequests(),
+            (TRequests{{NIM_ADD, L""}, {NIM_MODIFY, L"hint"}, {NIM_DELETE, L"hint"}, {NIM_ADD, L"hint"}}));
+}
+
+// The GUI thread goes on while the shell keeps it waiting, and the shell then hears only of the newest state.
+TEST(TrayIcon, DoesNotWaitForTheShell) {
+  const auto icon = MakeOwned<TRecordedTrayIcon>(nullptr);
+  icon->Hold();
+  icon->SetVisible(true);
+  ASSERT_TRUE(icon->Await(1));
+  for (const wchar_t* hint : {L"1", L"2", L"3"}) {
+    icon->SetHint(hint);
+  }
+  icon->LetGo();
+  ASSERT_TRUE(icon->Await(2));
+  EXPECT_EQ(icon->GetRequests(), (TRequests{{NIM_ADD, L""}, {NIM_MODIFY, L"3"}}));
 }
 
 }  // namespace
