@@ -367,7 +367,7 @@ void TSoak::Gesture(int action) {
     }
     case 4:
       ClickRow();
-      TypeKeys({VK_CONTROL, 'C'});
+      TypeCopy();
       break;
     case 5:
       if (const auto file = Save()) {

@@ -74,6 +74,23 @@ void Await(const char* what, const std::function<bool()>& condition) {
   }
 }
 
+// Under Wine, a program that hears late that it has the X server's focus lets go of the modifiers that the server does
+// not know to be down, and typed keys are unknown to it. When that comes between the Ctrl and the C, the C did nothing,
+// and the keys are typed again.
+void TypeCopy() {
+  constexpr int kTries = 5;
+  for (int tries = kTries; tries > 0; --tries) {
+    PressKey(VK_CONTROL);
+    PressKey('C');
+    const bool held = (::GetAsyncKeyState(VK_CONTROL) & 0x8000) != 0;
+    ReleaseKey('C');
+    ReleaseKey(VK_CONTROL);
+    if (held) {
+      return;
+    }
+  }
+}
+
 TViewer::TViewer(const std::string& settings) {
   const wchar_t* root = ::_wgetenv(L"LAUNCH_ROOT");
   if (root == nullptr) {

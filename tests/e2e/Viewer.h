@@ -81,4 +81,7 @@ class TViewer {
 // PumpUntil that throws.
 void Await(const char* what, const std::function<bool()>& condition);
 
+// Ctrl+C, into the window that has the focus.
+void TypeCopy();
+
 }  // namespace tamsenvue

@@ -27,7 +27,7 @@ constexpr int kSenders = 4;
 WideString CopySelection(const TViewer& viewer) {
   viewer.AwaitInputIdle();
   const DWORD before = ::GetClipboardSequenceNumber();
-  TypeKeys({VK_CONTROL, 'C'});
+  TypeCopy();
   WideString text;
   Await("the clipboard", [&] {
     return ::GetClipboardSequenceNumber() != before && ErrorOf([&] { text = TClipboard::GetAsText(); }).empty() &&
