@@ -115,11 +115,13 @@ void RunSender(const WideString& input) {
 // moves one run by a third, so each side takes the best of several.
 double IntakeAgainstDropping() {
   constexpr int kRuns = 16;
+  // Enough that the start of the sender's process, which varies most on a busy machine, is a small part of a run.
+  constexpr int kSentRecords = 50'000;
   const WideString folder = ExtractFilePath(ProgramFileName());
   const WideString input = folder + L"records.txt";
   {
     TFileStream file(input, fmCreate);
-    for (int record = 0; record < kBatch; ++record) {
+    for (int record = 0; record < kSentRecords; ++record) {
       file.WriteBuffer(kRecord.data(), kRecord.size());
       file.WriteValue('\n');
     }
