@@ -1,5 +1,6 @@
 // What a record costs the viewer, from its arrival to its row.
-#include <cmath>
+#include <algorithm>
+#include <array>
 
 #include "app/FormMain.h"
 #include "bench/Bench.h"
@@ -111,10 +112,11 @@ void RunSender(const WideString& input) {
   }
 }
 
-// The same window takes the records and drops them, turn about, so that both sides meet the same load. A busy machine
-// moves one run by a third, so each side takes the best of several.
+// The same window drops the records and takes them, turn about. The load of a busy machine drifts, and moves one run by
+// a third; so each run that takes them is compared with the one just before, and the figure is the median of those
+// ratios.
 double IntakeAgainstDropping() {
-  constexpr int kRuns = 16;
+  constexpr int kPairs = 9;
   // Enough that the start of the sender's process, which varies most on a busy machine, is a small part of a run.
   constexpr int kSentRecords = 50'000;
   const WideString folder = ExtractFilePath(ProgramFileName());
@@ -129,13 +131,18 @@ double IntakeAgainstDropping() {
   const auto viewer = MakeOwned<TFormTrace>(nullptr, folder + L"no settings\\");
   viewer->Show();
   auto& start = dynamic_cast<TOdcSpeedButton&>(*viewer->FindComponent("btnStart"));
-  std::array<double, 2> seconds = {HUGE_VAL, HUGE_VAL};
-  for (int run = 0; run < kRuns; ++run) {
-    start.SetPressed(run % 2 == 1);
+  const auto run = [&](bool capturing) {
+    start.SetPressed(capturing);
     start.Click();
-    seconds[run % 2] = std::min(seconds[run % 2], BestSeconds([&] { RunSender(input); }, {}, 1));
+    return BestSeconds([&] { RunSender(input); }, {}, 1);
+  };
+  std::array<double, kPairs> ratios{};
+  for (double& ratio : ratios) {
+    const double dropping = run(false);
+    ratio = dropping / run(true);
   }
-  return seconds[0] / seconds[1];
+  std::ranges::nth_element(ratios, ratios.begin() + kPairs / 2);
+  return ratios[kPairs / 2];
 }
 
 }  // namespace
