@@ -11,8 +11,8 @@ namespace tamsenvue {
 // An icon in the notification area. It comes back by itself when the shell restarts.
 //
 // The shell is told of each change on a thread of the icon's own, and only of the newest when it is slow: the shell
-// answers by message, and a GUI thread that waits for the answer is not given it while other programs keep sending it
-// messages.
+// answers by message, and under Wine a GUI thread that waits for the answer is not given it while other programs keep
+// sending it messages.
 class TTrayIcon : public TComponent {
   DECLARE_CLASS(TTrayIcon, TComponent);
 
