@@ -96,14 +96,11 @@ TFileRows ReadTraceFile(const fs::path& path) {
   std::ifstream file(path, std::ios::binary);
   std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
   TFileRows rows;
-  std::istringstream lines(text);
-  std::string line;
-  for (int header = 0; header < 5 && std::getline(lines, line); ++header) {
+  if (text.empty()) {
+    return rows;
   }
-  constexpr std::size_t kStamp = 21;
-  while (std::getline(lines, line)) {
+  for (const std::string& row : TraceFileRows(text)) {
     ++rows.Rows;
-    const std::string row = line.substr(std::min(kStamp, line.size()));
     if (row.empty() || row[0] < '0' || row[0] > '9') {
       continue;  // a status row
     }
@@ -116,7 +113,7 @@ TFileRows ReadTraceFile(const fs::path& path) {
     const std::size_t bar = text.find('|', 2);
     const std::string fields =
         Format("%d \t %d \t  \t %s", sender, number, text.substr(bar + 1));  // text, line, no function, source path
-    EXPECT_TRUE(row == text || row == tabs || row == fields) << path << ": " << line;
+    EXPECT_TRUE(row == text || row == tabs || row == fields) << path << ": " << row;
     rows.Records.push_back({sender, number});
   }
   EXPECT_TRUE(text.empty() || text.back() == '\n') << path << " ends in the middle of a line";

@@ -74,6 +74,26 @@ void Await(const char* what, const std::function<bool()>& condition) {
   }
 }
 
+std::vector<std::string> TraceFileRows(const std::string& text) {
+  std::istringstream lines(text);
+  std::vector<std::string> rows;
+  for (std::string line; std::getline(lines, line);) {
+    rows.push_back(line);
+  }
+  const std::string rule(52, '*');
+  EXPECT_EQ(rows.at(0) + rows.at(1) + rows.at(2).substr(0, 14) + rows.at(3) + rows.at(4),
+            rule + "Trace DataTrace Date :  " + rule);
+  rows.erase(rows.begin(), rows.begin() + 5);
+  for (std::string& row : rows) {
+    std::string stamp = row.substr(0, 21);
+    std::ranges::replace_if(
+        stamp, [](char c) { return c >= '0' && c <= '9'; }, '9');
+    EXPECT_EQ(stamp, "99-99 99:99:99:999 \t ");
+    row.erase(0, stamp.size());
+  }
+  return rows;
+}
+
 // Under Wine, a program that hears late that it has the X server's focus lets go of the modifiers that the server does
 // not know to be down, and typed keys are unknown to it. When that comes between the Ctrl and the C, the C did nothing,
 // and the keys are typed again.
@@ -267,26 +287,7 @@ std::vector<std::string> TViewer::WaitForRows(const std::vector<std::string>& ex
 
 std::vector<std::string> TViewer::ReadRows() const {
   const auto path = FindTraceFile();
-  if (!path) {
-    return {};
-  }
-  std::istringstream text(ReadFile(*path));
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(text, line);) {
-    lines.push_back(line);
-  }
-  const std::string rule(52, '*');
-  EXPECT_EQ(lines.at(0) + lines.at(1) + lines.at(2).substr(0, 14) + lines.at(3) + lines.at(4),
-            rule + "Trace DataTrace Date :  " + rule);
-  lines.erase(lines.begin(), lines.begin() + 5);
-  for (std::string& line : lines) {
-    std::string stamp = line.substr(0, 21);
-    std::ranges::replace_if(
-        stamp, [](char c) { return c >= '0' && c <= '9'; }, '9');
-    EXPECT_EQ(stamp, "99-99 99:99:99:999 \t ");
-    line.erase(0, stamp.size());
-  }
-  return lines;
+  return path ? TraceFileRows(ReadFile(*path)) : std::vector<std::string>();
 }
 
 std::string TViewer::ReadSettings() const {

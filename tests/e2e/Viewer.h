@@ -81,6 +81,9 @@ class TViewer {
 // PumpUntil that throws.
 void Await(const char* what, const std::function<bool()>& condition);
 
+// The rows of a trace file's text, without its header and their time stamps, which must be as the viewer writes them.
+std::vector<std::string> TraceFileRows(const std::string& text);
+
 // Ctrl+C, into the window that has the focus.
 void TypeCopy();
 
