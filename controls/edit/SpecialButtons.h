@@ -49,7 +49,7 @@ class TOdcSpecialButton : public TCollectionItem {
   bool GetPressed() const { return FButton->GetPressed(); }
   void SetPressed(bool value) { FButton->SetPressed(value); }
 
-  // A change of one of these parts goes to the button.
+  // A change of the glyph, the layout, the font or its effects goes to the button.
   TBitmap& GetGlyph() { return FGlyph; }
   void SetGlyph(const TBitmap* value) { FGlyph.Assign(value); }
   TOdcButtonLayout& GetLayout() { return FLayout; }

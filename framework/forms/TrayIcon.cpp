@@ -27,8 +27,6 @@ class TTrayIcon::TShellThread final : public TThread {
     Start();
   }
   ~TShellThread() override { Stop(); }
-  TShellThread(const TShellThread&) = delete;
-  TShellThread& operator=(const TShellThread&) = delete;
 
   // Takes the place of a state that the thread has not yet taken.
   void Request(TShellState state) {
