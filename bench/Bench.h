@@ -21,5 +21,8 @@ void BenchSupport();
 void BenchViewer();
 void BenchTreePaint();
 void BenchTreeExport();
+void BenchPaint();
+// Run with the viewer, the sender and all that they need on one processor.
+void BenchViewerOnOneCore();
 
 }  // namespace tamsenvue

@@ -15,13 +15,15 @@ namespace {
 struct TGroup {
   std::string_view Name;
   void (*Run)();
+  // scripts/bench runs such a group on its own, on one processor.
+  bool OnlyWhenNamed = false;
 };
 
 const std::vector<TGroup>& Groups() {
   static const std::vector<TGroup> groups = {
-      {"drawing", BenchDrawing},       {"tree", BenchTreeModel}, {"edit", BenchEdit},
-      {"support", BenchSupport},       {"viewer", BenchViewer},  {"tree-paint", BenchTreePaint},
-      {"tree-export", BenchTreeExport}};
+      {"drawing", BenchDrawing},        {"tree", BenchTreeModel}, {"edit", BenchEdit},
+      {"support", BenchSupport},        {"viewer", BenchViewer},  {"tree-paint", BenchTreePaint},
+      {"tree-export", BenchTreeExport}, {"paint", BenchPaint},    {"one-core", BenchViewerOnOneCore, true}};
   return groups;
 }
 
@@ -69,7 +71,7 @@ int main(int argc, char** argv) {
   const TUnitScope tree(TreeUnit);
   const std::vector<std::string_view> wanted(argv + 1, argv + argc);
   for (const TGroup& group : Groups()) {
-    if (wanted.empty() || std::ranges::count(wanted, group.Name) > 0) {
+    if (wanted.empty() ? !group.OnlyWhenNamed : std::ranges::count(wanted, group.Name) > 0) {
       group.Run();
     }
   }

@@ -161,4 +161,10 @@ void BenchViewer() {
   Report("intake_vs_empty", IntakeAgainstDropping());
 }
 
+void BenchViewerOnOneCore() {
+  const TUnitScope controls(ControlsUnit);
+  Application().Initialize();
+  Report("intake_one_core_vs_empty", IntakeAgainstDropping());
+}
+
 }  // namespace tamsenvue
