@@ -163,6 +163,9 @@ void TFormTrace::Dispatch(TMessage& message) {
     case WM_MOVE:
       WMMove(message);
       break;
+    case WM_EXITSIZEMOVE:
+      WMExitSizeMove(message);
+      break;
     case WM_ENDSESSION:
       // Windows ends the process without another word.
       if (message.WParam != FALSE && FThreadedTimer != nullptr) {
@@ -436,7 +439,14 @@ void TFormTrace::WMMoving(TMessage& message) {
 }
 
 void TFormTrace::WMMove(TMessage& message) {
-  FEdgeSnap.Moved();
+  TRect window;
+  ::GetWindowRect(GetHandle(), &window);
+  FEdgeSnap.Moved(window.TopLeft());
+  inherited::Dispatch(message);
+}
+
+void TFormTrace::WMExitSizeMove(TMessage& message) {
+  FEdgeSnap.MoveEnded();
   inherited::Dispatch(message);
 }
 

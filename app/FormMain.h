@@ -86,6 +86,7 @@ class TFormTrace : public TFramelessForm {
   void WMNCHitTest(TMessage& message);
   void WMMoving(TMessage& message);
   void WMMove(TMessage& message);
+  void WMExitSizeMove(TMessage& message);
 
   TOdcSpeedButton* btnStart = nullptr;
   TComboBox* cbxSaveMode = nullptr;

@@ -187,10 +187,23 @@ void TViewer::Click(TPoint place) const {
 
 void TViewer::Drag(TPoint from, TPoint to) const {
   const TRect before = GetBounds();
-  SendMouse(from, MOUSEEVENTF_LEFTDOWN);
+  BeginDrag(from);
+  EndDrag(to);
+  Await("the new bounds", [&] { return GetBounds() != before; });
+}
+
+void TViewer::BeginDrag(TPoint at) const {
+  SendMouse(at, MOUSEEVENTF_LEFTDOWN);
   Await("the move loop", [&] { return (StateOf(FWindow).flags & GUI_INMOVESIZE) != 0; });
-  SendMouse(to, MOUSEEVENTF_LEFTUP);
-  Await("the new bounds", [&] { return (StateOf(FWindow).flags & GUI_INMOVESIZE) == 0 && GetBounds() != before; });
+}
+
+void TViewer::MoveMouse(TPoint to) const {
+  SendMouse(to, 0);
+}
+
+void TViewer::EndDrag(TPoint at) const {
+  SendMouse(at, MOUSEEVENTF_LEFTUP);
+  Await("the end of the move loop", [&] { return (StateOf(FWindow).flags & GUI_INMOVESIZE) == 0; });
 }
 
 void TViewer::Enter(TPoint field, const std::string& digits) const {

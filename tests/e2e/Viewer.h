@@ -37,6 +37,10 @@ class TViewer {
   TRect GetBounds() const;
   void Click(TPoint place) const;
   void Drag(TPoint from, TPoint to) const;
+  // A drag in steps, as a hand makes it: any number of moves between the two.
+  void BeginDrag(TPoint at) const;
+  void MoveMouse(TPoint to) const;
+  void EndDrag(TPoint at) const;
   void Enter(TPoint field, const std::string& digits) const;
   // The combo boxes count from the left.
   void Choose(int comboBox, int item) const;

@@ -309,6 +309,53 @@ TEST(Viewer, MovesResizesAndHidesWithOneHandle) {
   EXPECT_EQ(viewer.Close(), 0);
 }
 
+// Two drags by hand: to the left edge and a little past it, and away from there with another grip. Each step of a few
+// pixels is followed by a pixel of wobble up or down.
+TEST(Viewer, SnapsToTheLeftEdgeAndLetsGoWithItsGrip) {
+  constexpr int kStep = 4, kReach = 10, kPast = 6, kStepsAway = 15;
+  constexpr TPoint kOtherGrip = TViewer::kTitle + TPoint(40, 0);
+  const TViewer viewer;
+  TPoint grip = TViewer::kTitle;
+  TPoint cursor = viewer.GetBounds().TopLeft() + grip;
+  int wobble = 1;
+  // The window's left after each move: its top shows when it has taken the move in.
+  const auto moveBy = [&](TPoint delta, std::vector<int>& lefts) {
+    cursor = cursor + delta;
+    viewer.MoveMouse(cursor);
+    Await("the move", [&] { return viewer.GetBounds().top == cursor.y - grip.y; });
+    lefts.push_back(viewer.GetBounds().left);
+  };
+  const auto step = [&](int dx, std::vector<int>& lefts) {
+    wobble = -wobble;
+    moveBy({dx, wobble}, lefts);
+    moveBy({0, -wobble}, lefts);
+  };
+  // Where the grip alone would put the window's left.
+  const auto gripped = [&] { return cursor.x - grip.x; };
+
+  viewer.BeginDrag(cursor);
+  std::vector<int> towards, expectedTowards;
+  while (gripped() > -kPast) {
+    step(-kStep, towards);
+    expectedTowards.insert(expectedTowards.end(), 2, gripped() > kReach ? gripped() : 0);
+  }
+  EXPECT_EQ(towards, expectedTowards);
+  viewer.EndDrag(cursor);
+  EXPECT_EQ(viewer.GetBounds().left, 0);
+
+  grip = kOtherGrip;
+  cursor = viewer.GetBounds().TopLeft() + grip;
+  viewer.BeginDrag(cursor);
+  std::vector<int> away, expectedAway;
+  for (int count = 0; count < kStepsAway; ++count) {
+    step(kStep, away);
+    expectedAway.insert(expectedAway.end(), 2, gripped() < kReach ? 0 : gripped());
+  }
+  EXPECT_EQ(away, expectedAway);
+  viewer.EndDrag(cursor);
+  EXPECT_EQ(viewer.GetBounds().TopLeft(), cursor - grip);
+}
+
 TEST(Viewer, ShowsKoreanUnderAnyCodePageAndKeepsTheRecordsBytes) {
   const TViewer viewer;
   viewer.Click(kFirstRow);
