@@ -225,12 +225,14 @@ void TFormTrace::StopCapture() {
 }
 
 bool TFormTrace::OpenLiveFile() {
-  FSaveFileName = FFolder + TraceFileName(Now());
+  const TDateTime now = Now();
   try {
-    FSaveFile.emplace(FSaveFileName);
+    FSaveFile.emplace(FFolder, now);
   } catch (const EStreamError&) {
+    FSaveFileName = FFolder + TraceFileName(now);
     return false;
   }
+  FSaveFileName = FSaveFile->GetFileName();
   FList->AddStatus(FSaveFileName + L" 파일 생성");
   return true;
 }
@@ -289,15 +291,15 @@ void TFormTrace::btnFileSaveClick(TObject*) {
     ShowMsg(L"저장할 Trace 데이터가 없습니다.");
     return;
   }
-  const WideString name = TraceFileName(Now());
+  const TDateTime now = Now();
+  WideString saved;
   try {
-    TTraceFile file(FFolder + name);
-    FList->SaveTo(file);
+    saved = SaveTraceFile(FFolder, now, [this](TTraceFile& file) { FList->SaveTo(file); });
   } catch (const EStreamError&) {
-    ShowFileFailure(name);
+    ShowFileFailure(TraceFileName(now));
     return;
   }
-  ShowMsg(name + L"에 저정 완료하였습니다.");
+  ShowMsg(ExtractFileName(saved) + L"에 저정 완료하였습니다.");
 }
 
 void TFormTrace::MenuItem1Click(TObject*) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <span>
 
@@ -9,17 +10,19 @@
 
 namespace tamsenvue {
 
-// "trace_03_07_09_05.txt".
-WideString TraceFileName(const TDateTime& moment);
+// "trace_03_07_09_05.txt" for the first file of a minute, then "trace_03_07_09_05_2.txt", "_3", and so on.
+WideString TraceFileName(const TDateTime& moment, int number = 1);
 
 // A trace file being written: a header, then one line a row, each ended by a line feed alone.
 // Whatever cannot be written raises EStreamError.
 class TTraceFile {
  public:
-  // Replaces a file of that name, unless it is being written.
-  explicit TTraceFile(const WideString& fileName);
+  // Creates the file in `folder` under the first name of the minute that no file has. It never replaces a file.
+  TTraceFile(const WideString& folder, const TDateTime& moment);
   explicit TTraceFile(std::unique_ptr<TStream> stream);
 
+  // The full path; empty for a file made on a stream.
+  const WideString& GetFileName() const { return FFileName; }
   void WriteRow(std::span<const std::string_view> cells);
   // Hands all rows so far to the system. Rows that are not flushed are lost.
   void Flush();
@@ -27,9 +30,21 @@ class TTraceFile {
   void WriteRecords(TRecordQueue& queue);
 
  private:
+  void WriteHeader();
+
+  WideString FFileName;
   std::unique_ptr<TStream> FStream;
   AnsiString FBuffer;
   TTraceClock FClock;
 };
+
+// Lets a test put a stream of its own between a saved file and its writer.
+using TStreamWrapper = std::function<std::unique_ptr<TStream>(std::unique_ptr<TStream>)>;
+
+// Writes a whole trace file in `folder` under a temporary name, and only then gives it the first name of the minute
+// that no file has; returns its full path. No file is replaced, and a file that fails is removed before the error
+// goes on.
+WideString SaveTraceFile(const WideString& folder, const TDateTime& moment,
+                         const std::function<void(TTraceFile&)>& writeRows, const TStreamWrapper& wrap = {});
 
 }  // namespace tamsenvue

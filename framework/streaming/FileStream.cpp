@@ -7,11 +7,26 @@
 
 namespace tamsenvue {
 
+namespace {
+
+DWORD Disposition(TFileMode mode) {
+  switch (mode) {
+    case fmCreate:
+      return CREATE_ALWAYS;
+    case fmCreateNew:
+      return CREATE_NEW;
+    default:
+      return OPEN_EXISTING;
+  }
+}
+
+}  // namespace
+
 TFileStream::TFileStream(const WideString& fileName, TFileMode mode) {
   const DWORD access = mode == fmOpenRead ? GENERIC_READ : GENERIC_READ | GENERIC_WRITE;
-  HANDLE file = ::CreateFileW(fileName.c_str(), access, FILE_SHARE_READ, nullptr,
-                              mode == fmCreate ? CREATE_ALWAYS : OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE && mode == fmCreate) {
+  HANDLE file = ::CreateFileW(fileName.c_str(), access, FILE_SHARE_READ, nullptr, Disposition(mode),
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE && (mode == fmCreate || mode == fmCreateNew)) {
     throw EFCreateError(Format(L"Cannot create file %s", fileName));
   }
   if (file == INVALID_HANDLE_VALUE) {

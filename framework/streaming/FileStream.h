@@ -5,8 +5,9 @@
 
 namespace tamsenvue {
 
-// fmCreate replaces an existing file. In every mode others may read the file but not write it.
-DECLARE_ENUM(TFileMode, fmCreate, fmOpenRead, fmOpenReadWrite);
+// fmCreate replaces an existing file; fmCreateNew fails on one. In every mode others may read the file but not write
+// it.
+DECLARE_ENUM(TFileMode, fmCreate, fmOpenRead, fmOpenReadWrite, fmCreateNew);
 
 // A stream over a file.
 class TFileStream : public TStream {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "controls/buttons/SpeedButton.h"
@@ -12,6 +13,7 @@
 #include "framework/streaming/FormText.h"
 #include "framework/streaming/Reader.h"
 #include "framework/system/Clipboard.h"
+#include "framework/system/Files.h"
 #include "framework/system/Timer.h"
 #include "tests/common/Desktop.h"
 
@@ -126,9 +128,9 @@ TEST_F(FormMainTest, RecordsQueuedForTheListAtStopWaitForTheNextStart) {
   EXPECT_EQ(List().GetRootNodeCount(), 1U);
 }
 
-TEST_F(FormMainTest, AFileThatIsBeingWrittenIsNeitherStartedOnNorSavedOver) {
+TEST_F(FormMainTest, AFileOfTheMinuteIsNeitherStartedOnNorSavedOver) {
   Open({.SaveMode = TSaveMode::File});
-  // Also the next minute's, in case it begins meanwhile.
+  // Also the next minute's, in case it begins meanwhile; one is still being written.
   FILETIME time;
   TDateTime later = Now();
   const WideString name = TraceFileName(later);
@@ -136,18 +138,30 @@ TEST_F(FormMainTest, AFileThatIsBeingWrittenIsNeitherStartedOnNorSavedOver) {
   time = std::bit_cast<FILETIME>(std::bit_cast<std::uint64_t>(time) + 600'000'000);
   ::FileTimeToSystemTime(&time, &later);
   TFileStream held(Folder.File(name), fmCreate);
-  const TFileStream heldNext(Folder.File(TraceFileName(later)), fmCreate);
   held.WriteValue('x');
+  std::ofstream(Folder.File(TraceFileName(later)).c_str()) << 'y';
 
   Click("btnStart");
+  const WideString live = NewestAtTop().substr(0, NewestAtTop().find(L" 파일 생성"));
+  Click("btnStart");
   Click("btnFileSave");
-  ASSERT_EQ(Messages.size(), 2U);
-  EXPECT_TRUE(Messages[0].starts_with(Folder.File(L"trace_")) &&
-              Messages[0].ends_with(L".txt 파일 생성에 실패했습니다."));
-  EXPECT_TRUE(Messages[1].starts_with(L"trace_") && Messages[1].ends_with(L".txt 파일 생성에 실패했습니다."));
-  EXPECT_FALSE(Get<TOdcSpeedButton>("btnStart").GetPressed());
-  EXPECT_EQ(Get("btnStart").GetCaption(), L"Start");
+  ASSERT_EQ(Messages.size(), 1U);
+  const WideString saved = Messages[0].substr(0, Messages[0].find(L"에 저정 완료하였습니다."));
+  EXPECT_EQ(NewestAtTop(), live + L" 파일 저장 완료");
+  EXPECT_TRUE(live.starts_with(Folder.File(L"trace_")) && live.ends_with(L"_2.txt")) << live;
+  EXPECT_TRUE(saved.starts_with(L"trace_") && saved.ends_with(L".txt") && saved != ExtractFileName(live)) << saved;
   EXPECT_EQ(held.GetSize(), 1);
+  std::ifstream savedFile(Folder.File(saved).c_str());
+  const std::string savedText(std::istreambuf_iterator<char>(savedFile), {});
+  EXPECT_NE(savedText.find(ToAnsi(ExtractFileName(live))), std::string::npos) << savedText;
+}
+
+TEST_F(FormMainTest, ASaveThatCannotBeWrittenIsReported) {
+  Open({});
+  std::filesystem::remove_all(Folder.GetPath().c_str());
+  Click("btnFileSave");
+  ASSERT_EQ(Messages.size(), 1U);
+  EXPECT_TRUE(Messages[0].starts_with(L"trace_") && Messages[0].ends_with(L".txt 파일 생성에 실패했습니다."));
 }
 
 TEST_F(FormMainTest, TheEndOfTheSessionWritesTheQueueOut) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "app/ClsUpdateThread.h"
 #include "app/EdgeSnap.h"
@@ -38,6 +40,94 @@ TEST(TraceTime, HasFixedWidths) {
   const TDateTime moment{2026, 3, 0, 7, 9, 5, 2, 45};
   EXPECT_EQ(FormatTraceTime(moment).View(), "03-07 09:05:02:045");
   EXPECT_EQ(TraceFileName(moment), L"trace_03_07_09_05.txt");
+  EXPECT_EQ(TraceFileName(moment, 2), L"trace_03_07_09_05_2.txt");
+  EXPECT_EQ(TraceFileName(moment, 12), L"trace_03_07_09_05_12.txt");
+}
+
+// The names of the files in the folder, and their texts.
+std::map<std::wstring, std::string> FilesIn(const TTempFolder& folder) {
+  std::map<std::wstring, std::string> files;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.GetPath())) {
+    std::ifstream file(entry.path(), std::ios::binary);
+    files[entry.path().filename().wstring()] = {std::istreambuf_iterator<char>(file), {}};
+  }
+  return files;
+}
+
+// Takes `room` bytes, then no more.
+class TFullDisk : public TStream {
+ public:
+  TFullDisk(std::unique_ptr<TStream> disk, std::size_t room) : FDisk(std::move(disk)), FRoom(room) {}
+
+  std::size_t Read(void* buffer, std::size_t count) override { return FDisk->Read(buffer, count); }
+  std::size_t Write(const void* buffer, std::size_t count) override {
+    const std::size_t written = FDisk->Write(buffer, std::min(count, FRoom));
+    FRoom -= written;
+    return written;
+  }
+  std::int64_t Seek(std::int64_t offset, TSeekOrigin origin) override { return FDisk->Seek(offset, origin); }
+  void SetSize(std::int64_t size) override { FDisk->SetSize(size); }
+
+ private:
+  std::unique_ptr<TStream> FDisk;
+  std::size_t FRoom;
+};
+
+TEST(TraceFile, TakesTheNextFreeNameOfTheMinuteAndReplacesNoFile) {
+  const TTempFolder folder;
+  const WideString path = folder.GetPath() + L"\\";
+  const TDateTime moment{2026, 3, 0, 7, 9, 5, 2, 45};
+  std::ofstream(folder.File(L"trace_03_07_09_05.txt").c_str()) << "earlier";
+  std::optional<TTraceFile> live;
+  live.emplace(path, moment);
+  EXPECT_EQ(live->GetFileName(), path + L"trace_03_07_09_05_2.txt");
+  const std::string_view row[] = {"live"};
+  live->WriteRow(row);
+  live->Flush();
+
+  // While the live file is open, and after it is closed.
+  const auto saveRow = [](TTraceFile& file) {
+    const std::string_view cells[] = {"saved", "row"};
+    file.WriteRow(cells);
+  };
+  EXPECT_EQ(SaveTraceFile(path, moment, saveRow), path + L"trace_03_07_09_05_3.txt");
+  live.reset();
+  live.emplace(path, moment);
+  EXPECT_EQ(live->GetFileName(), path + L"trace_03_07_09_05_4.txt");
+  live.reset();
+  TDateTime nextMinute = moment;
+  ++nextMinute.wMinute;
+  EXPECT_EQ(SaveTraceFile(path, nextMinute, saveRow), path + L"trace_03_07_09_06.txt");
+
+  const auto files = FilesIn(folder);
+  ASSERT_EQ(files.size(), 5U);
+  EXPECT_EQ(files.at(L"trace_03_07_09_05.txt"), "earlier");
+  EXPECT_TRUE(files.at(L"trace_03_07_09_05_2.txt").ends_with("\n\nlive\n"));
+  EXPECT_TRUE(files.at(L"trace_03_07_09_05_3.txt").ends_with("\n\nsaved \t row\n"));
+  EXPECT_TRUE(files.at(L"trace_03_07_09_05_4.txt").ends_with("\n\n"));
+  EXPECT_EQ(files.at(L"trace_03_07_09_05_3.txt"), files.at(L"trace_03_07_09_06.txt"));
+}
+
+TEST(TraceFile, ASaveThatFailsLeavesNoFile) {
+  const TTempFolder folder;
+  const TDateTime moment{2026, 3, 0, 7, 9, 5, 2, 45};
+  const AnsiString text(1000, 'x');
+  const auto manyRows = [&](TTraceFile& file) {
+    const std::string_view cells[] = {"12-29 06:26:32:677", text};
+    for (int row = 0; row < 200; ++row) {
+      file.WriteRow(cells);
+    }
+  };
+  for (const std::size_t room : {0, 100, 70'000}) {
+    const auto fullDisk = [room](std::unique_ptr<TStream> disk) {
+      return std::make_unique<TFullDisk>(std::move(disk), room);
+    };
+    EXPECT_THROW(SaveTraceFile(folder.GetPath() + L"\\", moment, manyRows, fullDisk), EStreamError) << room;
+    EXPECT_TRUE(FilesIn(folder).empty()) << room;
+  }
+  EXPECT_THROW(SaveTraceFile(folder.File(L"missing\\"), moment, manyRows), EStreamError);
+  EXPECT_THROW(TTraceFile(folder.File(L"missing\\"), moment), EStreamError);
+  EXPECT_TRUE(FilesIn(folder).empty());
 }
 
 TEST(TraceFile, KeepsTheQueueWhenTheDiskIsFull) {
