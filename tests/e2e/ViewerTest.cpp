@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <thread>
 
@@ -135,6 +136,59 @@ TEST(Viewer, WritesEveryRecordOfAFloodUpToItsEnd) {
   const auto sent = Flood(viewer, 0, [](int number) { return number < 500; });
   EXPECT_EQ(viewer.Close(), 0);
   ExpectEachOnceInOrder(viewer.ReadRows(), sent);
+}
+
+// The rows of each trace file in the viewer's folder, by name.
+std::map<std::string, TRows> TraceFilesOf(const TViewer& viewer) {
+  std::map<std::string, TRows> files;
+  for (const auto& entry : std::filesystem::directory_iterator(viewer.GetFolder())) {
+    if (entry.path().extension() == ".txt") {
+      std::ostringstream text;
+      text << std::ifstream(entry.path(), std::ios::binary).rdbuf();
+      files[entry.path().filename().string()] = TraceFileRows(text.str());
+    }
+  }
+  return files;
+}
+
+TEST(Viewer, KeepsEachCaptureAndSaveOfAMinuteInAFileOfItsOwn) {
+  const TViewer viewer("save mode=1\n");
+  for (const char* record : {"first capture", "second capture"}) {
+    viewer.SetCapture(true);
+    viewer.Send(record);
+    viewer.SetCapture(false);
+  }
+  viewer.Click(TViewer::kSave);
+  viewer.CloseBox(L"TfrmMsg");
+
+  const auto files = TraceFilesOf(viewer);
+  ASSERT_EQ(files.size(), 3U);
+  std::vector<std::string> captures, saved;
+  for (const auto& [name, rows] : files) {
+    (rows.size() == 1 ? captures : saved).push_back(name);
+  }
+  ASSERT_EQ(captures.size(), 2U);
+  ASSERT_EQ(saved.size(), 1U);
+  if (files.at(captures[0]) != TRows{"first capture"}) {
+    std::swap(captures[0], captures[1]);
+  }
+  EXPECT_EQ(files.at(captures[0]), TRows{"first capture"});
+  EXPECT_EQ(files.at(captures[1]), TRows{"second capture"});
+  // The status rows, newest at the top, name the files that were written.
+  const TRows& status = files.at(saved[0]);
+  ASSERT_EQ(status.size(), 5U);
+  EXPECT_EQ(status[4], ToAnsi(L"Trace 1.0모드"));
+  for (int capture = 0; capture < 2; ++capture) {
+    EXPECT_TRUE(status[3 - 2 * capture].ends_with("\\" + captures[capture] + ToAnsi(L" 파일 생성")));
+    EXPECT_TRUE(status[2 - 2 * capture].ends_with("\\" + captures[capture] + ToAnsi(L" 파일 저장 완료")));
+  }
+  // "trace_MM_DD_hh_mm": within one minute, the later files take the next free names.
+  constexpr std::size_t kStampLength = 17;
+  const std::string first = captures[0].substr(0, kStampLength);
+  if (captures[1].starts_with(first) && saved[0].starts_with(first)) {
+    EXPECT_EQ(captures, (std::vector<std::string>{first + ".txt", first + "_2.txt"}));
+    EXPECT_EQ(saved[0], first + "_3.txt");
+  }
 }
 
 // Milliseconds since the start of the month, from "12-29 06:26:32:677" or the local time now.
