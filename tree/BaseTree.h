@@ -422,6 +422,10 @@ class TBaseTree : public TCustomControl {
   TTreeGetNodeDataSizeEvent OnGetNodeDataSize;
   TTreeInitChildrenEvent OnInitChildren;
   TTreeInitNodeEvent OnInitNode;
+  // For each node that a stream is about to fill (a load, a paste or a drop), before any of its chunks is read: the
+  // handler gives the blank node its data. A damaged stream may leave the node with no more than that. OnFreeNode is
+  // fired for such a node whether or not it is ever initialised.
+  TTreeChangeEvent OnLoadingNode;
   TTreeNodeStreamEvent OnLoadNode;
   TTreeMeasureItemEvent OnMeasureItem;
   TTreeChangeEvent OnNodeCopied;
@@ -541,6 +545,7 @@ class TBaseTree : public TCustomControl {
   virtual void SkipNode(TStream& stream);
   virtual void DoSaveUserData(TTreeNode* node, TStream& stream);
   virtual void DoLoadUserData(TTreeNode* node, TStream& stream);
+  virtual void DoLoadingNode(TTreeNode* node);
 
  private:
   friend class TChangeNotifier;

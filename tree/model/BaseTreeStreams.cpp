@@ -65,4 +65,12 @@ void TBaseTree::DoLoadUserData(TTreeNode* node, TStream& stream) {
   OnLoadNode(this, NullForRoot(node), stream);
 }
 
+void TBaseTree::DoLoadingNode(TTreeNode* node) {
+  if (OnLoadingNode) {
+    OnLoadingNode(this, node);
+    // Whatever the stream says of its initialisation, the data that the handler made must be released.
+    node->States.Include(vsInitialUserData);
+  }
+}
+
 }  // namespace tamsenvue

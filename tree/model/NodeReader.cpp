@@ -15,6 +15,8 @@ namespace {
 constexpr TTreeNodeStates kUnreadStates = kUnsavedStates + vsClearing + vsToggling;
 // These are set through the node store and the selection.
 constexpr TTreeNodeStates kManagedStates{vsExpanded, vsVisible, vsSelected};
+// These belong to the reading tree, whatever the stream holds.
+constexpr TTreeNodeStates kKeptStates = kManagedStates + vsInitialUserData;
 
 void RequireSound(bool condition) {
   if (!condition) {
@@ -113,6 +115,7 @@ void TNodeReader::AddNode(TStream& stream, int version, TTreeNode* node) {
 }
 
 void TNodeReader::ReadNode(TStream& stream, int version, TTreeNode* node) {
+  FTree.DoLoadingNode(node);
   const std::int64_t end = EnterNodeChunk(stream);
   bool hadBaseChunk = false;
   while (stream.GetPosition() < end) {
@@ -191,7 +194,7 @@ void TNodeReader::ApplyBody(TTreeNode* node, const TBaseChunkBody& body) {
   if (states.Has(vsSelected) && FTree.HasOption(toMultiSelect)) {
     FStoredSelection.push_back(node);
   }
-  node->States = (states - kManagedStates) + node->States * kManagedStates;
+  node->States = (states - kManagedStates) + node->States * kKeptStates;
   FTree.FStore->SetMultiline(node, states.Has(vsMultiline));
   node->Align = body.Align;
   node->CheckState = EnumFromOrdinal<TCheckState>(body.CheckState).value_or(csUncheckedNormal);

@@ -190,6 +190,27 @@ TEST_F(TreeStreams, DamageGivesItsErrorCode) {
   EXPECT_THROW(Load(OneNode(Base(0, kPlain, {}, 65536))), ERangeError);
 }
 
+// The owner gives each node its data before the stream fills it, and gets it back when the node goes, also for a node
+// that was never initialised and for what a damaged stream left.
+TEST_F(TreeStreams, HandsEachArrivingNodeToItsOwnerFirst) {
+  std::string seen;
+  Tree.OnLoadingNode = [&](TBaseTree*, TTreeNode* node) {
+    seen += node->Has(vsInitialized) ? '!' : '.';
+    Tree.SetLetter(node, 'n');
+  };
+  int freed = 0;
+  Tree.OnFreeNode = [&](TBaseTree*, TTreeNode*) { ++freed; };
+
+  Load(OneNode(Base(2, kExpanded, Chunk(1, Base(0, 0x0080)) + Leaf('b'))));
+  EXPECT_EQ(Tree.Outline(), "n(nb)");
+  EXPECT_EQ(seen, "...");
+  EXPECT_EQ(TreeErrorOf([&] { Load(OneNode(Base(0, 0x0080) + Chunk(4, {'c'}) + Number(4) + Number(9))); }), 2006);
+  EXPECT_EQ(freed, 3);
+  EXPECT_EQ(Tree.Outline(), "c");
+  Tree.Clear();
+  EXPECT_EQ(freed, 4);
+}
+
 TEST_F(TreeStreams, ATreeTooDeepToBeReadIsNotWritten) {
   TTreeNode* bottom = Tree.AddChild(nullptr);
   TTreeNode* chain = bottom;
