@@ -38,7 +38,7 @@ struct TTraceList::TraceRec {
   AnsiString Long;
   std::string_view Text;
   TTraceTime Time;
-  // A status row is in UTF-8, so that it reads the same under every code page.
+  // A status row, or one that came from another tree, is in UTF-8, so that it reads the same under every code page.
   bool IsStatus;
   std::uint8_t InlineSize = 0;
   std::array<char, kInlineBytes> Inline;
@@ -55,12 +55,16 @@ TTraceList::TTraceList(TStringTree& tree, const TSettings& settings) : FTree(tre
   FTree.SetNodeDataSize(sizeof(TraceRec));
   FTree.OnGetText = {this, &TTraceList::lstTraceGetText};
   FTree.OnFreeNode = {this, &TTraceList::lstTraceFreeNode};
+  FTree.OnLoadingNode = {this, &TTraceList::lstTraceLoadingNode};
+  FTree.OnNewText = {this, &TTraceList::lstTraceNewText};
 }
 
 TTraceList::~TTraceList() {
   FTree.Clear();
   FTree.OnGetText = nullptr;
   FTree.OnFreeNode = nullptr;
+  FTree.OnLoadingNode = nullptr;
+  FTree.OnNewText = nullptr;
 }
 
 int TTraceList::GetColumnCount() const {
@@ -134,6 +138,10 @@ void TTraceList::AddRow(AnsiString&& bytes, bool isStatus, TAddType addType) {
   // The tree fires OnFreeNode for a node that was given user data, even if it never initialises it.
   TTreeNode* node =
       addType == TAddType::Top ? FTree.InsertNode(nullptr, amInsertBefore, this) : FTree.AddChild(nullptr, this);
+  BuildRow(node, std::move(bytes), time, isStatus);
+}
+
+void TTraceList::BuildRow(TTreeNode* node, AnsiString&& bytes, const TTraceTime& time, bool isStatus) {
   void* area = FTree.GetNodeData(node);
   if (FMode == TTraceMode::Trace10) {
     new (area) TraceRec(node, std::move(bytes), time, isStatus);
@@ -161,6 +169,19 @@ void TTraceList::Clear() {
 
 void TTraceList::lstTraceFreeNode(TBaseTree* /*sender*/, TTreeNode* node) {
   std::destroy_at(FTree.GetNodeData<TraceRec>(node));
+}
+
+void TTraceList::lstTraceLoadingNode(TBaseTree* /*sender*/, TTreeNode* node) {
+  BuildRow(node, {}, FClock.Read(), true);
+}
+
+void TTraceList::lstTraceNewText(TBaseTree* /*sender*/, TTreeNode* node, TColumnIndex /*column*/,
+                                 const WideString& text) {
+  AnsiString bytes = ToUtf8(text);
+  TraceRec* row = FTree.GetNodeData<TraceRec>(node);
+  const TTraceTime time = row->Time;
+  std::destroy_at(row);
+  BuildRow(node, std::move(bytes), time, true);
 }
 
 // --- Reading ---------------------------------------------------------------------------------------------------------

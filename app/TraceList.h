@@ -42,12 +42,17 @@ class TTraceList {
   int GetColumnCount() const;
   void MakeRoom(TAddType addType);
   void AddRow(AnsiString&& bytes, bool isStatus, TAddType addType);
+  // In the node's data area, which holds no row.
+  void BuildRow(TTreeNode* node, AnsiString&& bytes, const TTraceTime& time, bool isStatus);
   void ShowNewest(TAddType addType);
   std::string_view GetCell(const TTreeNode* node, int column) const;
   unsigned GetCodePage(const TTreeNode* node) const;
   void lstTraceGetText(TBaseTree* sender, TTreeNode* node, TColumnIndex column, TStringTreeTextType textType,
                        WideString& cellText);
   void lstTraceFreeNode(TBaseTree* sender, TTreeNode* node);
+  // A node that a paste or a drop brings in is a row from the time it arrives, and takes its caption as its text.
+  void lstTraceLoadingNode(TBaseTree* sender, TTreeNode* node);
+  void lstTraceNewText(TBaseTree* sender, TTreeNode* node, TColumnIndex column, const WideString& text);
 
   TStringTree& FTree;
   const TSettings& FSettings;

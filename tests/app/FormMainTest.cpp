@@ -112,6 +112,29 @@ TEST_F(FormMainTest, RowsShowTheirFieldsWhateverTheRecordsLength) {
   }
 }
 
+// Nodes that come from another tree are rows from the time they arrive, with the caption as their text, whole.
+TEST_F(FormMainTest, NodesFromAnotherTreeBecomeRowsOfTheirOwn) {
+  Open({.AddType = TAddType::Bottom, .Mode = TTraceMode::Trace12});
+  const WideString caption = L"붙인|7|Run|" + WideString(100, L'p');
+  const auto source = MakeOwned<TStringTree>(nullptr);
+  source->OnGetText = [&](TBaseTree*, TTreeNode*, TColumnIndex, TStringTreeTextType, WideString& text) {
+    text = caption;
+  };
+  static_cast<void>(source->GetText(source->AddChild(nullptr), 0));
+  TMemoryStream stream;
+  source->SaveToStream(stream);
+  stream.SetPosition(0);
+
+  List().AddFromStream(stream, nullptr);
+  TTreeNode* row = List().GetLast();
+  EXPECT_EQ(List().GetText(row, 1), caption);
+  EXPECT_EQ(List().GetText(row, 2) + List().GetText(row, 3) + List().GetText(row, 4), L"");
+  EXPECT_EQ(List().GetText(row, 0).size(), List().GetText(List().GetFirst(), 0).size());
+  EXPECT_EQ(List().GetText(row, 0)[2], L'-');
+  Click("btnClear");
+  EXPECT_EQ(List().GetRootNodeCount(), 0U);
+}
+
 TEST_F(FormMainTest, RecordsQueuedForTheListAtStopWaitForTheNextStart) {
   Open({.MaxCount = 0});
   Send("while stopped");

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -61,6 +62,75 @@ void ExpectEachOnceInOrder(const TRows& rows, const std::array<int, kSenders>& s
     ASSERT_EQ(row, Format("%d\t%d\t", sender, next.at(sender)++));
   }
   EXPECT_EQ(next, sent);
+}
+
+// Tree data as another program's tree puts it on the clipboard: node chunks, each a base chunk (with the chunks of
+// its children) and a caption.
+namespace nodes {
+
+constexpr std::uint16_t kInitialized = 1 << 0, kExpanded = 1 << 5, kHasChildren = 1 << 6, kVisible = 1 << 7;
+constexpr std::int32_t kNode = 1, kBase = 2, kCaption = 3, kUser = 4;
+
+template <class Value>
+void Append(std::string& bytes, Value value) {
+  bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+std::string Chunk(std::int32_t type, std::string_view body, std::int32_t size = -1) {
+  std::string bytes;
+  Append(bytes, type);
+  Append(bytes, size < 0 ? static_cast<std::int32_t>(body.size()) : size);
+  return bytes.append(body);
+}
+
+std::string Base(std::uint16_t states, std::int32_t childCount = 0, std::string_view children = {}) {
+  std::string body;
+  Append(body, childCount);
+  Append(body, std::uint32_t{24});
+  Append(body, states);
+  body.append(3, '\0');
+  Append(body, std::uint32_t{0});
+  return Chunk(kBase, body.append(children));
+}
+
+std::string Caption(std::wstring_view text) {
+  return Chunk(kCaption, {reinterpret_cast<const char*>(text.data()), text.size() * sizeof(wchar_t)});
+}
+
+// Puts the chunks on the clipboard as a memory block, as a tree renders them, and has the list paste them.
+void Paste(HWND list, const std::string& chunks) {
+  static const UINT format = ::RegisterClipboardFormatW(L"Node Tree Data");
+  HGLOBAL block = ::GlobalAlloc(GMEM_MOVEABLE, sizeof(std::uint32_t) + chunks.size());
+  {
+    const TGlobalLock lock(block);
+    const auto size = static_cast<std::uint32_t>(chunks.size());
+    std::memcpy(lock.GetBytes().data(), &size, sizeof size);
+    std::memcpy(lock.GetBytes().data() + sizeof size, chunks.data(), chunks.size());
+  }
+  Await("the clipboard", [] { return ::OpenClipboard(nullptr) != FALSE; });
+  ::EmptyClipboard();
+  ::SetClipboardData(format, block);
+  ::CloseClipboard();
+  ::PostMessageW(list, WM_PASTE, 0, 0);
+}
+
+}  // namespace nodes
+
+HWND FindList(HWND window) {
+  HWND list = nullptr;
+  ::EnumChildWindows(
+      window,
+      [](HWND child, LPARAM found) {
+        std::array<wchar_t, 64> name{};
+        ::GetClassNameW(child, name.data(), static_cast<int>(name.size()));
+        if (std::wstring_view(name.data()) != L"TStringTree") {
+          return TRUE;
+        }
+        *reinterpret_cast<HWND*>(found) = child;
+        return FALSE;
+      },
+      ToLParam(&list));
+  return list;
 }
 
 TEST(Viewer, RunsOnceAndKeepsItsSettings) {
@@ -418,6 +488,36 @@ TEST(Viewer, ShowsKoreanUnderAnyCodePageAndKeepsTheRecordsBytes) {
   viewer.SetCapture(true);
   viewer.Send("caf\xE9 \xFF\x81");
   EXPECT_ROWS(viewer, "caf\xE9 \xFF\x81");
+}
+
+// Another program's nodes become rows from the time they arrive, and go as rows do, also what a damaged stream left.
+TEST(Viewer, TakesPastedNodesAsRows) {
+  using namespace nodes;
+  TViewer viewer;
+  EXPECT_ROWS(viewer, ToAnsi(L"Trace 1.0모드"));
+  HWND list = FindList(viewer.GetWindow());
+  ASSERT_NE(list, nullptr);
+
+  const std::uint16_t shown = kInitialized | kVisible;
+  const std::string child = Chunk(kNode, Base(shown) + Caption(L"child"));
+  Paste(list, Chunk(kNode, Base(shown | kHasChildren | kExpanded, 1, child) + Caption(L"붙인 행")) +
+                  Chunk(kNode, Base(shown)) + Chunk(kNode, Base(kVisible) + Caption(std::wstring(200, L'u'))));
+  EXPECT_ROWS(viewer, ToAnsi(L"Trace 1.0모드"), ToAnsi(L"붙인 행"), "child", "", std::string(200, 'u'));
+  viewer.Click(TViewer::kClear);
+  EXPECT_ROWS(viewer);
+
+  // The user chunk claims more than its node holds, so the reading stops after the caption.
+  Paste(list, Chunk(kNode, Base(shown) + Caption(L"half") + Chunk(kUser, "", 1000)));
+  viewer.CloseBox(L"#32770");
+  EXPECT_ROWS(viewer, "half");
+  viewer.Click(kFirstRow);
+  TypeKeys({VK_DELETE});
+  EXPECT_ROWS(viewer);
+
+  Paste(list, Chunk(kNode, Base(shown, 3)));
+  viewer.CloseBox(L"#32770");
+  EXPECT_ROWS(viewer, "");
+  EXPECT_EQ(viewer.Close(), 0);
 }
 
 }  // namespace
