@@ -27,30 +27,10 @@ int AwaitExitCode(const fs::path& exitFile) {
   return std::stoi(ReadFile(exitFile));
 }
 
-TRect BoundsOf(HWND window) {
-  TRect bounds;
-  ::GetWindowRect(window, &bounds);
-  return bounds;
-}
-
 GUITHREADINFO StateOf(HWND window) {
   GUITHREADINFO state{sizeof state};
   ::GetGUIThreadInfo(::GetWindowThreadProcessId(window, nullptr), &state);
   return state;
-}
-
-// Each event names its own position. Under Wine the viewer hears of a moved pointer once more, late, from the X server,
-// and that would take a bare click back to where the pointer was before.
-void SendMouse(TPoint at, DWORD button) {
-  constexpr int kRange = 0x10000;
-  // Presses that lie this far apart are never a double click.
-  static DWORD time = ::GetTickCount();
-  time += 2 * ::GetDoubleClickTime();
-  const auto scaled = [](int pixel, int size) { return (pixel * kRange + kRange / 2) / size; };
-  INPUT input{INPUT_MOUSE};
-  input.mi = {scaled(at.x, TScreen::GetWidth()), scaled(at.y, TScreen::GetHeight()), 0,
-              MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | button, time};
-  ::SendInput(1, &input, sizeof input);
 }
 
 void ClickAt(TPoint at) {
@@ -66,6 +46,26 @@ HWND AwaitWindow(const wchar_t* className) {
 }
 
 }  // namespace
+
+TRect BoundsOf(HWND window) {
+  TRect bounds;
+  ::GetWindowRect(window, &bounds);
+  return bounds;
+}
+
+// Each event names its own position. Under Wine the viewer hears of a moved pointer once more, late, from the X server,
+// and that would take a bare click back to where the pointer was before.
+void SendMouse(TPoint at, DWORD button) {
+  constexpr int kRange = 0x10000;
+  // Presses that lie this far apart are never a double click.
+  static DWORD time = ::GetTickCount();
+  time += 2 * ::GetDoubleClickTime();
+  const auto scaled = [](int pixel, int size) { return (pixel * kRange + kRange / 2) / size; };
+  INPUT input{INPUT_MOUSE};
+  input.mi = {scaled(at.x, TScreen::GetWidth()), scaled(at.y, TScreen::GetHeight()), 0,
+              MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | button, time};
+  ::SendInput(1, &input, sizeof input);
+}
 
 void Await(const char* what, const std::function<bool()>& condition) {
   // The viewer may be emulated, on a busy machine.

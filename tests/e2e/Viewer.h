@@ -82,6 +82,10 @@ class TViewer {
   HWND FWindow = nullptr;
 };
 
+TRect BoundsOf(HWND window);
+// Real input, at a place on the screen. `button` is a MOUSEEVENTF_ flag, or 0 for a move.
+void SendMouse(TPoint at, DWORD button);
+
 // PumpUntil that throws.
 void Await(const char* what, const std::function<bool()>& condition);
 

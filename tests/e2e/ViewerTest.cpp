@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstring>
 #include <fstream>
 #include <map>
@@ -97,22 +98,88 @@ std::string Caption(std::wstring_view text) {
   return Chunk(kCaption, {reinterpret_cast<const char*>(text.data()), text.size() * sizeof(wchar_t)});
 }
 
-// Puts the chunks on the clipboard as a memory block, as a tree renders them, and has the list paste them.
-void Paste(HWND list, const std::string& chunks) {
+UINT TreeDataFormat() {
   static const UINT format = ::RegisterClipboardFormatW(L"Node Tree Data");
+  return format;
+}
+
+// The chunks in a memory block, as a tree renders them.
+HGLOBAL BlockOf(const std::string& chunks) {
   HGLOBAL block = ::GlobalAlloc(GMEM_MOVEABLE, sizeof(std::uint32_t) + chunks.size());
-  {
-    const TGlobalLock lock(block);
-    const auto size = static_cast<std::uint32_t>(chunks.size());
-    std::memcpy(lock.GetBytes().data(), &size, sizeof size);
-    std::memcpy(lock.GetBytes().data() + sizeof size, chunks.data(), chunks.size());
-  }
+  const TGlobalLock lock(block);
+  const auto size = static_cast<std::uint32_t>(chunks.size());
+  std::memcpy(lock.GetBytes().data(), &size, sizeof size);
+  std::memcpy(lock.GetBytes().data() + sizeof size, chunks.data(), chunks.size());
+  return block;
+}
+
+// Puts the chunks on the clipboard, and has the list paste them.
+void Paste(HWND list, const std::string& chunks) {
   Await("the clipboard", [] { return ::OpenClipboard(nullptr) != FALSE; });
   ::EmptyClipboard();
-  ::SetClipboardData(format, block);
+  ::SetClipboardData(TreeDataFormat(), BlockOf(chunks));
   ::CloseClipboard();
   ::PostMessageW(list, WM_PASTE, 0, 0);
 }
+
+// Offers the chunks to whatever it is dragged over, and drops them where the left button is let go.
+class TNodeDrag : public IDataObject, public IDropSource {
+ public:
+  explicit TNodeDrag(std::string chunks) : FChunks(std::move(chunks)) {}
+
+  // How often the target has asked for data.
+  std::atomic<int> Requests = 0;
+
+  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override {
+    if (iid == IID_IUnknown || iid == IID_IDataObject) {
+      *object = static_cast<IDataObject*>(this);
+    } else if (iid == IID_IDropSource) {
+      *object = static_cast<IDropSource*>(this);
+    } else {
+      *object = nullptr;
+      return E_NOINTERFACE;
+    }
+    return S_OK;
+  }
+  // It lives on the test's stack, for longer than the drag.
+  ULONG STDMETHODCALLTYPE AddRef() override { return 2; }
+  ULONG STDMETHODCALLTYPE Release() override { return 1; }
+
+  HRESULT STDMETHODCALLTYPE GetData(FORMATETC* format, STGMEDIUM* medium) override {
+    ++Requests;
+    if (QueryGetData(format) != S_OK) {
+      return DV_E_FORMATETC;
+    }
+    *medium = {TYMED_HGLOBAL, {.hGlobal = BlockOf(FChunks)}, nullptr};
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE GetDataHere(FORMATETC*, STGMEDIUM*) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE QueryGetData(FORMATETC* format) override {
+    return format->cfFormat == TreeDataFormat() && (format->tymed & TYMED_HGLOBAL) != 0 ? S_OK : DV_E_FORMATETC;
+  }
+  HRESULT STDMETHODCALLTYPE GetCanonicalFormatEtc(FORMATETC*, FORMATETC* out) override {
+    out->ptd = nullptr;
+    return E_NOTIMPL;
+  }
+  HRESULT STDMETHODCALLTYPE SetData(FORMATETC*, STGMEDIUM*, BOOL) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE EnumFormatEtc(DWORD, IEnumFORMATETC**) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE DAdvise(FORMATETC*, DWORD, IAdviseSink*, DWORD*) override {
+    return OLE_E_ADVISENOTSUPPORTED;
+  }
+  HRESULT STDMETHODCALLTYPE DUnadvise(DWORD) override { return OLE_E_ADVISENOTSUPPORTED; }
+  HRESULT STDMETHODCALLTYPE EnumDAdvise(IEnumSTATDATA**) override { return OLE_E_ADVISENOTSUPPORTED; }
+
+  HRESULT STDMETHODCALLTYPE QueryContinueDrag(BOOL escape, DWORD keys) override {
+    if (escape) {
+      return DRAGDROP_S_CANCEL;
+    }
+    return (keys & MK_LBUTTON) == 0 ? DRAGDROP_S_DROP : S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE GiveFeedback(DWORD) override { return DRAGDROP_S_USEDEFAULTCURSORS; }
+
+ private:
+  std::string FChunks;
+};
 
 }  // namespace nodes
 
@@ -517,6 +584,46 @@ TEST(Viewer, TakesPastedNodesAsRows) {
   Paste(list, Chunk(kNode, Base(shown, 3)));
   viewer.CloseBox(L"#32770");
   EXPECT_ROWS(viewer, "");
+  EXPECT_EQ(viewer.Close(), 0);
+}
+
+// A hand drags another program's nodes from beside the viewer onto its list, and lets go there: the list refuses them.
+TEST(Viewer, RefusesNodesDroppedOnTheList) {
+  using namespace nodes;
+  TViewer viewer;
+  EXPECT_ROWS(viewer, ToAnsi(L"Trace 1.0모드"));
+  const TRect list = BoundsOf(FindList(viewer.GetWindow()));
+  const TPoint from(list.Center().x, viewer.GetBounds().bottom + 20);
+  ASSERT_LT(from.y, TScreen::GetHeight());
+
+  ASSERT_EQ(::OleInitialize(nullptr), S_OK);
+  const TScopeExit uninitialize([] { ::OleUninitialize(); });
+  TNodeDrag drag(Chunk(kNode, Base(kInitialized | kVisible) + Caption(L"dropped")));
+  SendMouse(from, MOUSEEVENTF_LEFTDOWN);
+  Await("the button", [] { return ::GetAsyncKeyState(VK_LBUTTON) < 0; });
+  const DWORD self = ::GetCurrentThreadId();
+  std::jthread hand([&] {
+    Await("the drag loop", [&] {
+      GUITHREADINFO state{sizeof state};
+      return ::GetGUIThreadInfo(self, &state) && state.hwndCapture != nullptr;
+    });
+    constexpr int kSteps = 40;
+    for (int step = 1; step <= kSteps; ++step) {
+      const TPoint to = from + TPoint(step % 2, (list.Center().y - from.y) * step / kSteps);
+      SendMouse(to, 0);
+      Await("the pointer", [&] {
+        TPoint at;
+        return ::GetCursorPos(&at) && at == to;
+      });
+    }
+    SendMouse(list.Center(), MOUSEEVENTF_LEFTUP);
+  });
+  DWORD effect = DROPEFFECT_NONE;
+  ::DoDragDrop(&drag, &drag, DROPEFFECT_COPY | DROPEFFECT_MOVE, &effect);
+  hand.join();
+  EXPECT_GT(drag.Requests, 0);
+  EXPECT_EQ(effect, DROPEFFECT_NONE);
+  EXPECT_ROWS(viewer, ToAnsi(L"Trace 1.0모드"));
   EXPECT_EQ(viewer.Close(), 0);
 }
 
