@@ -20,6 +20,11 @@ namespace {
 
 constexpr std::uint8_t kBreak = 0xCC;
 
+// The counter whose paint bracket is watched. There is one at a time.
+TImportCounter* gWatching = nullptr;
+decltype(&::BeginPaint) gBeginPaint = nullptr;
+decltype(&::EndPaint) gEndPaint = nullptr;
+
 void WriteStubCode(std::uint8_t* code, const volatile std::uintptr_t* count, void* const* target) {
   std::memset(code, kBreak, 16);
 #if defined(_WIN64)
@@ -99,6 +104,9 @@ TImportCounter::TImportCounter(std::initializer_list<std::string_view> libraries
 }
 
 TImportCounter::~TImportCounter() {
+  if (gWatching == this) {
+    gWatching = nullptr;
+  }
   for (const TPatch& patch : FPatches) {
     WriteSlot(patch.Slot, patch.Original);
   }
@@ -109,30 +117,83 @@ void TImportCounter::Patch(void** slot, std::string name) {
   TStub& stub = FStubs[FStubCount++];
   stub.Count = 0;
   stub.Target = *slot;
+  // The paint bracket goes through the counter on its way, after the stub has counted it.
+  if (name == "BeginPaint") {
+    gBeginPaint = reinterpret_cast<decltype(gBeginPaint)>(*slot);
+    stub.Target = reinterpret_cast<void*>(&TImportCounter::BeginPaint);
+  } else if (name == "EndPaint") {
+    gEndPaint = reinterpret_cast<decltype(gEndPaint)>(*slot);
+    stub.Target = reinterpret_cast<void*>(&TImportCounter::EndPaint);
+  }
   WriteStubCode(stub.Code, &stub.Count, &stub.Target);
   FPatches.push_back({slot, *slot, std::move(name)});
   WriteSlot(slot, stub.Code);
+}
+
+void TImportCounter::CountPaintsOf(HWND window) {
+  FPaintedWindow = window;
+  gWatching = this;
+  Reset();
 }
 
 void TImportCounter::Reset() {
   for (std::size_t index = 0; index < FStubCount; ++index) {
     FStubs[index].Count = 0;
   }
+  FInPaints.assign(FStubCount, 0);
+  FAtBegin.clear();
+}
+
+std::vector<std::uintptr_t> TImportCounter::Counts() const {
+  if (FPaintedWindow != nullptr) {
+    return FInPaints;
+  }
+  std::vector<std::uintptr_t> counts(FStubCount);
+  for (std::size_t index = 0; index < FStubCount; ++index) {
+    counts[index] = FStubs[index].Count;
+  }
+  return counts;
+}
+
+HDC WINAPI TImportCounter::BeginPaint(HWND window, PAINTSTRUCT* paint) {
+  HDC dc = gBeginPaint(window, paint);
+  if (TImportCounter* counter = gWatching; counter != nullptr && window == counter->FPaintedWindow) {
+    counter->FAtBegin.resize(counter->FStubCount);
+    for (std::size_t index = 0; index < counter->FStubCount; ++index) {
+      counter->FAtBegin[index] = counter->FStubs[index].Count;
+    }
+    // This BeginPaint counts too.
+    const auto self = std::ranges::find(counter->FPatches, "BeginPaint", &TPatch::Name) - counter->FPatches.begin();
+    --counter->FAtBegin[self];
+  }
+  return dc;
+}
+
+BOOL WINAPI TImportCounter::EndPaint(HWND window, const PAINTSTRUCT* paint) {
+  if (TImportCounter* counter = gWatching;
+      counter != nullptr && window == counter->FPaintedWindow && !counter->FAtBegin.empty()) {
+    for (std::size_t index = 0; index < counter->FStubCount; ++index) {
+      counter->FInPaints[index] += counter->FStubs[index].Count - counter->FAtBegin[index];
+    }
+    counter->FAtBegin.clear();
+  }
+  return gEndPaint(window, paint);
 }
 
 std::uint64_t TImportCounter::Total() const {
   std::uint64_t total = 0;
-  for (std::size_t index = 0; index < FStubCount; ++index) {
-    total += FStubs[index].Count;
+  for (const std::uintptr_t count : Counts()) {
+    total += count;
   }
   return total;
 }
 
 std::vector<std::pair<std::string, std::uint64_t>> TImportCounter::Calls() const {
   std::vector<std::pair<std::string, std::uint64_t>> calls;
+  const std::vector<std::uintptr_t> counts = Counts();
   for (std::size_t index = 0; index < FStubCount; ++index) {
-    if (FStubs[index].Count != 0) {
-      calls.emplace_back(FPatches[index].Name, FStubs[index].Count);
+    if (counts[index] != 0) {
+      calls.emplace_back(FPatches[index].Name, counts[index]);
     }
   }
   std::ranges::sort(calls, [](const auto& a, const auto& b) { return a.second > b.second; });

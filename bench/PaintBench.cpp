@@ -1,4 +1,5 @@
-// What one repaint of the viewer's list costs: calls into the system, and time against the system's list view.
+// What one repaint of the viewer's list costs: its calls into the system from BeginPaint to EndPaint, and its time
+// against the system's list view.
 #include <cstdio>
 
 #include "app/FormMain.h"
@@ -115,8 +116,7 @@ void BenchPaint() {
   const TViewerScene viewer;
   {
     TImportCounter counter({"gdi32.dll", "user32.dll", "msimg32.dll"});
-    viewer.Repaint();
-    counter.Reset();
+    counter.CountPaintsOf(viewer.List().GetHandle());
     viewer.Repaint();
     const auto total = static_cast<double>(counter.Total());
     const int cells = viewer.VisibleCells();
