@@ -190,6 +190,9 @@ void TOdcCustomComboBox::KeyDown(WORD& key, TShiftState shift) {
   } else if (FSearch && key >= VK_SPACE) {
     StartSearch(FInterval);
   } else if (key == VK_RETURN) {
+    if (!FListOpen) {
+      RememberChoice();
+    }
     HandFocusOver();
   }
 }
@@ -204,9 +207,34 @@ void TOdcCustomComboBox::SetFocusControl(TWinControl* value) {
 }
 
 void TOdcCustomComboBox::Chosen() {
-  RememberChoice();
   if (!GetDroppedDown() && !FChoosingByKey) {
     HandFocusOver();
+  }
+}
+
+// The system reports every step of the arrow keys and of the open list's highlight as a choice accepted; only what
+// the list ends on counts.
+void TOdcCustomComboBox::ListNotified(WORD notification) {
+  switch (notification) {
+    case CBN_DROPDOWN:
+      FListOpen = true;
+      FChoiceAccepted = false;
+      FIndexAtDropDown = GetItemIndex();
+      break;
+    case CBN_SELENDOK:
+      FChoiceAccepted = FListOpen;
+      break;
+    case CBN_CLOSEUP:
+      FListOpen = false;
+      if (std::exchange(FChoiceAccepted, false) || GetItemIndex() != FIndexAtDropDown) {
+        RememberChoice();
+      }
+      break;
+    case CBN_SELCHANGE:
+      Chosen();
+      break;
+    default:
+      break;
   }
 }
 
@@ -279,9 +307,7 @@ void TOdcCustomComboBox::Dispatch(TMessage& message) {
   }
   switch (message.Msg) {
     case CN_COMMAND:
-      if (HIWORD(message.WParam) == CBN_SELCHANGE) {
-        Chosen();
-      }
+      ListNotified(HIWORD(message.WParam));
       break;
     case WM_PAINT:
       RepaintBorder();

@@ -31,7 +31,8 @@ class TOdcCustomComboBox : public TCustomComboBox {
   bool GetUseGlobalTimer() const { return FUseGlobalTimer; }
   void SetUseGlobalTimer(bool value) { FUseGlobalTimer = value; }
 
-  // Whether copies of the last MRUMax choices lead the items. It makes the style csOwnerDrawFixed.
+  // Whether copies of the last MRUMax choices lead the items: a click in the list, Enter, or closing the list on a new
+  // item chooses. It makes the style csOwnerDrawFixed.
   bool GetMRUList() const { return FMRUList; }
   void SetMRUList(bool value);
   int GetMRUMax() const { return FMRUMax; }
@@ -63,6 +64,7 @@ class TOdcCustomComboBox : public TCustomComboBox {
   static constexpr int kDefaultInterval = 1500;
   static constexpr int kDefaultMRUMax = 5;
 
+  void ListNotified(WORD notification);
   void Chosen();
   void RememberChoice();
   void TrimRecentItems(int count);
@@ -86,6 +88,9 @@ class TOdcCustomComboBox : public TCustomComboBox {
   int FMRUCount = 0;
   bool FMouseOver = false;
   bool FChoosingByKey = false;
+  bool FListOpen = false;
+  bool FChoiceAccepted = false;
+  int FIndexAtDropDown = -1;
 };
 
 // The combo box with its properties published, as a form names it.

@@ -21,10 +21,24 @@ class OdcComboBox : public testing::Test {
  protected:
   OdcComboBox() { FCombo->GetItems().SetText(L"c\nb\napple"); }
 
+  // As the system reports a pick in the open list.
   void Choose(const wchar_t* text) {
     const std::vector<WideString> items = FCombo->GetItems().ToVector();
+    FCombo->Perform(CN_COMMAND, MAKEWPARAM(0, CBN_DROPDOWN));
     FCombo->SetItemIndex(static_cast<int>(items.rend() - std::find(items.rbegin(), items.rend(), text)) - 1);
-    FCombo->Perform(CN_COMMAND, MAKEWPARAM(0, CBN_SELCHANGE));
+    for (const WORD notification : {CBN_SELCHANGE, CBN_SELENDOK, CBN_CLOSEUP}) {
+      FCombo->Perform(CN_COMMAND, MAKEWPARAM(0, notification));
+    }
+  }
+
+  // The middle of a row of the open list.
+  TPoint ListRowPoint(int row) const {
+    COMBOBOXINFO info{.cbSize = sizeof(COMBOBOXINFO)};
+    ::GetComboBoxInfo(FCombo->GetHandle(), &info);
+    TRect list;
+    ::GetWindowRect(info.hwndList, &list);
+    const int height = static_cast<int>(FCombo->Perform(CB_GETITEMHEIGHT, 0));
+    return {list.Center().x, list.top + 1 + row * height + height / 2};
   }
 
   TOwned<TForm> FForm = ShowTestForm();
@@ -71,6 +85,39 @@ TEST_F(OdcComboBox, EnterButNoArrowKeyPassesTheFocusOn) {
   EXPECT_TRUE(next->Focused());
   next->Free();
   EXPECT_EQ(FCombo->GetFocusControl(), nullptr);
+}
+
+// Arrow keys and the highlight of the open list only look; a click in the list, Enter, or closing the list on a new
+// item chooses.
+TEST_F(OdcComboBox, OnlyACommittedChoiceBecomesARecentItem) {
+  FCombo->GetItems().SetText(L"a\nb\nc\nd");
+  FCombo->SetMRUList(true);
+  FCombo->SetFocus();
+  std::string seen;
+  for (int press = 0; press < 8; ++press) {
+    TypeKeys({VK_DOWN});
+    seen += ToUtf8(FCombo->GetText());
+  }
+  EXPECT_EQ(seen, "abcddddd");
+  EXPECT_EQ(Joined(FCombo->GetItems()), "a,b,c,d,");
+  TypeKeys({VK_RETURN});
+  EXPECT_EQ(Joined(FCombo->GetItems()), "d,a,b,c,d,");
+
+  TypeKeys({VK_F4});
+  ASSERT_TRUE(FCombo->GetDroppedDown());
+  TypeKeys({VK_DOWN});
+  TypeKeys({VK_DOWN});
+  EXPECT_EQ(FCombo->GetItemIndex(), 2);
+  EXPECT_EQ(Joined(FCombo->GetItems()), "d,a,b,c,d,");
+  TypeKeys({VK_RETURN});
+  EXPECT_FALSE(FCombo->GetDroppedDown());
+  EXPECT_EQ(Joined(FCombo->GetItems()), "b,d,a,b,c,d,");
+
+  TypeKeys({VK_F4});
+  ClickMouse(ListRowPoint(4));
+  EXPECT_FALSE(FCombo->GetDroppedDown());
+  EXPECT_EQ(Joined(FCombo->GetItems()), "c,b,d,a,b,c,d,");
+  EXPECT_EQ(FCombo->GetText(), L"c");
 }
 
 class OdcListBox : public testing::Test {
