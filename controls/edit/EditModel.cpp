@@ -23,6 +23,8 @@ void TOdcEditModel::SetText(std::string_view value) {
   FText = Fitted(value);
   FCaret = 1;
   FSelection = {};
+  ClearHistory();
+  FCanUndo = false;
 }
 
 AnsiString TOdcEditModel::Fitted(std::string_view value) const {

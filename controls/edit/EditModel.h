@@ -43,7 +43,8 @@ class TOdcEditModel {
   // --- Text ----------------------------------------------------------------------------------------------------------
   const AnsiString& GetText() const { return FText; }
   int GetLength() const { return CountOf(FText); }
-  // Cuts the text to the greatest length and puts the caret at its start. The history stays.
+  // Cuts the text to the greatest length and puts the caret at its start. The history, whose steps were taken on the
+  // old text, is emptied, and CanUndo turns false.
   void SetText(std::string_view value);
   AnsiString Copy(TEditRange range) const;
   // The value without the characters beyond the greatest length.

@@ -150,6 +150,29 @@ TEST_F(EditInput, UndoRestoresTheSelectionAndWaitsWhileReadOnly) {
   EXPECT_EQ(State(), "ax|d");
 }
 
+// The steps typed before belong to the old text: replayed on the new one they would cut it.
+TEST_F(EditInput, SettingTheTextEmptiesTheHistory) {
+  const std::pair<std::string_view, std::function<void()>> setters[] = {
+      {"pSetText", [&] { FEdit->pSetText("255"); }},
+      {"SetText", [&] { FEdit->SetText("255"); }},
+      {"WM_SETTEXT", [&] { ::SendMessageW(FEdit->GetHandle(), WM_SETTEXT, 0, ToLParam(L"255")); }},
+  };
+  for (const auto& [name, setText] : setters) {
+    SCOPED_TRACE(name);
+    FEdit->pSetText("");
+    Type(L"abc");
+    FEdit->Undo();
+    setText();
+    for (int press = 0; press < 3; ++press) {
+      FEdit->Perform(EM_UNDO, 0);
+    }
+    FEdit->Redo();
+    EXPECT_EQ(State(), "|255");
+    EXPECT_EQ(FEdit->Perform(EM_CANUNDO, 0), 0);
+    EXPECT_FALSE(CreateEditMenu(*FEdit)->GetItems().GetItem(0)->GetEnabled());
+  }
+}
+
 TEST_F(EditInput, MouseSelectsAndMovesText) {
   const auto drag = [&](int from, int to) {
     ClickMouse(FForm->ClientToScreen({300, 200}));
@@ -236,7 +259,7 @@ TEST_F(EditInput, MenuOffersWhatTheStateAllows) {
   FEdit->pSetText("abc");
   FEdit->SelectAll();
   FEdit->SetReadOnly(true);
-  EXPECT_EQ(enabledItems(), L"&Undo-&Copy&Delete-Select all");
+  EXPECT_EQ(enabledItems(), L"-&Copy&Delete-Select all");
 
   FEdit->SetReadOnly(false);
   int asked = 0;

@@ -69,6 +69,19 @@ TEST(EditModel, AnInsertionOverTheLimitIsDroppedAndNotRecorded) {
   EXPECT_EQ(step->OldText, "b");
 }
 
+TEST(EditModel, ANewTextEmptiesTheHistory) {
+  TOdcEditModel model;
+  for (const char* typed : {"a", "b", "c"}) {
+    model.Replace(model.GetSelection(), typed);
+  }
+  model.TakeUndoStep();
+  model.SetText("255");
+  EXPECT_FALSE(model.CanUndo());
+  EXPECT_FALSE(model.CanRedo());
+  EXPECT_FALSE(model.TakeUndoStep());
+  EXPECT_FALSE(model.TakeRedoStep());
+}
+
 TEST(EditWords, StopsAndRangesAroundTheCaret) {
   constexpr std::string_view kText = "one two  three";
   struct TCase {
