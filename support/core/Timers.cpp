@@ -102,6 +102,7 @@ int TOdcTimerPool::AddTimer(TOdcTimerIdent ident, TOdcTimerInterval interval, co
     throw Exception(L"Interval not compatible with MinInterval property!");
   }
   TOdcTimerItem& item = *FTimers.emplace_back(MakeOwned<TOdcTimerItem>(this, ident));
+  item.FAddedAs = ++FAdditions;
   item.SetInterval(interval);
   item.OnTimer = onTimer;
   UpdateMainTimer(true);
@@ -178,18 +179,24 @@ void TOdcTimerPool::HandleTimers() {
   }
   const TLifeGuard keep(this);
   const TScopedValue busy(FBusy, true);
-  std::vector<std::pair<TOdcTimerItem*, TLifeGuard>> due;
-  for (const auto& item : FTimers) {
+  std::uint64_t walked = 0;
+  while (TOdcTimerItem* item = NextAddedAfter(walked)) {
+    walked = item->FAddedAs;
     if (FCounter % std::max(item->GetInterval() / FMinInterval, 1) == 0) {
-      due.emplace_back(item.get(), item.get());
+      const TLifeGuard alive(item);
+      item->Timer();
+    }
+    if (IsFreed()) {
+      return;
     }
   }
   ++FCounter;
-  for (const auto& [item, guard] : due) {
-    if (!item->IsFreed()) {
-      item->Timer();
-    }
-  }
+}
+
+// The list keeps the order of addition, whatever was removed from it.
+TOdcTimerItem* TOdcTimerPool::NextAddedAfter(std::uint64_t addedAs) const {
+  const auto next = std::ranges::upper_bound(FTimers, addedAs, {}, [](const auto& item) { return item->FAddedAs; });
+  return next != FTimers.end() ? next->get() : nullptr;
 }
 
 // --- TOdcTimer -------------------------------------------------------------------------------------------------------

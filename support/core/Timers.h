@@ -45,8 +45,12 @@ class TOdcTimerItem : public TObject {
  private:
   static constexpr TOdcTimerInterval kDefaultInterval = 1000;
 
+  friend class TOdcTimerPool;
+
   TOdcTimerPool* FPool;
   TOdcTimerIdent FIdent;
+  // Rises with every addition to the pool, so that the items stay in its order.
+  std::uint64_t FAddedAs = 0;
   int FCallCount = kEndless;
   int FCounter = 0;
   bool FEnabled = true;
@@ -83,7 +87,9 @@ class TOdcTimerPool : public TOdcCustomComponent {
   // The hidden window, or null before the first timer is added.
   HWND GetHandle() const { return FHandle ? FHandle->GetHandle() : nullptr; }
 
-  // One tick. Handlers may add and remove timers; a tick that arrives while they run is dropped.
+  // One tick: each enabled item whose ratio divides the tick count fires, in the order of addition, and then the count
+  // rises. Handlers may add and remove timers: an item added during the tick is walked in it, with the count that the
+  // addition started anew, and a removed one is skipped. A tick that arrives while they run is dropped.
   void HandleTimers();
 
   TOdcTimerPoolEvent OnTimer;
@@ -97,12 +103,14 @@ class TOdcTimerPool : public TOdcCustomComponent {
 
   void UpdateMainTimer(bool activate);
   bool WndProc(TMessage& message);
+  TOdcTimerItem* NextAddedAfter(std::uint64_t addedAs) const;
 
   TOdcTimerInterval FMinInterval;
   std::vector<TOwned<TOdcTimerItem>> FTimers;
   std::optional<TUtilityWindow> FHandle;
   bool FActive = false;
   std::uint64_t FCounter = 1;
+  std::uint64_t FAdditions = 0;
   bool FBusy = false;
 };
 

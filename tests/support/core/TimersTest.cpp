@@ -26,6 +26,34 @@ TEST(TimerPool, TimersFireOnTheirTicksAlsoWhenAHandlerRemovesOne) {
   EXPECT_EQ(log, "ab.bc.b.c.");
 }
 
+// An addition starts the count anew, also in the middle of a tick, and the tick that it happened in is the first that
+// the new items count.
+TEST(TimerPool, HandlersAddAndRemoveTimersDuringATick) {
+  const auto pool = MakeOwned<TOdcTimerPool>(nullptr, 50);
+  std::string log;
+  const auto logger = [&](char name) { return [&log, name](TObject*) { log += name; }; };
+  pool->AddTimer(1, 50, [&](TObject*) {
+    log += 'a';
+    pool->AddTimer(4, 50, logger('d'));
+    pool->AddTimer(5, 100, logger('e'));
+  });
+  pool->AddTimer(2, 50, [&](TObject*) {
+    log += 'b';
+    pool->RemoveTimer(1);
+    pool->RemoveTimer(2);
+  });
+  pool->AddTimer(3, 50, logger('c'));
+  for (int tick = 0; tick < 3; ++tick) {
+    pool->HandleTimers();
+    log += '.';
+  }
+  EXPECT_EQ(log, "abcd.cde.cd.");
+
+  pool->AddTimer(6, 50, [&](TObject*) { pool->ClearTimers(); });
+  pool->HandleTimers();
+  EXPECT_EQ(pool->GetCount(), 0);
+}
+
 // One hidden window carries the pool's one Windows timer; it is made by the first addition and lasts as long as the
 // pool.
 TEST(TimerPool, TicksComeThroughOneHiddenWindowThatLastsAsLongAsThePool) {
