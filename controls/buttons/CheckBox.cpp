@@ -121,7 +121,8 @@ TOdcCustomCheckBox::TGlyphStrip TOdcCustomCheckBox::CreateStandardGlyph() {
     return {nullptr, GetThemeGlyphSize()};
   }
   const TSize size(GetGlyphSize(), GetGlyphSize());
-  const int count = kStateCount * kImagesPerState;
+  constexpr int kSetSize = kStateCount * kImagesPerState;
+  const int count = kSetSize * (GetFlat() ? 2 : 1);
   auto images = std::make_unique<TBitmap>(count * size.cx, size.cy);
   if (images->GetEmpty()) {
     return {};
@@ -129,7 +130,8 @@ TOdcCustomCheckBox::TGlyphStrip TOdcCustomCheckBox::CreateStandardGlyph() {
   OdcFillSolid(images->GetCanvas(), images->GetBounds(), GetGlyphTransparentColor());
   for (int index = 0; index < count; ++index) {
     TRect image(TPoint(index * size.cx, 0), size);
-    const UINT state = kClassicStates.at(index / kImagesPerState) | (index % kImagesPerState != 0 ? DFCS_INACTIVE : 0) |
+    const int inSet = index % kSetSize;
+    const UINT state = kClassicStates.at(inSet / kImagesPerState) | (inSet % kImagesPerState != 0 ? DFCS_INACTIVE : 0) |
                        (GetGlyphFlat() ? DFCS_FLAT : 0);
     ::DrawFrameControl(images->GetCanvas().GetHandle(), &image, DFC_BUTTON, state);
   }
@@ -149,7 +151,7 @@ TRect TOdcCustomCheckBox::GetImageRect(const TGlyphStrip& strip) {
   int set = 0;
   if (HasListGlyph() && IsPressed() && HasDown()) {
     set = GetFlat() ? 2 : 1;
-  } else if (HasListGlyph() && GetFlat() && !GetMouseAbove() && !Focused()) {
+  } else if (GetFlat() && !GetMouseAbove() && !Focused()) {
     set = 1;
   }
   const int state = std::min(Ord(GetShownState()), GetNumGlyphs() - 1);

@@ -9,7 +9,8 @@ DECLARE_ENUM(TCheckBoxState, cbUnchecked, cbChecked, cbGrayed);
 // A check box whose glyph comes from the theme, from the system's classic drawing, or from an image list.
 //
 // A strip from the image list holds an enabled and a disabled image for each of GlyphNumber states. Further such sets
-// follow: with Flat the one that is shown at rest, and then with DownGlyph the pressed one.
+// follow: with Flat the one that is shown at rest, and then with DownGlyph the pressed one. The standard strip of a
+// flat box has its set for the rest too.
 class TOdcCustomCheckBox : public TOdcButtonControl {
   DECLARE_CLASS(TOdcCustomCheckBox, TOdcButtonControl);
 
@@ -42,19 +43,21 @@ class TOdcCustomCheckBox : public TOdcButtonControl {
   // The state to show while the control paints a copy of itself.
   virtual TCheckBoxState GetFieldState() const { return FState; }
 
- private:
   // The images of the glyph; the bitmap is null when the theme draws them.
   struct TGlyphStrip {
     std::unique_ptr<TBitmap> Images;
     TSize ImageSize;
   };
+  // The strip when no image list gives one: the system's drawing of each state, enabled and disabled, once, and with
+  // Flat a second time.
+  virtual TGlyphStrip CreateStandardGlyph();
 
+ private:
   static constexpr std::uint8_t kStateCount = kEnumCount<TCheckBoxState>;
 
   bool HasListGlyph() { return !IMLEmpty() && !UseXP(); }
   int GetNumGlyphs() { return HasListGlyph() ? FGlyphNumber : kStateCount; }
   TGlyphStrip CreateGlyph();
-  TGlyphStrip CreateStandardGlyph();
   TSize GetThemeGlyphSize();
   TCheckBoxState GetShownState() const;
   TRect GetImageRect(const TGlyphStrip& strip);

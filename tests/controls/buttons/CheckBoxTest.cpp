@@ -103,6 +103,69 @@ TEST_F(CheckBox, PicksTheImageOfItsStateFromAListsStrip) {
   EXPECT_EQ(Box->GetGlyphNumber(), 1);
 }
 
+// Keeps the standard strip that it was given, and shows in place of each image one colour whose red part is its index.
+class TTintedCheckBox : public TOdcCheckBox {
+  DECLARE_CLASS(TTintedCheckBox, TOdcCheckBox);
+
+ public:
+  using TOdcCheckBox::TOdcCheckBox;
+
+  std::unique_ptr<TBitmap> Standard;
+
+ protected:
+  TGlyphStrip CreateStandardGlyph() override {
+    TGlyphStrip strip = inherited::CreateStandardGlyph();
+    Standard = FilledBitmap(strip.Images->GetWidth(), strip.Images->GetHeight(), clBlack);
+    Standard->GetCanvas().CopyRect(Standard->GetBounds(), strip.Images->GetCanvas(), strip.Images->GetBounds());
+    for (int index = 0; index * strip.ImageSize.cx < strip.Images->GetWidth(); ++index) {
+      strip.Images->GetCanvas().GetBrush().SetColor(RGBToColor(index, 0, 200));
+      strip.Images->GetCanvas().FillRect(TRect(TPoint(index * strip.ImageSize.cx, 0), strip.ImageSize));
+    }
+    return strip;
+  }
+};
+
+// Whether the image at this index of the strip is the system's drawing of that state.
+bool IsSystemImage(const TBitmap& strip, int index, UINT state, TColor background) {
+  constexpr int kSize = 13;
+  const auto drawn = FilledBitmap(kSize, kSize, background);
+  TRect bounds(0, 0, kSize, kSize);
+  ::DrawFrameControl(drawn->GetCanvas().GetHandle(), &bounds, DFC_BUTTON, state);
+  for (int y = 0; y < kSize; ++y) {
+    for (int x = 0; x < kSize; ++x) {
+      if (PixelAt(strip, index * kSize + x, y) != PixelAt(*drawn, x, y)) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+TEST_F(CheckBox, AFlatBoxShowsTheStandardSetForTheRestAwayFromTheMouse) {
+  auto* box = Add<TTintedCheckBox>({10, 40, 110, 60});
+  box->SetCaption(L"");
+  box->SetCtlXP(false);
+  box->SetFlat(true);
+  box->SetState(cbChecked);
+  box->SetEnabled(false);
+  MoveMouseAway();
+  const auto image = [&] { return ShownPixel(*box, {6, 10}) & 0xFF; };
+  EXPECT_EQ(image(), 9U);
+  ASSERT_EQ(box->Standard->GetWidth(), 156);
+  EXPECT_EQ(box->Standard->GetHeight(), 13);
+  const TColor background = box->GetGlyphTransparentColor();
+  EXPECT_TRUE(IsSystemImage(*box->Standard, 9, DFCS_BUTTONCHECK | DFCS_CHECKED | DFCS_INACTIVE, background));
+  EXPECT_TRUE(IsSystemImage(*box->Standard, 10, DFCS_BUTTON3STATE | DFCS_CHECKED, background));
+
+  box->SetEnabled(true);
+  EXPECT_EQ(image(), 8U);
+  MoveMouse(CenterOf(*box));
+  EXPECT_EQ(image(), 2U);
+  box->SetFlat(false);
+  EXPECT_EQ(image(), 2U);
+  EXPECT_EQ(box->Standard->GetWidth(), 78);
+}
+
 TEST_F(CheckBox, AGlyphThatIsRedrawnAloneLooksAsAFullRepaintDoes) {
   Box->SetFocus();
   const auto look = [&] { return CaptureWindow(*Box)->GetDIB(); };
