@@ -1,6 +1,8 @@
 #include "controls/buttons/MMButton.h"
 
+#include <cstring>
 #include <ranges>
+#include <span>
 
 #include "controls/base/Common.h"
 #include "framework/core/Scope.h"
@@ -18,6 +20,25 @@ constexpr std::uint32_t kPaletteColorFlag = 0x02000000;
 // The older formats have room for this many bytes, and the second has entries for this many states.
 constexpr std::size_t kOldTableBytes = 64;
 constexpr std::size_t kOldStateCount = 8;
+
+// Where the first format keeps the settings that follow the table. The rest of its bytes are padding and the rectangle
+// of the last paint, which the next paint finds again.
+constexpr std::size_t kOldCaptionDownAt = sizeof(TOdcButtonFaceIndex);
+constexpr std::size_t kOldTransparentColorAt = kOldCaptionDownAt + sizeof(std::int32_t);
+constexpr std::size_t kOldForceTransparentAt = kOldTransparentColorAt + sizeof(TColor);
+constexpr std::size_t kOldQuickDrawAt = kOldForceTransparentAt + 1;
+constexpr std::size_t kOldFaceStyleAt = kOldQuickDrawAt + 1;
+
+template <class T>
+T ValueAt(std::span<const std::uint8_t, kOldTableBytes> entry, std::size_t offset) {
+  static_assert(std::is_trivially_copyable_v<T>);
+  if (offset + sizeof(T) > entry.size()) {
+    throw EReadError(L"Invalid property value");
+  }
+  T value{};
+  std::memcpy(&value, entry.data() + offset, sizeof(T));
+  return value;
+}
 
 TOdcDrawMode PlacementOf(TOdcBitmapStyle style) {
   switch (style) {
@@ -92,10 +113,19 @@ void TOdcCustomMMButton::DefineProperties(TFiler& filer) {
       "ButtonFaceTransColNew", readColor, [this](TStream& stream) { stream.WriteValue(FTransparentColor); }, true);
 }
 
-// The table, and padding.
+// The table, and the settings that follow it.
 void TOdcCustomMMButton::ReadIndicesFirstFormat(TStream& stream) {
-  const auto entries = stream.ReadValue<std::array<std::uint32_t, kOldTableBytes / sizeof(std::uint32_t)>>();
-  std::ranges::copy(entries | std::views::take(FFaceIndices.size()), FFaceIndices.begin());
+  const auto entry = stream.ReadValue<std::array<std::uint8_t, kOldTableBytes>>();
+  const auto style = EnumFromOrdinal<TOdcBitmapStyle>(ValueAt<std::uint8_t>(entry, kOldFaceStyleAt));
+  if (!style) {
+    throw EReadError(L"Invalid property value");
+  }
+  FFaceIndices = ValueAt<TOdcButtonFaceIndex>(entry, 0);
+  FCaptionDown = ValueAt<std::int32_t>(entry, kOldCaptionDownAt);
+  FTransparentColor = ValueAt<TColor>(entry, kOldTransparentColorAt);
+  FForceTransparent = ValueAt<std::uint8_t>(entry, kOldForceTransparentAt) != 0;
+  FQuickDraw = ValueAt<std::uint8_t>(entry, kOldQuickDrawAt) != 0;
+  FFaceStyle = *style;
 }
 
 // Eight entries, and then eight pairs of a state's image index and the next state's list index, which replace those.

@@ -32,6 +32,23 @@ class MMButton : public TControlFixture {
     EXPECT_EQ(stream.GetRemaining(), 0);
   }
 
+  // Reads an entry of the first format with the table 0x100, 0x101, ..., the caption's move, red, and then
+  // ForceTransparent, QuickDraw and ButtonFaceStyle as bytes.
+  void ReadOldEntry(std::int32_t captionDown, std::array<std::uint8_t, 3> settings) {
+    TMemoryStream stream;
+    TWriter(stream).WriteName("ButtonFaceIndices");
+    TOdcButtonFaceIndex table{};
+    std::iota(table.begin(), table.end(), 0x100);
+    stream.WriteValue(table);
+    stream.WriteValue(captionDown);
+    stream.WriteValue(clRed);
+    stream.WriteValue(settings);
+    stream.WriteValue(std::array<std::uint8_t, 17>{});
+    stream.SetPosition(0);
+    TReader(stream).ReadProperty(*Button);
+    EXPECT_EQ(stream.GetRemaining(), 0);
+  }
+
   TOdcCustomMMButton* Button = Add<TOdcCustomMMButton>({10, 10, 30, 30});
 };
 
@@ -77,14 +94,25 @@ TEST_F(MMButton, ShowsItsCaptionAlsoWhereItsStateHasNoPicture) {
 }
 
 TEST_F(MMButton, ReadsEveryFormatOfItsTable) {
-  ReadEntry("ButtonFaceIndices", 64, false);
-  EXPECT_EQ(Button->GetButtonFaceIndex(bsDefaultEd), 0x23222120U);
-  EXPECT_EQ(Button->GetCaptionDown(), 1);
+  ReadOldEntry(-127, {1, 0, 5});
+  EXPECT_EQ(Button->GetButtonFaceIndex(bsDefaultEd), 0x108U);
+  EXPECT_EQ(Button->GetCaptionDown(), -127);
+  EXPECT_EQ(Button->GetTransCol(), clRed);
+  EXPECT_TRUE(Button->GetForceTransparent());
+  EXPECT_FALSE(Button->GetQuickDraw());
+  EXPECT_EQ(Button->GetButtonFaceStyle(), sbKeepAspRatio);
+  ReadOldEntry(2, {0, 1, 0});
+  EXPECT_FALSE(Button->GetForceTransparent());
+  EXPECT_TRUE(Button->GetQuickDraw());
+  EXPECT_EQ(Button->GetButtonFaceStyle(), sbNone);
+  // A face style that does not exist, and an entry that ends early.
+  EXPECT_THROW(ReadEntry("ButtonFaceIndices", 64, false), EReadError);
+  EXPECT_THROW(ReadEntry("ButtonFaceIndices", 63, false), EReadError);
 
   ReadEntry("ButtonFaceIndicesNew", 64, true);
   EXPECT_EQ(Button->GetButtonFaceIndex(bsUp), 0x21200100U);
   EXPECT_EQ(Button->GetButtonFaceIndex(bsDisabledUp), 0x25242322U);
-  EXPECT_EQ(Button->GetButtonFaceIndex(bsDefaultEd), 0x23223F3EU);
+  EXPECT_EQ(Button->GetButtonFaceIndex(bsDefaultEd), 0x00003F3EU);
 
   ReadEntry("ButtonFaceTransCol", 4, false);
   ReadEntry("ButtonFaceIndicesNew2", 72, true);
