@@ -200,6 +200,16 @@ void TOdcCustomTrackBar::GetIMLChange(TObject* /*sender*/) {
   SetThumb(&image);
 }
 
+void TOdcCustomTrackBar::Init() {
+  if (IsLoading()) {
+    return;
+  }
+  FStandardThumb.Assign(nullptr);
+  if (!IsCustom()) {
+    GetThumbFrames();
+  }
+}
+
 const TBitmap& TOdcCustomTrackBar::GetThumbFrames() {
   if (IsCustom()) {
     return FCustomThumb;

@@ -74,6 +74,8 @@ class TOdcCustomTrackBar : public TOdcCustomPanel {
   void SetThumb(const TBitmap* value) { FCustomThumb.Assign(value); }
   TColor GetThumbColor() const { return FThumbColor; }
   void SetThumbColor(TColor value) { SetLook(FThumbColor, value); }
+  // Builds the standard thumb now, for the present look, rather than at the next paint. Nothing while loading.
+  void Init();
 
   // --- Ticks and focus -----------------------------------------------------------------------------------------------
   TOdcTickStyle GetTickStyle() const { return FTickStyle; }

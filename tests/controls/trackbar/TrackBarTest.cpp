@@ -157,5 +157,17 @@ TEST_F(TrackBar, ACustomThumbMovesWithoutLeavingATrace) {
   EXPECT_FALSE(Bar->IsCustom());
 }
 
+TEST_F(TrackBar, InitBuildsTheStandardThumbBeforeItIsPainted) {
+  Bar->SetCtlXP(false);
+  Bar->SetThumbColor(clRed);
+  const int objects = CountGdiObjects();
+  Bar->Init();
+  EXPECT_GT(CountGdiObjects(), objects);
+  EXPECT_EQ(ShownPixel(*Bar, Bar->ScreenToClient(OnThumb(5))), ColorToRGB(clRed));
+  const int built = CountGdiObjects();
+  Bar->Init();
+  EXPECT_EQ(CountGdiObjects(), built);
+}
+
 }  // namespace
 }  // namespace tamsenvue
