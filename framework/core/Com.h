@@ -114,13 +114,15 @@ TComPtr<T> MakeCom(Args&&... args) {
   return TComPtr<T>(new T(std::forward<Args>(args)...));
 }
 
-// The body of a COM method: returns the result of `work`, or `failure` when it throws.
+// The body of a COM method: returns the result of `work`, or reports what it throws, as GuardCallback does, and returns
+// `failure`.
 template <class Work>
 HRESULT GuardCom(Work&& work, HRESULT failure = E_FAIL) noexcept {
   const TSynchronizeScope insideHandler(false);
   try {
     return work();
   } catch (...) {
+    ReportException(nullptr);
     return failure;
   }
 }

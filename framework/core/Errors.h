@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "framework/core/Strings.h"
 
@@ -47,12 +48,22 @@ DECLARE_EXCEPTION(EOutOfResources, Exception);
 DECLARE_EXCEPTION(EComponentError, Exception);
 DECLARE_EXCEPTION(EInvalidGraphic, Exception);
 DECLARE_EXCEPTION(EInvalidGraphicOperation, Exception);
-DECLARE_EXCEPTION(EOSError, Exception);
 DECLARE_EXCEPTION(EStreamError, Exception);
 DECLARE_EXCEPTION(EReadError, EStreamError);
 DECLARE_EXCEPTION(EWriteError, EStreamError);
 DECLARE_EXCEPTION(EFCreateError, EStreamError);
 DECLARE_EXCEPTION(EFOpenError, EStreamError);
+
+// A failed call of the system, with the code that it gave: a Win32 error or an HRESULT.
+class EOSError : public Exception {
+ public:
+  EOSError(WideString message, std::uint32_t errorCode) : Exception(std::move(message)), FErrorCode(errorCode) {}
+
+  std::uint32_t GetErrorCode() const { return FErrorCode; }
+
+ private:
+  std::uint32_t FErrorCode;
+};
 
 [[noreturn]] void RaiseAssertion(std::string_view message, const char* file, int line);
 [[noreturn]] void RaiseOverflowError();

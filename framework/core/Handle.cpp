@@ -13,7 +13,7 @@ WideString SysErrorMessage(DWORD code) {
 
 void RaiseLastOSError() {
   const DWORD code = ::GetLastError();
-  throw EOSError(Format(L"System error %d: %s", code, SysErrorMessage(code)));
+  throw EOSError(Format(L"System error %d: %s", code, SysErrorMessage(code)), code);
 }
 
 }  // namespace tamsenvue

@@ -18,7 +18,7 @@ TModalResult AskYesNoAllCancel(const WideString& question, const WideString& cap
 
   TModalResult answer = mrCancel;
   if (const HRESULT result = ::TaskDialogIndirect(&dialog, &answer, nullptr, nullptr); FAILED(result)) {
-    throw EOSError(SysErrorMessage(result));
+    throw EOSError(SysErrorMessage(result), result);
   }
   return answer;
 }

@@ -3,6 +3,8 @@
 #include <thread>
 
 #include "framework/core/Collection.h"
+#include "framework/core/Com.h"
+#include "framework/core/Handle.h"
 #include "framework/core/StringList.h"
 #include "framework/core/Thread.h"
 #include "tests/common/Desktop.h"
@@ -33,6 +35,24 @@ TEST(Text, KnowsWhereCharactersEnd) {
   }
   EXPECT_EQ(FindChar("\x83||", '|', 0, 932), 2U);
   EXPECT_EQ(FindChar("\x83||", '|', 0, 1252), 1U);
+}
+
+TEST(Errors, SystemErrorsKeepTheirCode) {
+  try {
+    Win32Check(::GetModuleHandleW(L"no-such-module.dll"));
+    ADD_FAILURE() << "The module was found.";
+  } catch (const EOSError& error) {
+    EXPECT_EQ(error.GetErrorCode(), DWORD{ERROR_MOD_NOT_FOUND});
+    EXPECT_TRUE(error.GetMessage().starts_with(L"System error 126: ")) << error.what();
+  }
+}
+
+TEST(Errors, ComMethodsReportWhatTheyStop) {
+  const TExceptionLog log;
+  EXPECT_EQ(GuardCom([] { return S_FALSE; }), S_FALSE);
+  EXPECT_EQ(GuardCom([]() -> HRESULT { throw EOSError(L"No storage", STG_E_MEDIUMFULL); }, E_UNEXPECTED), E_UNEXPECTED);
+  EXPECT_EQ(GuardCom([]() -> HRESULT { throw std::bad_alloc(); }), E_FAIL);
+  EXPECT_EQ(log.Messages, (std::vector<WideString>{L"No storage", L"Out of memory"}));
 }
 
 class TWatcher : public TComponent {

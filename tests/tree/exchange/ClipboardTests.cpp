@@ -56,8 +56,10 @@ TEST_F(TreeClipboard, TheDataObjectSaysWhyItRefuses) {
     EXPECT_EQ(data->QueryGetData(&format), result);
   }
   Select("a");
+  const TExceptionLog log;
   Tree.OnSaveNode = [](TBaseTree*, TTreeNode*, TStream&) { Fail(); };
   EXPECT_EQ(BytesOf(*data, ContentFormat(TreeDataFormat())), TBytes());
+  EXPECT_EQ(log.Messages, std::vector<WideString>{L"handler"});
 }
 
 TEST_F(TreeClipboard, TheDataObjectKeepsWhatOthersStoreInIt) {

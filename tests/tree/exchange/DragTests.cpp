@@ -121,9 +121,11 @@ TEST_F(TreeDrag, AForeignSourceIsToldOfAMoveOnlyWhenAllItsNodesArrived) {
   EXPECT_EQ(DropAsMove(data), DROPEFFECT_COPY);
   Other->GetOptions().Set(toReadOnly);
   EXPECT_EQ(DropAsMove(data), DROPEFFECT_NONE);
+  const TExceptionLog log;
   Other->OnDragDrop = [](TBaseTree*, TObject*, IDataObject*, const TFormatArray&, TShiftState, TPoint, DWORD&,
                          TDropMode) { Fail(); };
   EXPECT_EQ(DropAsMove(data), DROPEFFECT_NONE);
+  EXPECT_EQ(log.Messages, std::vector<WideString>{L"handler"});
   Other->OnDragDrop = nullptr;
   EXPECT_EQ(DropAsMove(data), DROPEFFECT_NONE);
   EXPECT_EQ(Other->Outline(), "xcdc");
