@@ -16,6 +16,8 @@ namespace tamsenvue {
   };                                                                 \
   using Type = std::unique_ptr<std::remove_pointer_t<Handle>, Type##Closer>
 
+// A window that is no control; a control's window belongs to its TWinControl.
+DECLARE_HANDLE_OWNER(TWindowHandle, HWND, ::DestroyWindow);
 DECLARE_HANDLE_OWNER(TKernelHandle, HANDLE, ::CloseHandle);
 DECLARE_HANDLE_OWNER(TGlobalMemory, HGLOBAL, ::GlobalFree);
 DECLARE_HANDLE_OWNER(TModuleHandle, HMODULE, ::FreeLibrary);

@@ -30,7 +30,7 @@ struct TSynchronizer {
   std::mutex Lock;
   std::condition_variable Changed;
   std::deque<std::shared_ptr<TCall>> Calls;
-  HWND Window = nullptr;
+  TWindowHandle Window;
 };
 
 TSynchronizer& Synchronizer() {
@@ -65,7 +65,7 @@ std::shared_ptr<TCall> TakeCall() {
 void Enqueue(std::shared_ptr<TCall> call) {
   TSynchronizer& synchronizer = Synchronizer();
   synchronizer.Calls.push_back(std::move(call));
-  ::SendNotifyMessageW(synchronizer.Window, kSentWakeUp, 0, 0);
+  ::SendNotifyMessageW(synchronizer.Window.get(), kSentWakeUp, 0, 0);
 }
 
 }  // namespace
@@ -161,13 +161,13 @@ void StartSynchronization() {
   windowClass.hInstance = ::GetModuleHandleW(nullptr);
   windowClass.lpszClassName = L"TSynchronizer";
   ::RegisterClassW(&windowClass);
-  Synchronizer().Window = Win32Check(::CreateWindowExW(0, windowClass.lpszClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE,
-                                                       nullptr, windowClass.hInstance, nullptr));
+  Synchronizer().Window.reset(Win32Check(::CreateWindowExW(0, windowClass.lpszClassName, L"", 0, 0, 0, 0, 0,
+                                                           HWND_MESSAGE, nullptr, windowClass.hInstance, nullptr)));
 }
 
 void StopSynchronization() {
   const std::scoped_lock lock(Synchronizer().Lock);
-  ::DestroyWindow(std::exchange(Synchronizer().Window, nullptr));
+  Synchronizer().Window.reset();
 }
 
 }  // namespace tamsenvue

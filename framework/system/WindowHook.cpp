@@ -39,14 +39,14 @@ TUtilityWindow::TUtilityWindow(TMethod method, const wchar_t* className) : FMeth
   windowClass.hInstance = ModuleInstance();
   windowClass.lpszClassName = className;
   ::RegisterClassW(&windowClass);
-  FWindow = Win32Check(::CreateWindowExW(WS_EX_TOOLWINDOW, className, L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
-                                         ModuleInstance(), nullptr));
-  ::SetWindowLongPtrW(FWindow, GWLP_USERDATA, ToLParam(this));
+  FWindow.reset(Win32Check(::CreateWindowExW(WS_EX_TOOLWINDOW, className, L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
+                                             ModuleInstance(), nullptr)));
+  ::SetWindowLongPtrW(GetHandle(), GWLP_USERDATA, ToLParam(this));
 }
 
+// Unlinks the method first: the messages that the window gets while it is destroyed reach no method.
 TUtilityWindow::~TUtilityWindow() {
-  ::SetWindowLongPtrW(FWindow, GWLP_USERDATA, 0);
-  ::DestroyWindow(FWindow);
+  ::SetWindowLongPtrW(GetHandle(), GWLP_USERDATA, 0);
 }
 
 LRESULT CALLBACK TUtilityWindow::UtilityProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {

@@ -2,6 +2,7 @@
 // may destroy the object that is calling it.
 #pragma once
 
+#include "framework/core/Handle.h"
 #include "framework/core/Messages.h"
 
 namespace tamsenvue {
@@ -37,13 +38,13 @@ class TUtilityWindow {
   TUtilityWindow(const TUtilityWindow&) = delete;
   TUtilityWindow& operator=(const TUtilityWindow&) = delete;
 
-  HWND GetHandle() const { return FWindow; }
+  HWND GetHandle() const { return FWindow.get(); }
 
  private:
   static LRESULT CALLBACK UtilityProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam);
 
-  HWND FWindow = nullptr;
   TMethod FMethod;
+  TWindowHandle FWindow;
 };
 
 }  // namespace tamsenvue

@@ -19,8 +19,6 @@ class TPanningWindow {
   void HandleMessage(TMessage& message);
 
  private:
-  DECLARE_HANDLE_OWNER(TWindowHandle, HWND, ::DestroyWindow);
-
   TBitmap FImage;
   TWindowHandle FWindow;
   std::optional<TWindowHook> FHook;
