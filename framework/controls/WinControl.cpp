@@ -497,10 +497,8 @@ void TWinControl::WMPaint(TMessage& message) {
   } else if (message.WParam != 0) {
     PaintAll(message.WParamAs<HDC>());
   } else {
-    PAINTSTRUCT paint;
-    HDC dc = ::BeginPaint(FHandle, &paint);
-    const TScopeExit end([window = FHandle, &paint] { ::EndPaint(window, &paint); });
-    PaintAll(dc);
+    const TPaintDC paint(FHandle);
+    PaintAll(paint.get());
   }
 }
 

@@ -19,6 +19,13 @@ TClipGuard::TClipGuard(HDC dc, const TRect& clip) : TClipGuard(dc) {
   ::IntersectClipRect(dc, clip.left, clip.top, clip.right, clip.bottom);
 }
 
+TClipGuard::TClipGuard(HDC dc, HRGN region, TPoint offset) : TClipGuard(dc) {
+  if (region != nullptr) {
+    ::SelectClipRgn(dc, region);
+    ::OffsetClipRgn(dc, offset.x, offset.y);
+  }
+}
+
 TClipGuard::~TClipGuard() {
   ::SelectClipRgn(FDC, FSaved.get());
 }

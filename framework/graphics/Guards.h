@@ -49,12 +49,16 @@ class [[nodiscard]] TDCStateGuard {
   TCanvas* FCanvas = nullptr;
 };
 
-// Keeps the clip region of a DC, and optionally narrows it to a rectangle in logical coordinates.
+// Keeps the clip region of a DC, and optionally narrows it to a rectangle in logical coordinates, or replaces it with a
+// region in device coordinates moved by `offset`. A null region leaves the clip as it is.
 class [[nodiscard]] TClipGuard {
  public:
   explicit TClipGuard(HDC dc);
   TClipGuard(HDC dc, const TRect& clip);
+  TClipGuard(HDC dc, HRGN region, TPoint offset);
   ~TClipGuard();
+  TClipGuard(const TClipGuard&) = delete;
+  TClipGuard& operator=(const TClipGuard&) = delete;
 
  private:
   HDC FDC;
@@ -77,6 +81,22 @@ class TWindowDC {
 
  private:
   HWND FWindow;
+  HDC FDC;
+};
+
+// Paints a window's invalid area: BeginPaint when made, EndPaint when it goes.
+class [[nodiscard]] TPaintDC {
+ public:
+  explicit TPaintDC(HWND window) : FWindow(window), FDC(::BeginPaint(window, &FPaint)) {}
+  ~TPaintDC() { ::EndPaint(FWindow, &FPaint); }
+  TPaintDC(const TPaintDC&) = delete;
+  TPaintDC& operator=(const TPaintDC&) = delete;
+
+  HDC get() const { return FDC; }
+
+ private:
+  HWND FWindow;
+  PAINTSTRUCT FPaint{};
   HDC FDC;
 };
 

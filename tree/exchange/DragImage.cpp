@@ -181,10 +181,7 @@ void TTreeDragImage::RecaptureBackground(TBaseTree& tree, const TRect& area, HRG
   TCanvas& canvas = FBackImage->GetCanvas();
   {
     const TDCStateGuard state(canvas);
-    if (visibleRegion != nullptr) {
-      ::SelectClipRgn(canvas.GetHandle(), visibleRegion);
-      ::OffsetClipRgn(canvas.GetHandle(), -FImagePosition.x, -FImagePosition.y);
-    }
+    const TClipGuard visible(canvas.GetHandle(), visibleRegion, -FImagePosition);
     if (const TRect covered = area.Moved(tree.GetClientOrigin()).Intersection(GetBounds()); !covered.IsEmpty()) {
       const TRect inImage = covered.Moved(-FImagePosition);
       const TPoint scrolled(tree.GetEffectiveOffsetX(), -tree.GetOffsetY());

@@ -62,10 +62,8 @@ void TPanningWindow::HandleMessage(TMessage& message) {
     TWindowHook::CallPrevious(FWindow.get(), message);
     return;
   }
-  PAINTSTRUCT paint{};
-  const HDC image = FImage.GetCanvas().GetHandle();
-  ::BitBlt(::BeginPaint(FWindow.get(), &paint), 0, 0, FImage.GetWidth(), FImage.GetHeight(), image, 0, 0, SRCCOPY);
-  ::EndPaint(FWindow.get(), &paint);
+  const TPaintDC paint(FWindow.get());
+  ::BitBlt(paint.get(), 0, 0, FImage.GetWidth(), FImage.GetHeight(), FImage.GetCanvas().GetHandle(), 0, 0, SRCCOPY);
   message.Result = 0;
 }
 

@@ -1,6 +1,7 @@
 #include "tree/paint/PaintPass.h"
 
 #include "framework/core/Numbers.h"
+#include "framework/graphics/Guards.h"
 #include "tree/BaseTree.h"
 #include "tree/columns/Header.h"
 #include "tree/paint/Images.h"
@@ -135,8 +136,8 @@ void TPaintPass::PaintColumns(int rowHeight) {
       column = columns.GetNextVisibleColumn(column);
     } else {
       FInfo.Position = columns[column].GetPosition();
+      const TClipGuard clip(FInfo.Canvas->GetHandle());
       column = PaintCell(column, {left, 0, right, rowHeight});
-      ::SelectClipRgn(FInfo.Canvas->GetHandle(), nullptr);
     }
   }
 }
