@@ -33,8 +33,8 @@ void TOdcCustomControl::Publish(TPropertyTable<TOdcCustomControl>& table) {
   table.Declare("About", &T::About);
   table.Declare("AllowMoving", &T::get_AllowMoving, &T::set_AllowMoving).Default(false);
   table.Declare("AllowSizing", &T::get_AllowSizing, &T::set_AllowSizing).Default(false);
-  table.Declare("BackFX", &T::FBackFX);
-  table.Declare("BackFXPass", &T::FBackFXPass, &T::SetBackFXPass).Default(false);
+  table.Declare("BackFX", [](T& control) -> TOdcBitmapEffectObject& { return control.GetBackFX(); });
+  table.Declare("BackFXPass", &T::GetBackFXPass, &T::SetBackFXPass).Default(false);
   table.Declare("ControlLocked", &T::get_ControlLocked, &T::set_ControlLocked).Default(false);
   table.Declare("CtlXP", &T::GetCtlXP, &T::SetCtlXP).Default(true);
   table.Declare("FaceController", &T::GetFaceController, &T::SetFaceController);

@@ -103,8 +103,12 @@ void TOdcListBox::Publish(TPropertyTable<TOdcListBox>& table) {
 
   table.Add("IniLink", &T::GetIniLink, &T::SetIniLink);
   table.Add("IniUse", &T::GetIniUse, &T::SetIniUse).Default(ioNone);
-  table.Add("IniKey", &T::FIniKey).Stored([](const T& box) { return box.FIniKey != kDefaultIniKey; });
-  table.Add("Section", &T::FSection).Stored([](const T& box) { return box.FSection != kDefaultSection; });
+  table.Add("IniKey", &T::GetIniKey, &T::SetIniKey).Stored([](const T& box) {
+    return box.GetIniKey() != kDefaultIniKey;
+  });
+  table.Add("Section", &T::GetSection, &T::SetSection).Stored([](const T& box) {
+    return box.GetSection() != kDefaultSection;
+  });
 
   table.Add("OnDrawItem", &T::OnDrawItem);
   table.Add("OnGetLineSettings", &T::OnGetLineSettings);

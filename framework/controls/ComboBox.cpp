@@ -40,7 +40,7 @@ void TCustomComboBox::Publish(TPropertyTable<TCustomComboBox>& table) {
   table.Declare("ItemHeight", &T::GetItemHeight, &T::SetItemHeight).Default(kDefaultItemHeight);
   table.Declare("MaxLength", &T::GetMaxLength, &T::SetMaxLength).Default(0);
   table.Declare("Sorted", &T::GetSorted, &T::SetSorted).Default(false);
-  table.Declare("Items", &T::FItems);
+  table.Declare("Items", [](T& box) -> TStrings& { return box.GetItems(); });
   table.Declare("ItemIndex", &T::GetItemIndex, &T::SetItemIndex).Default(-1);
   table.Declare("OnChange", &T::OnChange);
   table.Declare("OnDrawItem", &T::OnDrawItem);

@@ -86,7 +86,7 @@ void THeaderControl::Publish(TPropertyTable<THeaderControl>& table) {
   table.Redeclare("Align").Default(alTop);
   table.Expose({"Font", "ParentFont"});
   table.Add("HotTrack", &T::GetHotTrack, &T::SetHotTrack).Default(false);
-  table.Add("Sections", &T::FSections);
+  table.Add("Sections", [](T& header) -> THeaderSections& { return header.GetSections(); });
   table.Add("Style", &T::GetStyle, &T::SetStyle).Default(THeaderStyle::hsButtons);
   table.Add("OnDrawSection", &T::OnDrawSection);
   table.Add("OnSectionClick", &T::OnSectionClick);

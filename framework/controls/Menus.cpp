@@ -75,8 +75,8 @@ TShortCut TextToShortCut(std::wstring_view text) {
 }
 
 void TMenuItem::Publish(TPropertyTable<TMenuItem>& table) {
-  table.Add("Caption", &TMenuItem::FCaption);
-  table.Add("Enabled", &TMenuItem::FEnabled).Default(true);
+  table.Add("Caption", &TMenuItem::GetCaption, &TMenuItem::SetCaption);
+  table.Add("Enabled", &TMenuItem::GetEnabled, &TMenuItem::SetEnabled).Default(true);
   table.Add(
       "ShortCut", [](TMenuItem& item) { return ShortCutToText(item.FShortCut); },
       [](TMenuItem& item, const WideString& text) { item.FShortCut = TextToShortCut(text); });

@@ -63,9 +63,9 @@ TLabel::TLabel(TComponent* owner) : TGraphicControl(owner) {
 void TLabel::Publish(TPropertyTable<TLabel>& table) {
   table.Expose("AutoSize").Default(true);
   ExposeControlProperties(table);
-  table.Add("Alignment", &TLabel::FAlignment, &TLabel::SetAlignment).Default(taLeftJustify);
-  table.Add("Layout", &TLabel::FLayout, &TLabel::SetLayout).Default(tlTop);
-  table.Add("Transparent", &TLabel::FTransparent, &TLabel::SetTransparent).Default(false);
+  table.Add("Alignment", &TLabel::GetAlignment, &TLabel::SetAlignment).Default(taLeftJustify);
+  table.Add("Layout", &TLabel::GetLayout, &TLabel::SetLayout).Default(tlTop);
+  table.Add("Transparent", &TLabel::GetTransparent, &TLabel::SetTransparent).Default(false);
   table.Expose({"Caption", "Color", "Font", "ParentColor", "ParentFont"});
 }
 
@@ -127,8 +127,8 @@ TImage::TImage(TComponent* owner) : TGraphicControl(owner) {
 
 void TImage::Publish(TPropertyTable<TImage>& table) {
   ExposeControlProperties(table);
-  table.Add("Picture", &TImage::FPicture);
-  table.Add("Stretch", &TImage::FStretch, &TImage::SetStretch).Default(false);
+  table.Add("Picture", &TImage::GetPicture);
+  table.Add("Stretch", &TImage::GetStretch, &TImage::SetStretch).Default(false);
 }
 
 void TImage::SetStretch(bool value) {

@@ -39,8 +39,11 @@ class TLabel : public TGraphicControl {
  public:
   explicit TLabel(TComponent* owner);
 
+  TAlignment GetAlignment() const { return FAlignment; }
   void SetAlignment(TAlignment value);
+  TTextLayout GetLayout() const { return FLayout; }
   void SetLayout(TTextLayout value);
+  bool GetTransparent() const { return FTransparent; }
   void SetTransparent(bool value);
   void Dispatch(TMessage& message) override;
 
@@ -63,6 +66,7 @@ class TImage : public TGraphicControl {
   explicit TImage(TComponent* owner);
 
   TPicture& GetPicture() { return FPicture; }
+  bool GetStretch() const { return FStretch; }
   void SetStretch(bool value);
 
  protected:

@@ -69,8 +69,8 @@ void TWinControl::Publish(TPropertyTable<TWinControl>& table) {
   bevel("BevelWidth", &TBevelSettings::Width).Range(1, UINT8_MAX);
   bevel("BorderWidth", &TBevelSettings::BorderWidth).Range(0, UINT8_MAX);
   table.Declare("Ctl3D", &T::GetCtl3D, &T::SetCtl3D).Stored([](const T& control) { return !control.FParentCtl3D; });
-  table.Declare("ImeMode", &T::FImeMode).Default(imDontCare);
-  table.Declare("ImeName", &T::FImeName);
+  table.Declare("ImeMode", &T::GetImeMode, &T::SetImeMode).Default(imDontCare);
+  table.Declare("ImeName", &T::GetImeName, &T::SetImeName);
   table.Declare("ParentCtl3D", &T::GetParentCtl3D, &T::SetParentCtl3D).Default(true);
   table.Declare("TabOrder", &T::GetTabOrder, &T::SetTabOrder).Default(-1);
   table.Declare("TabStop", &T::GetTabStop, &T::SetTabStop).Default(false);

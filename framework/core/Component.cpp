@@ -27,7 +27,7 @@ TComponent::~TComponent() {
 }
 
 void TComponent::Publish(TPropertyTable<TComponent>& table) {
-  table.Add("Tag", &TComponent::FTag).Default(0);
+  table.Add("Tag", &TComponent::GetTag, &TComponent::SetTag).Default(0);
 }
 
 void TComponent::AfterConstruction() {

@@ -65,8 +65,8 @@ void TCustomForm::Publish(TPropertyTable<TCustomForm>& table) {
   table.Declare("BorderIcons", &T::GetBorderIcons, &T::SetBorderIcons).Default(TBorderIcons::All());
   table.Declare("BorderStyle", &T::GetBorderStyle, &T::SetBorderStyle).Default(TFormBorderStyle::bsSizeable);
   table.Declare("FormStyle", &T::GetFormStyle, &T::SetFormStyle).Default(fsNormal);
-  table.Declare("KeyPreview", &T::FKeyPreview).Default(false);
-  table.Declare("Position", &T::FPosition).Default(poDesigned);
+  table.Declare("KeyPreview", &T::GetKeyPreview, &T::SetKeyPreview).Default(false);
+  table.Declare("Position", &T::GetPosition, &T::SetPosition).Default(poDesigned);
   table.Declare("OnActivate", &T::OnActivate);
   table.Declare("OnCreate", &T::OnCreate);
   table.Declare("OnDeactivate", &T::OnDeactivate);

@@ -30,10 +30,10 @@ TChangeLink::~TChangeLink() {
 
 void TCustomImageList::Publish(TPropertyTable<TCustomImageList>& table) {
   using T = TCustomImageList;
-  table.Declare("BkColor", &T::FBkColor).Default(clNone);
-  table.Declare("BlendColor", &T::FBlendColor).Default(clNone);
+  table.Declare("BkColor", &T::GetBkColor, &T::SetBkColor).Default(clNone);
+  table.Declare("BlendColor", &T::GetBlendColor, &T::SetBlendColor).Default(clNone);
   table.Declare("Height", &T::GetHeight, &T::SetHeight).Default(kDefaultSize).Range(1, kMaxImageSize);
-  table.Declare("ImageType", &T::FImageType).Default(itImage);
+  table.Declare("ImageType", &T::GetImageType, &T::SetImageType).Default(itImage);
   table.Declare("Width", &T::GetWidth, &T::SetWidth).Default(kDefaultSize).Range(1, kMaxImageSize);
 }
 

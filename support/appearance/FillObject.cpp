@@ -15,9 +15,9 @@ TOdcShapeFill::TOdcShapeFill(TOdcFillStyle style) : FStyle(style) {
 
 void TOdcShapeFill::Publish(TPropertyTable<TOdcShapeFill>& table) {
   using T = TOdcShapeFill;
-  table.Add("Bitmap", &T::FBitmap);
+  table.Add("Bitmap", [](T& fill) -> TBitmap& { return fill.GetBitmap(); });
   table.Add("Style", &T::GetStyle, &T::SetStyle).Default(sfBrush);
-  table.Add("Gradient", &T::FGradient);
+  table.Add("Gradient", [](T& fill) -> TOdcGradient& { return fill.GetGradient(); });
   table.Add("TileMode", &T::GetTileMode, &T::SetTileMode).Default(tmTile);
 }
 

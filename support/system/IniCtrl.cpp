@@ -29,19 +29,19 @@ HKEY OdcGetRootKey(TOdcRegRootKey root) {
 
 void TOdcIniCtrl::Publish(TPropertyTable<TOdcIniCtrl>& table) {
   using T = TOdcIniCtrl;
-  table.Add("Common", &T::FCommon).Default(true);
+  table.Add("Common", &T::GetCommon, &T::SetCommon).Default(true);
   table.Add("NetUser", &T::GetNetUser, &T::SetNetUser).Default(false);
   table.Add("IniFile", &T::GetIniFile, &T::SetIniFile);
-  table.Add("User", &T::FUser);
-  table.Add("IniPrefix", &T::FIniPrefix).Default(ppWindows);
-  table.Add("RegRoot", &T::FRegRoot).Default(rpCurrentUser);
-  table.Add("RegPath", &T::FRegPath);
+  table.Add("User", &T::GetUser, &T::SetUser);
+  table.Add("IniPrefix", &T::GetIniPrefix, &T::SetIniPrefix).Default(ppWindows);
+  table.Add("RegRoot", &T::GetRegRoot, &T::SetRegRoot).Default(rpCurrentUser);
+  table.Add("RegPath", &T::FRegPath, &T::SetRegPath);  // GetRegPath answers the default for an empty one.
   table.Add("AlphaCounter", &T::GetAlphaCounter, &T::SetAlphaCounter).Default(false);
   table.Add("MaxEntries", &T::GetMaxEntries, &T::SetMaxEntries).Default(kDefaultMaxEntries);
-  table.Add("Target", &T::FTarget).Default(itAuto);
-  table.Add("EncKey", &T::FEncKey).Default(kDefaultEncKey);
-  table.Add("Encoded", &T::FEncoded).Default(false);
-  table.Add("CryptMode", &T::FCryptMode).Default(icmKey);
+  table.Add("Target", &T::GetTarget, &T::SetTarget).Default(itAuto);
+  table.Add("EncKey", &T::GetEncKey, &T::SetEncKey).Default(kDefaultEncKey);
+  table.Add("Encoded", &T::GetEncoded, &T::SetEncoded).Default(false);
+  table.Add("CryptMode", &T::GetCryptMode, &T::SetCryptMode).Default(icmKey);
   table.Add("OnEncodeString", &T::OnEncodeString);
   table.Add("OnDecodeString", &T::OnDecodeString);
   table.Expose("About");
