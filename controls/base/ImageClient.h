@@ -19,8 +19,6 @@ class TOdcImageClient {
   void SetImageIndex(int value) { SetIndex(FImageIndex, value); }
   int GetListIndex() const { return FListIndex; }
   void SetListIndex(int value) { SetIndex(FListIndex, value); }
-  // Takes any value, and repaints nothing.
-  void StoreImageIndex(int value) { FImageIndex = value; }
 
   // Whether there is no such image.
   bool IMLEmpty() const;

@@ -19,8 +19,6 @@ class TSizeConstraints : public TPersistent {
   DECLARE_CLASS(TSizeConstraints, TPersistent);
 
  public:
-  TSize GetMinSize() const { return FMin; }
-  TSize GetMaxSize() const { return FMax; }
   void SetLimits(TSize min, TSize max);
   TSize Apply(TSize size) const;
   void Assign(const TPersistent* source) override;

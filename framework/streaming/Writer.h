@@ -23,10 +23,6 @@ class TWriter : public TFiler {
   // With its vaCollection marker. The property path is cleared for the items.
   void WriteCollection(TCollection& collection);
 
-  // What precedes each property name: "Font." while a font is written.
-  const std::string& GetPropPath() const { return FPropPath; }
-  void SetPropPath(std::string value) { FPropPath = std::move(value); }
-
   void WriteValue(TValueType type);
   void WriteListBegin() { WriteValue(vaList); }
   void WriteListEnd() { WriteValue(vaNull); }
@@ -56,6 +52,7 @@ class TWriter : public TFiler {
   std::string_view ReferenceTo(const TComponent* component) const;
   std::string_view MethodNameOf(const TPropertyInfo& property, const std::any& handler) const;
 
+  // What precedes each property name: "Font." while a font is written.
   std::string FPropPath;
 };
 
