@@ -2,8 +2,8 @@
 
 #include "framework/system/Files.h"
 
-// The linker defines it, by this reserved name, at the start of the module.
-extern "C" IMAGE_DOS_HEADER __ImageBase;  // NOLINT(bugprone-reserved-identifier)
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the linker defines it, by this name, at the start of the module
+extern "C" IMAGE_DOS_HEADER __ImageBase;
 
 namespace tamsenvue {
 

@@ -121,8 +121,8 @@ class TOdcTimer : public TObject {
  public:
   // Raises EOutOfResources when the application's pool is full.
   TOdcTimer(TOdcTimerInterval interval, TNotifyEvent onTimer, bool enabled, bool global);
-  // Only a timer that outlives the library can raise here, and that ends the program.
-  ~TOdcTimer() override { RemoveTimer(); }  // NOLINT(bugprone-exception-escape)
+  // NOLINTNEXTLINE(bugprone-exception-escape): only a timer that outlives the library can raise, which ends the program
+  ~TOdcTimer() override { RemoveTimer(); }
 
   bool GetEnabled() const { return FEnabled; }
   void SetEnabled(bool value);

@@ -177,8 +177,8 @@ TEST(Fuzzer, CatchesPlantedFaults) {
 
 TEST(Readers, TraceRecords) {
   Fuzz({BytesOf("text \xC7\xD1\x83||12|Function|C:\\a.cpp")}, [](TMemoryStream& input) {
-    // A copy holds exactly the input, so that the guarded heap sees a read past its end.
-    const TBytes bytes = input.GetBytes();  // NOLINT(performance-unnecessary-copy-initialization)
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): exactly the input, so the heap sees a read past it
+    const TBytes bytes = input.GetBytes();
     const std::string_view record = RecordOf(bytes.data(), bytes.size());
     for (const unsigned codePage : {932, 949, 1252}) {
       ToWide(SplitRecord(record, codePage).SourcePath, codePage);

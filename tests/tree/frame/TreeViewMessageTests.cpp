@@ -45,8 +45,8 @@ TEST_F(TreeViewMessages, DescribesAnItem) {
   EXPECT_EQ(item.state, 0x3023U);
 
   TRect bounds;
-  // The message finds the item's handle at the start of the rectangle.
-  std::memcpy(&bounds.left, &item.hItem, sizeof item.hItem);  // NOLINT(bugprone-sizeof-expression)
+  // NOLINTNEXTLINE(bugprone-sizeof-expression): the message finds the item's handle at the start of the rectangle
+  std::memcpy(&bounds.left, &item.hItem, sizeof item.hItem);
   ASSERT_TRUE(Tree.Perform(TVM_GETITEMRECT, FALSE, ToLParam(&bounds)));
   EXPECT_EQ(bounds.top, 18);
 }
