@@ -203,4 +203,23 @@ void Fuzz(const std::vector<TBytes>& samples, const TFuzzedReader& read) {
   std::printf("%u inputs\n", index);
 }
 
+void FuzzNumbers(const std::vector<TBytes>& samples, const TFuzzedReader& read) {
+  constexpr std::int32_t kExtremes[] = {INT_MAX, INT_MIN, INT_MAX / 2 + 1, INT_MIN / 2};
+  TBytes input;
+  const TLastWords lastWords(input);
+  unsigned count = 0;
+  for (const TBytes& sample : samples) {
+    for (std::size_t offset = 0; offset + sizeof(std::int32_t) <= sample.size(); ++offset) {
+      for (const std::int32_t number : kExtremes) {
+        input = sample;
+        std::memcpy(input.data() + offset, &number, sizeof number);
+        TLastWords::NoteProgress();
+        ++count;
+        ASSERT_EQ(FaultOf(input, read), "") << "The input is in " << Keep(input);
+      }
+    }
+  }
+  std::printf("%u inputs with extreme numbers\n", count);
+}
+
 }  // namespace tamsenvue

@@ -17,6 +17,10 @@ using TFuzzedReader = std::function<void(TMemoryStream& input)>;
 // a leak or a heap fault.
 void Fuzz(const std::vector<TBytes>& samples, const TFuzzedReader& read);
 
+// As Fuzz, for copies of the samples with the 32-bit number at each offset set to each extreme of int in turn, which
+// random edits seldom hit whole.
+void FuzzNumbers(const std::vector<TBytes>& samples, const TFuzzedReader& read);
+
 // What is wrong with the way in which `read` treats this input; empty when nothing is.
 std::string FaultOf(const TBytes& input, const TFuzzedReader& read);
 

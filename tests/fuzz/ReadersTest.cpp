@@ -281,14 +281,17 @@ TEST(Readers, HeaderStreams) {
       header.GetColumns().Add()->SetText(text);
     }
   });
-  Fuzz({Saved(trees.GetHidden().GetHeader())}, [&](TStream& input) {
+  const TFuzzedReader read = [&](TStream& input) {
     trees.Read(input, [](TStringTree& tree, TStream& input) {
       // Loading repaints the frame, which raises EOutOfResources when the header is too tall for a bitmap.
       const TExceptionLog ignored;
       tree.GetHeader().LoadFromStream(input);
       Saved(tree.GetHeader());
     });
-  });
+  };
+  const TBytes sample = Saved(trees.GetHidden().GetHeader());
+  Fuzz({sample}, read);
+  FuzzNumbers({sample}, read);
 }
 
 TEST(Readers, StringListFiles) {

@@ -1,48 +1,66 @@
 #include "tree/columns/ButtonLayout.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 
 namespace tamsenvue {
 namespace {
+
+// Wide enough that no sum of a few gaps and sizes overflows, whatever they are.
+using TCoord = std::int64_t;
+
+int Saturated(TCoord value) {
+  return static_cast<int>(std::clamp<TCoord>(value, INT_MIN, INT_MAX));
+}
+
+TCoord LimitGap(int gap) {
+  return std::clamp(gap, -kMaxHeaderGap, kMaxHeaderGap);
+}
 
 // A part that is being placed. An absent one has no extent, and its position is never used.
 struct TPart {
   explicit TPart(std::optional<TSize> size)
       : Present(size.has_value()), Width(size ? size->cx : 0), Height(size ? size->cy : 0) {}
 
-  int Right() const { return X + Width; }
+  TCoord Right() const { return X + Width; }
 
   bool Present;
-  int Width;
-  int Height;
-  int X = 0;
-  int Y = 0;
+  TCoord Width;
+  TCoord Height;
+  TCoord X = 0;
+  TCoord Y = 0;
 };
 
 class TButtonArranger {
  public:
-  TButtonArranger(const THeaderButtonContent& content, TSize client)
+  TButtonArranger(const THeaderButtonContent& content, const TRect& client)
       : FContent(content),
-        FWidth(client.cx),
-        FHeight(client.cy),
+        FLeft(client.left),
+        FTop(client.top),
+        FWidth(TCoord{client.right} - client.left),
+        FHeight(TCoord{client.bottom} - client.top),
         FText(content.Text),
         FGlyph(content.Glyph),
         FSort(content.SortGlyph),
-        FSpacing(content.Spacing),
-        FTextSpacing(content.Text ? content.Spacing : 0) {}
+        FMargin(LimitGap(content.Margin)),
+        FSpacing(LimitGap(content.Spacing)),
+        FTextSpacing(content.Text ? FSpacing : 0) {}
 
   THeaderButtonLayout Arrange() {
     PlaceVertically();
     PlaceHorizontally();
-    const int textLimit = KeepWithinMargins();
-    return {TRect(FText.X, FText.Y, std::min(FText.Right(), textLimit), FText.Y + FText.Height),
-            TPoint(FGlyph.X, FGlyph.Y), TPoint(FSort.X, FSort.Y)};
+    const TCoord textLimit = KeepWithinMargins();
+    return {TRect(AtX(FText.X), AtY(FText.Y), AtX(std::min(FText.Right(), textLimit)), AtY(FText.Y + FText.Height)),
+            TPoint(AtX(FGlyph.X), AtY(FGlyph.Y)), TPoint(AtX(FSort.X), AtY(FSort.Y))};
   }
 
  private:
   bool IsStacked() const { return FContent.Layout == blGlyphTop || FContent.Layout == blGlyphBottom; }
   bool HasGlyphAt(TTreeHeaderColumnLayout side) const { return FGlyph.Present && FContent.Layout == side; }
-  int Centered(const TPart& part) const { return (FWidth - part.Width) / 2; }
+  TCoord Centered(const TPart& part) const { return (FWidth - part.Width) / 2; }
+  int AtX(TCoord x) const { return Saturated(FLeft + x); }
+  int AtY(TCoord y) const { return Saturated(FTop + y); }
 
   void PlaceVertically() {
     for (TPart* part : {&FText, &FGlyph, &FSort}) {
@@ -76,8 +94,8 @@ class TButtonArranger {
   }
 
   void PlaceFromLeft() {
-    int next = FContent.Margin;
-    const auto append = [&next](TPart& part, int gap) {
+    TCoord next = FMargin;
+    const auto append = [&next](TPart& part, TCoord gap) {
       part.X = next;
       next = part.Right() + gap;
     };
@@ -100,8 +118,8 @@ class TButtonArranger {
   }
 
   void PlaceFromRight() {
-    int next = FWidth - FContent.Margin;
-    const auto prepend = [&next](TPart& part, int gap) {
+    TCoord next = FWidth - FMargin;
+    const auto prepend = [&next](TPart& part, TCoord gap) {
       part.X = next - part.Width;
       next = part.X - gap;
     };
@@ -133,15 +151,15 @@ class TButtonArranger {
       first.X = (FWidth - FGlyph.Width - FTextSpacing - FText.Width) / 2;
       second.X = first.Right() + FTextSpacing;
     }
-    const int left = FGlyph.Present ? std::min(FGlyph.X, FText.X) : FText.X;
-    const int right = FGlyph.Present ? std::max(FGlyph.Right(), FText.Right()) : FText.Right();
+    const TCoord left = FGlyph.Present ? std::min(FGlyph.X, FText.X) : FText.X;
+    const TCoord right = FGlyph.Present ? std::max(FGlyph.Right(), FText.Right()) : FText.Right();
     FSort.X = FContent.RightToLeft ? left - FSpacing - FSort.Width : right + FSpacing;
   }
 
   // When space is short, the sort glyph is served first and the caption last. Returns the caption's right limit.
-  int KeepWithinMargins() {
-    int left = FContent.Margin;
-    int right = FWidth - FContent.Margin;
+  TCoord KeepWithinMargins() {
+    TCoord left = FMargin;
+    TCoord right = FWidth - FMargin;
     if (FSort.Present) {
       if (!FContent.RightToLeft) {
         FSort.X = std::min(FSort.X, right - FSort.Width);
@@ -167,18 +185,21 @@ class TButtonArranger {
   }
 
   const THeaderButtonContent& FContent;
-  int FWidth;
-  int FHeight;
+  TCoord FLeft;
+  TCoord FTop;
+  TCoord FWidth;
+  TCoord FHeight;
   TPart FText;
   TPart FGlyph;
   TPart FSort;
-  int FSpacing;
-  int FTextSpacing;
+  TCoord FMargin;
+  TCoord FSpacing;
+  TCoord FTextSpacing;
 };
 
 }  // namespace
 
-THeaderButtonLayout LayOutHeaderButton(const THeaderButtonContent& content, TSize client) {
+THeaderButtonLayout LayOutHeaderButton(const THeaderButtonContent& content, const TRect& client) {
   return TButtonArranger(content, client).Arrange();
 }
 

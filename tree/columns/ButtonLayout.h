@@ -7,7 +7,11 @@
 
 namespace tamsenvue {
 
-// What a button shows, and how. An absent part has no size.
+// The widest margin or spacing that a button is laid out with. A device context takes coordinates only within 2^27
+// of its origin, so nothing that a wider gap places could ever be drawn.
+constexpr int kMaxHeaderGap = (1 << 27) - 1;
+
+// What a button shows, and how. An absent part has no size. Gaps beyond kMaxHeaderGap are taken as that.
 struct THeaderButtonContent {
   std::optional<TSize> Text;
   std::optional<TSize> Glyph;
@@ -19,13 +23,14 @@ struct THeaderButtonContent {
   int Spacing = 0;
 };
 
-// Relative to the button's inside. The values of absent parts mean nothing.
+// In the coordinates of the button's inside, and within the range of int whatever the content. The values of absent
+// parts mean nothing.
 struct THeaderButtonLayout {
   TRect TextBounds;
   TPoint GlyphPos;
   TPoint SortGlyphPos;
 };
 
-THeaderButtonLayout LayOutHeaderButton(const THeaderButtonContent& content, TSize client);
+THeaderButtonLayout LayOutHeaderButton(const THeaderButtonContent& content, const TRect& client);
 
 }  // namespace tamsenvue

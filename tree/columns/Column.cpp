@@ -246,13 +246,13 @@ void TTreeColumn::SetLayout(TTreeHeaderColumnLayout value) {
 }
 
 void TTreeColumn::SetMargin(int value) {
-  if (Store(FMargin, value < 0 ? kDefaultMargin : value)) {
+  if (Store(FMargin, value < 0 ? kDefaultMargin : std::min(value, kMaxHeaderGap))) {
     Changed(false);
   }
 }
 
 void TTreeColumn::SetSpacing(int value) {
-  if (Store(FSpacing, value)) {
+  if (Store(FSpacing, std::clamp(value, -kMaxHeaderGap, kMaxHeaderGap))) {
     Changed(false);
   }
 }
@@ -289,15 +289,15 @@ void TTreeColumn::ComputeHeaderLayout(HDC dc, const TRect& client, bool useHeade
     content.SortGlyph = TSize(utilities.GetWidth(), utilities.GetHeight());
   }
 
-  const THeaderButtonLayout layout = LayOutHeaderButton(content, client.Size());
+  const THeaderButtonLayout layout = LayOutHeaderButton(content, client);
   if (content.Text) {
-    textBounds = layout.TextBounds.Moved(client.TopLeft());
+    textBounds = layout.TextBounds;
   }
   if (content.Glyph) {
-    headerGlyphPos = layout.GlyphPos + client.TopLeft();
+    headerGlyphPos = layout.GlyphPos;
   }
   if (content.SortGlyph) {
-    sortGlyphPos = layout.SortGlyphPos + client.TopLeft();
+    sortGlyphPos = layout.SortGlyphPos;
   }
 }
 

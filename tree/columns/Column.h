@@ -70,7 +70,7 @@ class TTreeColumn : public TCollectionItem {
   void SetColor(TColor value);
   TTreeHeaderColumnLayout GetLayout() const { return FLayout; }
   void SetLayout(TTreeHeaderColumnLayout value);
-  // A negative margin stands for the default.
+  // A negative margin stands for the default. Both gaps are kept within kMaxHeaderGap.
   int GetMargin() const { return FMargin; }
   void SetMargin(int value);
   int GetSpacing() const { return FSpacing; }

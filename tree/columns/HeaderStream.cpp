@@ -12,6 +12,7 @@
 #include "framework/streaming/Reader.h"
 #include "framework/streaming/Writer.h"
 #include "tree/BaseTree.h"
+#include "tree/columns/ButtonLayout.h"
 #include "tree/columns/Header.h"
 
 namespace tamsenvue {
@@ -33,6 +34,15 @@ constexpr std::size_t kMinColumnRecordSize = 12 * kFieldSize;
 
 int ReadInt(TStream& stream) {
   return stream.ReadValue<std::int32_t>();
+}
+
+// A margin or a spacing. One that no button can be laid out with is damage.
+int ReadGap(TStream& stream) {
+  const int gap = ReadInt(stream);
+  if (gap < -kMaxHeaderGap || gap > kMaxHeaderGap) {
+    RaiseReadError();
+  }
+  return gap;
 }
 
 template <NamedEnum E>
@@ -89,8 +99,8 @@ void TTreeColumn::LoadFromStream(TStream& stream, int version) {
   SetStyle(ReadOrdinal<TTreeColumnStyle>(stream));
   SetImageIndex(ReadInt(stream));
   SetLayout(ReadOrdinal<TTreeHeaderColumnLayout>(stream));
-  SetMargin(ReadInt(stream));
-  SetSpacing(ReadInt(stream));
+  SetMargin(ReadGap(stream));
+  SetSpacing(ReadGap(stream));
   SetBiDiMode(ReadOrdinal<TBiDiMode>(stream));
   SetOptions(ReadColumnOptions(stream, version));
   if (version >= kVersionWithSorting) {

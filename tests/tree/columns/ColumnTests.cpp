@@ -21,6 +21,16 @@ TEST_F(TreeColumns, WidthStaysWithinItsLimits) {
   EXPECT_EQ(TakeLog(), "10 30 80 30");
 }
 
+TEST_F(TreeColumns, GapsStayWithinWhatALayoutCanUse) {
+  const std::tuple<int, int, int, int> cases[] = {
+      {-1, -5, 4, -5}, {INT_MAX, INT_MAX, kMaxHeaderGap, kMaxHeaderGap}, {INT_MIN, INT_MIN, 4, -kMaxHeaderGap}};
+  for (const auto& [margin, spacing, keptMargin, keptSpacing] : cases) {
+    Column(0).SetMargin(margin);
+    Column(0).SetSpacing(spacing);
+    EXPECT_EQ(std::pair(Column(0).GetMargin(), Column(0).GetSpacing()), std::pair(keptMargin, keptSpacing));
+  }
+}
+
 TEST_F(TreeColumns, OrderHidingAndSearching) {
   Column(2).SetPosition(0);
   Switch(0, coVisible, false);
@@ -169,12 +179,35 @@ TEST(HeaderButtonLayout, PlacesTextImageAndSortGlyph) {
     SCOPED_TRACE(&test - cases);
     const THeaderButtonLayout layout = LayOutHeaderButton(
         {TSize(30, 10), TSize(16, 16), TSize(16, 16), test.Alignment, test.Layout, test.RightToLeft, 4, 4},
-        {test.Width, 40});
+        TRect(0, 0, test.Width, 40));
     EXPECT_EQ(layout.TextBounds, test.Expected.TextBounds);
     EXPECT_EQ(layout.GlyphPos, test.Expected.GlyphPos);
     EXPECT_EQ(layout.SortGlyphPos, test.Expected.SortGlyphPos);
   }
-  EXPECT_EQ(LayOutHeaderButton({.SortGlyph = TSize(16, 16)}, {120, 40}).SortGlyphPos, TPoint(52, 12));
+  EXPECT_EQ(LayOutHeaderButton({.SortGlyph = TSize(16, 16)}, TRect(0, 0, 120, 40)).SortGlyphPos, TPoint(52, 12));
+}
+
+// Whatever the gaps and wherever the button, nothing overflows, and unless a gap is negative the caption ends inside
+// the button.
+TEST(HeaderButtonLayout, ExtremeGapsAndPlaces) {
+  const TRect clients[] = {{0, 0, 120, 40}, {INT_MAX - 120, 0, INT_MAX, 40}, {INT_MIN, INT_MIN, INT_MAX, INT_MAX}};
+  for (const TRect& client : clients) {
+    for (const int margin : {0, INT_MAX, INT_MIN}) {
+      for (const int spacing : {0, INT_MAX, INT_MIN}) {
+        for (const TAlignment alignment : {taLeftJustify, taRightJustify, taCenter}) {
+          for (const TTreeHeaderColumnLayout side : {blGlyphLeft, blGlyphRight, blGlyphTop, blGlyphBottom}) {
+            for (const bool rightToLeft : {false, true}) {
+              const THeaderButtonLayout layout = LayOutHeaderButton(
+                  {TSize(30, 10), TSize(16, 16), TSize(16, 16), alignment, side, rightToLeft, margin, spacing}, client);
+              if (margin >= 0 && spacing >= 0) {
+                EXPECT_LE(layout.TextBounds.right, client.right);
+              }
+            }
+          }
+        }
+      }
+    }
+  }
 }
 
 }  // namespace

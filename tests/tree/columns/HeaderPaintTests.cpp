@@ -98,6 +98,33 @@ TEST_F(HeaderPaint, SortGlyphWinsOverTheImage) {
   EXPECT_NE(PixelAt(*Paint(), 6, 2), ColorToRGB(clRed));
 }
 
+// Gaps at the limits of int, as a form or a program may set them. A margin wider than the column pushes all the content
+// out of it; none of them may overflow, through the header's own painting or the tree's WM_PRINT.
+TEST_F(HeaderPaint, ExtremeGapsPaint) {
+  const auto bare = Paint();
+  Turn({hoShowSortGlyphs});
+  Header().SetSortColumn(0);
+  Column(0).SetText(L"Time");
+  const std::pair<int, int> gaps[] = {{INT_MAX, 4}, {INT_MAX, INT_MAX}, {INT_MAX, INT_MIN}, {4, INT_MAX}, {4, INT_MIN}};
+  for (const auto& [margin, spacing] : gaps) {
+    for (const TAlignment alignment : {taLeftJustify, taRightJustify, taCenter}) {
+      for (const TBiDiMode mode : {bdLeftToRight, bdRightToLeft}) {
+        SCOPED_TRACE(Format("%d %d %s %s", margin, spacing, EnumName(alignment), EnumName(mode)));
+        Column(0).SetMargin(margin);
+        Column(0).SetSpacing(spacing);
+        Column(0).SetAlignment(alignment);
+        Column(0).SetBiDiMode(mode);
+        const auto painted = Paint();
+        if (margin == INT_MAX) {
+          EXPECT_TRUE(Difference(*bare, *painted).IsEmpty());
+        }
+        const auto printed = FilledBitmap(300, 100, clFuchsia);
+        Tree->Perform(WM_PRINT, ToWParam(printed->GetCanvas().GetHandle()), PRF_NONCLIENT);
+      }
+    }
+  }
+}
+
 TEST_F(HeaderPaint, OwnerDrawnColumnsScrollBehindFixedOnes) {
   static constexpr TColor kColors[] = {clRed, clLime, clBlue};
   Turn({hoOwnerDraw});
