@@ -85,7 +85,10 @@ class TTreeTwins {
       : FScreenForm(ShowTestForm()),
         FHiddenForm(MakeOwned<TForm>(nullptr)),
         FTrees{AddControl<TStringTree>(*FHiddenForm, kBounds), AddControl<TStringTree>(*FScreenForm, kBounds)},
-        FBitmap(kBounds.Width(), kBounds.Height(), pf32bit) {}
+        FBitmap(kBounds.Width(), kBounds.Height(), pf32bit) {
+    // Without a window of its own it would print nothing.
+    GetHidden().HandleNeeded();
+  }
 
   TStringTree& GetHidden() { return *FTrees[0]; }
   // Makes both trees the same.
