@@ -354,9 +354,10 @@ class TBaseTree : public TCustomControl {
   TTreeNode* GetNodeAtPosition(int position, int& nodeTop) const;
 
   // --- Check states --------------------------------------------------------------------------------------------------
-  TCheckState GetCheckState(const TTreeNode* node) const { return node->CheckState; }
+  // The node must be given.
+  TCheckState GetCheckState(const TTreeNode* node) const;
   void SetCheckState(TTreeNode* node, TCheckState value);
-  TCheckType GetCheckType(const TTreeNode* node) const { return node->CheckType; }
+  TCheckType GetCheckType(const TTreeNode* node) const;
   void SetCheckType(TTreeNode* node, TCheckType value);
   void ClearChecked();
   TTreeNode* GetFirstChecked(TCheckState state = csCheckedNormal) { return GetNextChecked(nullptr, state); }

@@ -176,11 +176,23 @@ void TBaseTree::DoFocusChange(TTreeNode* node, TColumnIndex column) {
 
 // --- Check states ----------------------------------------------------------------------------------------------------
 
+TCheckState TBaseTree::GetCheckState(const TTreeNode* node) const {
+  Assert(node != nullptr, "Node must not be nil.");
+  return node->CheckState;
+}
+
 void TBaseTree::SetCheckState(TTreeNode* node, TCheckState value) {
+  Assert(node != nullptr, "Node must not be nil.");
   FChecks->SetCheckState(node, value);
 }
 
+TCheckType TBaseTree::GetCheckType(const TTreeNode* node) const {
+  Assert(node != nullptr, "Node must not be nil.");
+  return node->CheckType;
+}
+
 void TBaseTree::SetCheckType(TTreeNode* node, TCheckType value) {
+  Assert(node != nullptr, "Node must not be nil.");
   FChecks->SetCheckType(node, value);
 }
 

@@ -55,6 +55,19 @@ TEST_F(TreeChecks, ParentsFollowTheirChildren) {
   EXPECT_EQ(Marks(), ".....");
 }
 
+TEST_F(TreeChecks, ANodeMustBeGiven) {
+  const std::function<void()> calls[] = {
+      [&] { Tree.GetCheckState(nullptr); },
+      [&] { Tree.SetCheckState(nullptr, csCheckedNormal); },
+      [&] { Tree.GetCheckType(nullptr); },
+      [&] { Tree.SetCheckType(nullptr, ctRadioButton); },
+  };
+  for (const auto& call : calls) {
+    EXPECT_TRUE(ErrorOf(call).starts_with(L"Node must not be nil. ("));
+  }
+  EXPECT_EQ(Marks(), ".....");
+}
+
 TEST_F(TreeChecks, RefusalsAreSilent) {
   Refuse('b');
   Tree.SetCheckState(Tree['c'], csCheckedNormal);
