@@ -1,7 +1,10 @@
 #include "tree/exchange/DataObject.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstring>
 #include <cwchar>
+#include <new>
 
 #include "framework/system/Clipboard.h"
 #include "tree/BaseTree.h"
@@ -11,9 +14,42 @@
 namespace tamsenvue {
 namespace {
 
+// The size field and the four offsets.
+constexpr DWORD kTargetDeviceFixedSize = offsetof(DVTARGETDEVICE, tdData);
+
+// Kept devices are copies, so they are compared by their bytes.
+bool SameTargetDevice(const DVTARGETDEVICE* a, const DVTARGETDEVICE* b) {
+  if (a == nullptr || b == nullptr) {
+    return a == b;
+  }
+  return a->tdSize == b->tdSize && std::memcmp(a, b, a->tdSize) == 0;
+}
+
 bool EqualFormatEtc(const FORMATETC& a, const FORMATETC& b) {
-  return a.cfFormat == b.cfFormat && a.ptd == b.ptd && a.dwAspect == b.dwAspect && a.lindex == b.lindex &&
-         (a.tymed & b.tymed) != 0;
+  return a.cfFormat == b.cfFormat && SameTargetDevice(a.ptd, b.ptd) && a.dwAspect == b.dwAspect &&
+         a.lindex == b.lindex && (a.tymed & b.tymed) != 0;
+}
+
+// Whether the medium lacks the handle or the interface that its type names.
+bool LacksItsData(const STGMEDIUM& medium) {
+  switch (medium.tymed) {
+    case TYMED_HGLOBAL:
+      return medium.hGlobal == nullptr;
+    case TYMED_FILE:
+      return medium.lpszFileName == nullptr;
+    case TYMED_ISTREAM:
+      return medium.pstm == nullptr;
+    case TYMED_ISTORAGE:
+      return medium.pstg == nullptr;
+    case TYMED_GDI:
+      return medium.hBitmap == nullptr;
+    case TYMED_MFPICT:
+      return medium.hMetaFilePict == nullptr;
+    case TYMED_ENHMF:
+      return medium.hEnhMetaFile == nullptr;
+    default:
+      return false;
+  }
 }
 
 // Why an offered format does not answer a request for the same clipboard format; S_OK when it does.
@@ -99,12 +135,49 @@ TComPtr<IUnknown> CanonicalIUnknown(IUnknown* object) {
 
 }  // namespace
 
+TTargetDevice CopyTargetDevice(const DVTARGETDEVICE* device) {
+  if (device == nullptr) {
+    return nullptr;
+  }
+  TTargetDevice copy(static_cast<DVTARGETDEVICE*>(::CoTaskMemAlloc(device->tdSize)));
+  if (copy == nullptr) {
+    throw std::bad_alloc();
+  }
+  std::memcpy(copy.get(), device, device->tdSize);
+  return copy;
+}
+
+TEnumFormatEtc::TEnumFormatEtc(TFormatEtcArray formats, std::size_t currentIndex)
+    : FFormats(std::move(formats)), FCurrentIndex(currentIndex) {
+  for (FORMATETC& format : FFormats) {
+    format.ptd = FDevices.emplace_back(CopyTargetDevice(format.ptd)).get();
+  }
+}
+
 HRESULT TEnumFormatEtc::Next(ULONG count, FORMATETC* elements, ULONG* fetched) {
+  if (fetched != nullptr) {
+    *fetched = 0;
+  }
   const auto available = static_cast<ULONG>(std::min<std::size_t>(count, FFormats.size() - FCurrentIndex));
   if (available > 0 && elements == nullptr) {
     return E_POINTER;
   }
-  std::copy_n(FFormats.begin() + static_cast<std::ptrdiff_t>(FCurrentIndex), available, elements);
+  const auto first = FFormats.begin() + static_cast<std::ptrdiff_t>(FCurrentIndex);
+  std::vector<TTargetDevice> devices;
+  const HRESULT copied = GuardCom(
+      [&] {
+        std::for_each_n(first, available,
+                        [&](const FORMATETC& format) { devices.push_back(CopyTargetDevice(format.ptd)); });
+        return S_OK;
+      },
+      E_OUTOFMEMORY);
+  if (FAILED(copied)) {
+    return copied;
+  }
+  std::copy_n(first, available, elements);
+  for (ULONG i = 0; i < available; ++i) {
+    elements[i].ptd = devices[i].release();
+  }
   FCurrentIndex += available;
   if (fetched != nullptr) {
     *fetched = available;
@@ -140,7 +213,7 @@ TTreeDataObject::TTreeDataObject(TBaseTree& owner, bool forClipboard) : FOwner(&
   TFormatEtcArray formats;
   owner.GetNativeClipboardFormats(formats);
   for (const FORMATETC& format : formats) {
-    FEntries.push_back({format});
+    AddEntry(format);
   }
 }
 
@@ -214,6 +287,12 @@ HRESULT TTreeDataObject::SetData(FORMATETC* format, STGMEDIUM* medium, BOOL rele
   if (format == nullptr || medium == nullptr) {
     return E_INVALIDARG;
   }
+  if (LacksItsData(*medium)) {
+    return DV_E_TYMED;
+  }
+  if (format->ptd != nullptr && format->ptd->tdSize < kTargetDeviceFixedSize) {
+    return DV_E_DVTARGETDEVICE;
+  }
   const HRESULT result = GuardCom([&] { return Store(*format, *medium, release != FALSE); });
   if (SUCCEEDED(result) && FAdviseHolder) {
     FAdviseHolder->SendOnDataChange(this, 0, 0);
@@ -241,7 +320,7 @@ HRESULT TTreeDataObject::Store(const FORMATETC& format, const STGMEDIUM& medium,
 
   TEntry* entry = FindFormatEtc(format);
   if (entry == nullptr) {
-    entry = &FEntries.emplace_back(TEntry{format});
+    entry = &AddEntry(format);
   }
   entry->Stored = std::make_unique<TMedium>(taken);
   return S_OK;
@@ -278,6 +357,13 @@ HRESULT TTreeDataObject::EnumDAdvise(IEnumSTATDATA** enumerator) {
   }
   *enumerator = nullptr;
   return FAdviseHolder ? FAdviseHolder->EnumAdvise(enumerator) : OLE_E_ADVISENOTSUPPORTED;
+}
+
+TTreeDataObject::TEntry& TTreeDataObject::AddEntry(const FORMATETC& format) {
+  TTargetDevice device = CopyTargetDevice(format.ptd);
+  TEntry& entry = FEntries.emplace_back(TEntry{format, std::move(device)});
+  entry.Format.ptd = entry.Device.get();
+  return entry;
 }
 
 TTreeDataObject::TEntry* TTreeDataObject::FindFormatEtc(const FORMATETC& format) {

@@ -9,12 +9,21 @@
 
 namespace tamsenvue {
 
-// Walks over its own copy of some formats.
+struct TTargetDeviceFree {
+  void operator()(DVTARGETDEVICE* device) const { ::CoTaskMemFree(device); }
+};
+// In the memory of COM's task allocator, as the target device of a format that is kept or handed out must be.
+using TTargetDevice = std::unique_ptr<DVTARGETDEVICE, TTargetDeviceFree>;
+
+// Null for null. Raises std::bad_alloc.
+TTargetDevice CopyTargetDevice(const DVTARGETDEVICE* device);
+
+// Walks over its own copy of some formats, target devices included.
 class TEnumFormatEtc : public TInterfacedObject<IEnumFORMATETC> {
  public:
-  explicit TEnumFormatEtc(TFormatEtcArray formats, std::size_t currentIndex = 0)
-      : FFormats(std::move(formats)), FCurrentIndex(currentIndex) {}
+  explicit TEnumFormatEtc(TFormatEtcArray formats, std::size_t currentIndex = 0);
 
+  // Each format given has a target device of its own, which the receiver frees.
   HRESULT STDMETHODCALLTYPE Next(ULONG count, FORMATETC* elements, ULONG* fetched) override;
   // Moves only if a format is left afterwards.
   HRESULT STDMETHODCALLTYPE Skip(ULONG count) override;
@@ -23,6 +32,8 @@ class TEnumFormatEtc : public TInterfacedObject<IEnumFORMATETC> {
 
  private:
   TFormatEtcArray FFormats;
+  // Those that FFormats point to.
+  std::vector<TTargetDevice> FDevices;
   std::size_t FCurrentIndex;
 };
 
@@ -36,7 +47,8 @@ class TTreeDataObject : public TInterfacedObject<IDataObject> {
   HRESULT STDMETHODCALLTYPE GetDataHere(FORMATETC* format, STGMEDIUM* medium) override;
   HRESULT STDMETHODCALLTYPE QueryGetData(FORMATETC* format) override;
   HRESULT STDMETHODCALLTYPE GetCanonicalFormatEtc(FORMATETC* format, FORMATETC* canonical) override;
-  // Data for one of the tree's own formats is served in place of the tree's.
+  // Data for one of the tree's own formats is served in place of the tree's. A medium without the handle or interface
+  // that its type names is refused with DV_E_TYMED; the target device is copied.
   HRESULT STDMETHODCALLTYPE SetData(FORMATETC* format, STGMEDIUM* medium, BOOL release) override;
   HRESULT STDMETHODCALLTYPE EnumFormatEtc(DWORD direction, IEnumFORMATETC** enumerator) override;
   HRESULT STDMETHODCALLTYPE DAdvise(FORMATETC* format, DWORD flags, IAdviseSink* sink, DWORD* connection) override;
@@ -48,11 +60,14 @@ class TTreeDataObject : public TInterfacedObject<IDataObject> {
 
  private:
   struct TEntry {
+    // Its target device is Device.
     FORMATETC Format;
+    TTargetDevice Device;
     // Null for a format that the tree renders.
     std::unique_ptr<TMedium> Stored;
   };
 
+  TEntry& AddEntry(const FORMATETC& format);
   TEntry* FindFormatEtc(const FORMATETC& format);
   HRESULT Render(FORMATETC& format, STGMEDIUM& medium);
   HRESULT RenderInternalOLEData(const STGMEDIUM& stored, STGMEDIUM& medium);

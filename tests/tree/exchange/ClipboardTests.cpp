@@ -81,6 +81,52 @@ TEST_F(TreeClipboard, TheDataObjectKeepsWhatOthersStoreInIt) {
   EXPECT_EQ(data->Release(), 1U) << "it must not keep itself alive";
 }
 
+TEST_F(TreeClipboard, MediaWithoutTheirDataAreRefused) {
+  const auto data = MakeCom<TTreeDataObject>(Tree, false);
+  for (const DWORD tymed : {TYMED_HGLOBAL, TYMED_FILE, TYMED_ISTREAM, TYMED_ISTORAGE, TYMED_GDI, TYMED_ENHMF}) {
+    for (const BOOL release : {TRUE, FALSE}) {
+      SCOPED_TRACE(std::to_string(tymed) + (release ? " released" : " lent"));
+      FORMATETC format = ContentFormat(CF_WAVE, tymed);
+      STGMEDIUM empty{};
+      empty.tymed = tymed;
+      EXPECT_EQ(data->SetData(&format, &empty, release), DV_E_TYMED);
+      STGMEDIUM medium{};
+      EXPECT_EQ(data->GetData(&format, &medium), DV_E_FORMATETC) << "nothing is stored";
+    }
+  }
+}
+
+// The caller may change or free its device after the call, and frees the devices that it is given.
+TEST_F(TreeClipboard, TargetDevicesAreCopiedInAndOut) {
+  const auto device = [](BYTE mark) {
+    auto* made = static_cast<DVTARGETDEVICE*>(::CoTaskMemAlloc(sizeof(DVTARGETDEVICE)));
+    *made = {.tdSize = sizeof(DVTARGETDEVICE), .tdData = {mark}};
+    return TTargetDevice(made);
+  };
+  const auto data = MakeCom<TTreeDataObject>(Tree, false);
+  const TTargetDevice callers = device(7);
+  FORMATETC format{CF_WAVE, callers.get(), DVASPECT_CONTENT, -1, TYMED_HGLOBAL};
+  TMedium medium(BlockMediumOf(TBytes{1}));
+  ASSERT_EQ(data->SetData(&format, &medium, FALSE), S_OK);
+  callers->tdData[0] = 9;
+
+  const TTargetDevice asked = device(7);
+  EXPECT_EQ(BytesOf(*data, {CF_WAVE, asked.get(), DVASPECT_CONTENT, -1, TYMED_HGLOBAL}), TBytes{1});
+  TComPtr<IEnumFORMATETC> formats;
+  ASSERT_EQ(data->EnumFormatEtc(DATADIR_GET, formats.Put()), S_OK);
+  FORMATETC listed[2] = {};
+  ASSERT_EQ(formats->Next(2, listed, nullptr), S_OK);
+  const TTargetDevice given(listed[1].ptd);
+  ASSERT_NE(given, nullptr);
+  EXPECT_NE(given.get(), callers.get());
+  EXPECT_EQ(given->tdData[0], 7);
+  EXPECT_EQ(listed[0].ptd, nullptr);
+  FORMATETC smaller = format;
+  DVTARGETDEVICE header{.tdSize = 4};
+  smaller.ptd = &header;
+  EXPECT_EQ(data->SetData(&smaller, &medium, FALSE), DV_E_DVTARGETDEVICE);
+}
+
 TEST_F(TreeClipboard, StoredDataIsAnnouncedAndListed) {
   const auto data = MakeCom<TTreeDataObject>(Tree, false);
   const auto sink = MakeCom<TCountingSink>();
