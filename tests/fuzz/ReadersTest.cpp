@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "app/Records.h"
 #include "app/Settings.h"
 #include "framework/graphics/Picture.h"
@@ -271,6 +273,122 @@ TEST(Readers, PastedBlocks) {
     tree->Clear();
     const auto data = MakeCom<TForeignData>(*tree, TreeDataFormat(), input.GetBytes());
     Assert(tree->ProcessOLEData(nullptr, data.Get(), nullptr, amAddChildLast, false));
+  });
+}
+
+// A call that another program makes on a data object of ours, with media and target devices as it may make them.
+struct TDataObjectCall {
+  // Any byte may stand in each field, so none is an enumeration or a bool.
+  enum TKind : std::uint8_t { kSetData, kGetData, kQueryGetData, kEnumerate, kKinds };
+  static constexpr std::size_t kBlockUnit = 256;
+
+  std::uint8_t Kind;
+  std::uint8_t Format;
+  std::uint8_t Release;
+  std::uint8_t WithHandle;
+  DWORD FormatTymed;
+  DWORD MediumTymed;
+  // Of the target device; 0 for none.
+  std::uint16_t DeviceSize;
+  // In kBlockUnit.
+  std::uint16_t DataSize;
+};
+static_assert(sizeof(TDataObjectCall) == 16);
+
+TTargetDevice DeviceOf(std::size_t size) {
+  if (size == 0) {
+    return nullptr;
+  }
+  auto* device = static_cast<DVTARGETDEVICE*>(::CoTaskMemAlloc(std::max(size, sizeof(DWORD))));
+  std::memset(device, 0, std::max(size, sizeof(DWORD)));
+  device->tdSize = static_cast<DWORD>(size);
+  return TTargetDevice(device);
+}
+
+// Its handle or interface is of the type that it names, or it has none.
+STGMEDIUM MediumOf(const TDataObjectCall& call, const WideString& fileName) {
+  const TBytes bytes(call.DataSize * TDataObjectCall::kBlockUnit + 1, 1);
+  STGMEDIUM medium{};
+  if (call.WithHandle) {
+    switch (call.MediumTymed) {
+      case TYMED_HGLOBAL:
+        return BlockMediumOf(bytes);
+      case TYMED_ISTREAM:
+        return StreamMediumOf(bytes);
+      case TYMED_FILE:
+        medium.lpszFileName = static_cast<wchar_t*>(::CoTaskMemAlloc((fileName.size() + 1) * sizeof(wchar_t)));
+        std::wmemcpy(medium.lpszFileName, fileName.c_str(), fileName.size() + 1);
+        break;
+      case TYMED_GDI:
+        medium.hBitmap = ::CreateBitmap(1, 1, 1, 1, nullptr);
+        break;
+      default:
+        break;
+    }
+  }
+  medium.tymed = call.MediumTymed;
+  return medium;
+}
+
+void Make(IDataObject& data, const TDataObjectCall& call, const WideString& fileName) {
+  const CLIPFORMAT formats[] = {CF_WAVE, TreeDataFormat(), TreeReferenceFormat(), CF_TEXT};
+  const TTargetDevice device = DeviceOf(call.DeviceSize);
+  FORMATETC format{formats[call.Format % std::size(formats)], device.get(), DVASPECT_CONTENT, -1, call.FormatTymed};
+  STGMEDIUM medium{};
+  switch (call.Kind % TDataObjectCall::kKinds) {
+    case TDataObjectCall::kSetData:
+      medium = MediumOf(call, fileName);
+      if (data.SetData(&format, &medium, call.Release != 0) != S_OK || call.Release == 0) {
+        ::ReleaseStgMedium(&medium);
+      }
+      break;
+    case TDataObjectCall::kGetData:
+      if (data.GetData(&format, &medium) == S_OK) {
+        ::ReleaseStgMedium(&medium);
+      }
+      break;
+    case TDataObjectCall::kQueryGetData:
+      data.QueryGetData(&format);
+      break;
+    default: {
+      TComPtr<IEnumFORMATETC> enumerator;
+      data.EnumFormatEtc(DATADIR_GET, enumerator.Put());
+      FORMATETC next{};
+      while (enumerator->Next(1, &next, nullptr) == S_OK) {
+        ::CoTaskMemFree(next.ptd);
+      }
+    }
+  }
+}
+
+TEST(Readers, DataObjectCalls) {
+  const auto form = MakeOwned<TForm>(nullptr);
+  auto* tree = AddControl<TStringTree>(*form, {0, 0, 200, 200});
+  tree->GetClipboardFormats().Add(GetTreeClipboardFormatDescription(TreeDataFormat()));
+  tree->SetSelected(tree->AddChild(nullptr), true);
+  const TTempFolder folder;
+  // Releasing a file medium that is no one's deletes the file, of which there is none.
+  const WideString fileName = folder.File(L"absent");
+  using enum TDataObjectCall::TKind;
+  const TDataObjectCall calls[] = {
+      {kSetData, 0, 1, 1, TYMED_HGLOBAL, TYMED_HGLOBAL, 0, 1},
+      {kSetData, 0, 0, 1, TYMED_ISTREAM, TYMED_ISTREAM, sizeof(DVTARGETDEVICE), 0},
+      {kSetData, 3, 1, 1, TYMED_FILE, TYMED_FILE, 0, 0},
+      {kSetData, 3, 0, 1, TYMED_GDI, TYMED_GDI, 0, 0},
+      {kGetData, 0, 0, 0, TYMED_HGLOBAL, 0, 0, 0},
+      {kGetData, 0, 0, 0, TYMED_ISTREAM, 0, sizeof(DVTARGETDEVICE), 0},
+      {kGetData, 1, 0, 0, TYMED_ISTREAM, 0, 0, 0},
+      {kGetData, 3, 0, 0, TYMED_FILE, 0, 0, 0},
+      {kQueryGetData, 1, 0, 0, TYMED_HGLOBAL, 0, 0, 0},
+      {kEnumerate, 0, 0, 0, 0, 0, 0, 0},
+  };
+  TBytes sample(sizeof calls);
+  std::memcpy(sample.data(), calls, sizeof calls);
+  Fuzz({sample}, [&](TMemoryStream& input) {
+    const auto data = MakeCom<TTreeDataObject>(*tree, false);
+    while (input.GetRemaining() >= std::ssize(sample) / std::ssize(calls)) {
+      Make(*data, input.ReadValue<TDataObjectCall>(), fileName);
+    }
   });
 }
 
