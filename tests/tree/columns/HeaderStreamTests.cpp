@@ -93,27 +93,11 @@ TEST_F(HeaderStream, OlderVersions) {
 
 TEST_F(HeaderStream, DamageIsAReadErrorAndLeavesAWorkingHeader) {
   std::vector<TBytes> streams;
-  const std::pair<int, int> forgeries[] = {{2, -1},
-                                           {2, INT_MAX},
-                                           {3, -1},
-                                           {3, INT_MAX},
-                                           {5, 1 << 30},
-                                           {9, 2},
-                                           {11, 4},
-                                           {14, 4},
-                                           {17, 3},
-                                           {35, 0},
-                                           {36, 2},
-                                           {41, 4},
-                                           {44, -4},
-                                           {46, 3},
-                                           {50, 2},
-                                           // Margins and spacings that put the content beyond any device's reach.
-                                           {12, INT_MAX},
-                                           {12, INT_MIN},
-                                           {13, INT_MIN},
-                                           {28, 1 << 30},
-                                           {29, INT_MAX}};
+  // The last five are margins and spacings that put the content beyond any device's reach.
+  const std::pair<int, int> forgeries[] = {{2, -1},       {2, INT_MAX},  {3, -1},       {3, INT_MAX},  {5, 1 << 30},
+                                           {9, 2},        {11, 4},       {14, 4},       {17, 3},       {35, 0},
+                                           {36, 2},       {41, 4},       {44, -4},      {46, 3},       {50, 2},
+                                           {12, INT_MAX}, {12, INT_MIN}, {13, INT_MIN}, {28, 1 << 30}, {29, INT_MAX}};
   for (const auto& [field, value] : forgeries) {
     TFields fields = kStream;
     fields[field] = value;
