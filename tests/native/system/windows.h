@@ -1,0 +1,32 @@
+// The part of the system's interface that the units built for this machine use: the code-page conversions, the lead
+// bytes and case mappings of text. System.cpp gives it meaning here, on top of the C library; nothing else of Win32
+// is declared, so a unit that needs more does not build natively.
+#pragma once
+
+#include <cstdint>
+
+using BOOL = int;
+using UINT = unsigned;
+using DWORD = std::uint32_t;
+using BYTE = std::uint8_t;
+using LCID = DWORD;
+using LCTYPE = DWORD;
+
+inline constexpr BOOL FALSE = 0;
+inline constexpr BOOL TRUE = 1;
+inline constexpr LCID LOCALE_USER_DEFAULT = 0x400;
+inline constexpr DWORD NORM_IGNORECASE = 1;
+inline constexpr int CSTR_LESS_THAN = 1;
+inline constexpr int CSTR_EQUAL = 2;
+inline constexpr int CSTR_GREATER_THAN = 3;
+inline constexpr LCTYPE LOCALE_SDECIMAL = 0x0E;
+
+int MultiByteToWideChar(UINT codePage, DWORD flags, const char* text, int length, wchar_t* wide, int wideLength);
+int WideCharToMultiByte(UINT codePage, DWORD flags, const wchar_t* wide, int wideLength, char* text, int length,
+                        const char* defaultChar, BOOL* usedDefaultChar);
+BOOL IsDBCSLeadByteEx(UINT codePage, BYTE byte);
+void OutputDebugStringW(const wchar_t* text);
+DWORD CharUpperBuffW(wchar_t* text, DWORD length);
+DWORD CharLowerBuffW(wchar_t* text, DWORD length);
+int CompareStringW(LCID locale, DWORD flags, const wchar_t* a, int aLength, const wchar_t* b, int bLength);
+int GetLocaleInfoW(LCID locale, LCTYPE item, wchar_t* text, int length);
