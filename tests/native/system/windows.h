@@ -1,16 +1,49 @@
-// The part of the system's interface that the units built for this machine use: the code-page conversions, the lead
-// bytes and case mappings of text. System.cpp gives it meaning here, on top of the C library; nothing else of Win32
-// is declared, so a unit that needs more does not build natively.
+// The part of the system's interface that the units built for this machine use: the records of points, sizes and
+// rectangles with the hit-test codes, and the code-page conversions, lead bytes and case mappings of text. System.cpp
+// gives the calls meaning here, on top of the C library; nothing else of Win32 is declared, so a unit that needs more
+// does not build natively.
 #pragma once
 
 #include <cstdint>
 
 using BOOL = int;
+using LONG = std::int32_t;
+using WORD = std::uint16_t;
 using UINT = unsigned;
 using DWORD = std::uint32_t;
 using BYTE = std::uint8_t;
 using LCID = DWORD;
 using LCTYPE = DWORD;
+using LPARAM = std::intptr_t;
+using LRESULT = std::intptr_t;
+
+struct POINT {
+  LONG x;
+  LONG y;
+};
+struct SIZE {
+  LONG cx;
+  LONG cy;
+};
+struct RECT {
+  LONG left;
+  LONG top;
+  LONG right;
+  LONG bottom;
+};
+
+#define MAKELPARAM(low, high) \
+  static_cast<LPARAM>(static_cast<DWORD>(static_cast<WORD>(low) | (static_cast<DWORD>(static_cast<WORD>(high)) << 16)))
+
+inline constexpr int HTNOWHERE = 0;
+inline constexpr int HTLEFT = 10;
+inline constexpr int HTRIGHT = 11;
+inline constexpr int HTTOP = 12;
+inline constexpr int HTTOPLEFT = 13;
+inline constexpr int HTTOPRIGHT = 14;
+inline constexpr int HTBOTTOM = 15;
+inline constexpr int HTBOTTOMLEFT = 16;
+inline constexpr int HTBOTTOMRIGHT = 17;
 
 inline constexpr BOOL FALSE = 0;
 inline constexpr BOOL TRUE = 1;
