@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "framework/core/Strings.h"
+#include "tests/common/Geometry.h"
 
 namespace tamsenvue {
 namespace {

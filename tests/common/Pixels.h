@@ -3,13 +3,13 @@
 
 #include <initializer_list>
 #include <memory>
-#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "framework/controls/WinControl.h"
 #include "framework/graphics/Bitmap.h"
+#include "tests/common/Geometry.h"
 
 namespace tamsenvue {
 
@@ -26,9 +26,5 @@ std::vector<std::string> PixelMap(const TBitmap& bitmap, const TRect& area,
 
 // The live GDI objects of this process.
 int CountGdiObjects();
-
-void PrintTo(const TPoint& point, std::ostream* out);
-void PrintTo(const TSize& size, std::ostream* out);
-void PrintTo(const TRect& rect, std::ostream* out);
 
 }  // namespace tamsenvue

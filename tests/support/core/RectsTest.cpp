@@ -2,8 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/core/Errors.h"
 #include "support/core/Arithmetic.h"
-#include "tests/common/Pixels.h"
+#include "tests/common/Geometry.h"
 
 namespace tamsenvue {
 namespace {
