@@ -20,6 +20,7 @@ UINT Resolved(UINT codePage) {
   return codePage == 0 ? kTestDesktopCodePage : codePage;
 }
 
+// The code pages that the tests name; any other is read as 1252.
 const char* CharsetOf(UINT codePage) {
   switch (Resolved(codePage)) {
     case 932:
