@@ -1,12 +1,7 @@
 #include "app/Settings.h"
 
-#include "framework/core/Errors.h"
-#include "framework/system/IniFile.h"
-
 namespace tamsenvue {
 namespace {
-
-constexpr const wchar_t* kSection = L"config";
 
 // Passes each setting, as the number that the file holds, through `exchange(key, value)`.
 template <class Exchange>
@@ -25,23 +20,17 @@ void ExchangeSettings(TSettings& settings, Exchange exchange) {
 
 }  // namespace
 
-TSettings LoadConfig(const WideString& fileName) {
-  TIniFile file(fileName);
+TSettings ReadSettings(const TReadSetting& read) {
   TSettings settings;
-  ExchangeSettings(settings,
-                   [&](const wchar_t* key, int fallback) { return file.ReadInteger(kSection, key, fallback); });
+  ExchangeSettings(settings, read);
   return settings;
 }
 
-bool SaveConfig(const WideString& fileName, TSettings settings) try {
-  TIniFile file(fileName);
+void WriteSettings(TSettings settings, const TWriteSetting& write) {
   ExchangeSettings(settings, [&](const wchar_t* key, int value) {
-    file.WriteInteger(kSection, key, value);
+    write(key, value);
     return value;
   });
-  return true;
-} catch (const Exception&) {
-  return false;
 }
 
 }  // namespace tamsenvue

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 #include "framework/core/Strings.h"
 
@@ -29,7 +30,14 @@ struct TSettings {
   bool operator==(const TSettings&) const = default;
 };
 
-// A missing file or key gives the default.
+// The settings as the file keeps them: a whole number under each key of the section "config". `read` answers the
+// number kept under `key`, or `fallback` when there is none; a stray number means what the window would make of it.
+using TReadSetting = std::function<int(const wchar_t* key, int fallback)>;
+using TWriteSetting = std::function<void(const wchar_t* key, int value)>;
+TSettings ReadSettings(const TReadSetting& read);
+void WriteSettings(TSettings settings, const TWriteSetting& write);
+
+// In app/SettingsFile.cpp. A missing file or key gives the default.
 TSettings LoadConfig(const WideString& fileName);
 // False when the file cannot be written.
 bool SaveConfig(const WideString& fileName, TSettings settings);

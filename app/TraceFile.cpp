@@ -42,11 +42,6 @@ WideString CreateTempFile(const WideString& folder) {
 
 }  // namespace
 
-WideString TraceFileName(const TDateTime& moment, int number) {
-  const WideString suffix = number > 1 ? L"_" + std::to_wstring(number) : WideString();
-  return L"trace_" + FormatFileStamp(moment) + suffix + L".txt";
-}
-
 TTraceFile::TTraceFile(const WideString& folder, const TDateTime& moment) {
   FFileName = ClaimFreeName(folder, moment, [this](const WideString& fileName) {
     try {

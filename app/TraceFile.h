@@ -10,9 +10,6 @@
 
 namespace tamsenvue {
 
-// "trace_03_07_09_05.txt" for the first file of a minute, then "trace_03_07_09_05_2.txt", "_3", and so on.
-WideString TraceFileName(const TDateTime& moment, int number = 1);
-
 // A trace file being written: a header, then one line a row, each ended by a line feed alone.
 // Whatever cannot be written raises EStreamError.
 class TTraceFile {

@@ -1,9 +1,5 @@
 #include "app/TraceTime.h"
 
-#include <bit>
-
-#include "framework/core/Scope.h"
-
 namespace tamsenvue {
 
 TTraceTime FormatTraceTime(const TDateTime& moment) {
@@ -18,14 +14,9 @@ WideString FormatFileStamp(const TDateTime& moment) {
   return Format(L"%2.2d_%2.2d_%2.2d_%2.2d", moment.wMonth, moment.wDay, moment.wHour, moment.wMinute);
 }
 
-const TTraceTime& TTraceClock::Read() {
-  constexpr std::uint64_t kUnitsPerMillisecond = 10'000;
-  FILETIME now;
-  ::GetSystemTimeAsFileTime(&now);
-  if (Store(FMillisecond, std::bit_cast<std::uint64_t>(now) / kUnitsPerMillisecond)) {
-    FTime = FormatTraceTime(Now());
-  }
-  return FTime;
+WideString TraceFileName(const TDateTime& moment, int number) {
+  const WideString suffix = number > 1 ? L"_" + std::to_wstring(number) : WideString();
+  return L"trace_" + FormatFileStamp(moment) + suffix + L".txt";
 }
 
 }  // namespace tamsenvue

@@ -17,8 +17,11 @@ struct TTraceTime {
 TTraceTime FormatTraceTime(const TDateTime& moment);
 // As "03_07_09_05".
 WideString FormatFileStamp(const TDateTime& moment);
+// "trace_03_07_09_05.txt" for the first file of a minute, then "trace_03_07_09_05_2.txt", "_3", and so on.
+WideString TraceFileName(const TDateTime& moment, int number = 1);
 
-// The time stamp of this moment. The records of a burst share the work of formatting it.
+// The time stamp of this moment. The records of a burst share the work of formatting it. In app/TraceClock.cpp, which
+// asks the system.
 class TTraceClock {
  public:
   const TTraceTime& Read();

@@ -1,7 +1,7 @@
-// The part of the system's interface that the units built for this machine use: the records of points, sizes and
-// rectangles with the hit-test codes, and the code-page conversions, lead bytes and case mappings of text. System.cpp
-// gives the calls meaning here, on top of the C library; nothing else of Win32 is declared, so a unit that needs more
-// does not build natively.
+// The part of the system's interface that the units built for this machine use: the records of points, sizes,
+// rectangles and local times with the hit-test codes, and the code-page conversions, lead bytes and case mappings of
+// text. System.cpp gives the calls meaning here, on top of the C library; nothing else of Win32 is declared, so a unit
+// that needs more does not build natively.
 #pragma once
 
 #include <cstdint>
@@ -24,6 +24,16 @@ struct POINT {
 struct SIZE {
   LONG cx;
   LONG cy;
+};
+struct SYSTEMTIME {
+  WORD wYear;
+  WORD wMonth;
+  WORD wDayOfWeek;
+  WORD wDay;
+  WORD wHour;
+  WORD wMinute;
+  WORD wSecond;
+  WORD wMilliseconds;
 };
 struct RECT {
   LONG left;
