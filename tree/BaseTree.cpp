@@ -6,12 +6,9 @@
 #include "framework/forms/Form.h"
 #include "framework/streaming/Reader.h"
 #include "framework/streaming/Writer.h"
+#include "tree/TreeParts.h"
 #include "tree/TreeUnit.h"
 #include "tree/columns/Header.h"
-#include "tree/frame/FrameMessages.h"
-#include "tree/frame/TreeViewMessages.h"
-#include "tree/model/NodeStore.h"
-#include "tree/model/StructureEditor.h"
 #include "tree/theme/ThemeSrv.h"
 
 namespace tamsenvue {
@@ -42,13 +39,13 @@ TBaseTree::TBaseTree(TComponent* owner) : TCustomControl(owner) {
   SetTabStop(true);
   SetParentColor(false);
 
-  CreateModelParts();
-  CreatePaintParts();
-  CreateInputParts();
-  CreateHintParts();
-  CreateExchangeParts();
-  AddPart<TTreeViewMessages>();
-  AddPart<TFrameMessages>();
+  FParts = std::make_unique<TTreeParts>(*this, FPartOrder, [this] {
+    InvalidateCache();
+    InterruptValidation();
+  });
+  FPartOrder = FParts->List();
+  FRoot = FParts->Store.GetRoot();
+  FBackground.OnChange = [this](TObject*) { Invalidate(); };
 }
 
 // The header goes first, and is still found through the tree meanwhile: its columns report their end to the parts.
@@ -71,7 +68,7 @@ void TBaseTree::BeforeDestruction() {
   // The window and the owner must be left even if a handler of OnFreeNode raises.
   const TScopeExit leave([this] { inherited::BeforeDestruction(); });
   if (FHeader != nullptr) {
-    for (const auto& part : FParts) {
+    for (TTreePart* part : FPartOrder) {
       part->Shutdown();
     }
     Clear();
@@ -80,7 +77,7 @@ void TBaseTree::BeforeDestruction() {
 
 void TBaseTree::Notification(TComponent* component, TOperation operation) {
   if (operation == opRemove && component != this && FHeader != nullptr) {
-    for (const auto& part : FParts) {
+    for (TTreePart* part : FPartOrder) {
       part->ForgetComponent(component);
     }
     if (component == FHeader->GetImages()) {
@@ -133,7 +130,7 @@ void TBaseTree::DefineProperties(TFiler& filer) {
 
 void TBaseTree::Loaded() {
   inherited::Loaded();
-  FStructure->Loaded();
+  FParts->Structure.Loaded();
 
   Updating();
   const TScopeExit updated([this] { Updated(); });
@@ -289,7 +286,7 @@ void TBaseTree::CreateWnd() {
     FHeader->GetColumns().AdjustAutoSize();
   }
   PrepareBitmaps(true, true);
-  for (const auto& part : FParts) {
+  for (TTreePart* part : FPartOrder) {
     part->WindowCreated();
   }
   UpdateScrollBars(true);
@@ -344,7 +341,7 @@ bool TBaseTree::BypassAutomaticDrag(TMessage& message) {
 void TBaseTree::Dispatch(TMessage& message) {
   // Until the header is made, the tree is still being constructed.
   if (FHeader != nullptr) {
-    for (const auto& part : FParts) {
+    for (TTreePart* part : FPartOrder) {
       if (part->HandleMessage(message)) {
         return;
       }

@@ -24,6 +24,8 @@ class TStrings;
 
 class TPrinter;
 
+struct TTreeParts;
+
 // The parts of the model.
 class TChangeNotifier;
 class TCheckStates;
@@ -147,11 +149,13 @@ class TBaseTree : public TCustomControl {
   virtual TTreeOptionsClass GetOptionsClass() const;
   virtual TTreeHeaderClass GetHeaderClass() const;
 
-  // Makes a part that lives as long as the tree.
+  // Makes a part of a descendant's own, which lives as long as the tree, and sees messages and events after the
+  // tree's own parts.
   template <class Part>
   Part* AddPart() {
-    FParts.push_back(std::make_unique<Part>(*this));
-    return static_cast<Part*>(FParts.back().get());
+    FAddedParts.push_back(std::make_unique<Part>(*this));
+    FPartOrder.push_back(FAddedParts.back().get());
+    return static_cast<Part*>(FAddedParts.back().get());
   }
 
  private:
@@ -167,7 +171,11 @@ class TBaseTree : public TCustomControl {
   // Takes a press of the left button past the framework, which would begin a drag at once under dmAutomatic.
   bool BypassAutomaticDrag(TMessage& message);
 
-  std::vector<std::unique_ptr<TTreePart>> FParts;
+  // Made and wired in one place, in the constructor.
+  std::unique_ptr<TTreeParts> FParts;
+  std::vector<std::unique_ptr<TTreePart>> FAddedParts;
+  // All parts, in the order in which they see messages and events.
+  std::vector<TTreePart*> FPartOrder;
   TOwned<TTreeHeader> FHeader;
   TOwned<TCustomTreeOptions> FOptions;
   TTreeColors FColors{this};
@@ -347,6 +355,8 @@ class TBaseTree : public TCustomControl {
   void MeasureItemHeight(TCanvas& canvas, TTreeNode* node);
   // Of all rows together.
   int GetContentHeight() const;
+  // False while no node has ever been multi-line, so that no height depends on a column's width.
+  bool MayHaveMultilineNodes() const;
   // These two go by the stored heights, and initialise nothing. They use the position cache while it is valid, and
   // otherwise start from the nearer end of each sibling list. The node must be fully visible.
   int GetNodeTop(TTreeNode* node) const;
@@ -565,7 +575,6 @@ class TBaseTree : public TCustomControl {
   friend class TStructureEditor;
 
   static void PublishModel(TPropertyTable<TBaseTree>& table);
-  void CreateModelParts();
   TNodeWalker Walker();
   TNodeWalker NoInitWalker() const;
   TTreeNode* RootIfNull(TTreeNode* node) const { return node != nullptr ? node : FRoot; }
@@ -577,16 +586,7 @@ class TBaseTree : public TCustomControl {
   void DeleteNodes(std::span<TTreeNode* const> nodes);
   void NotifyAccessibility(DWORD event) const;
 
-  std::unique_ptr<TNodeStore> FStore;
   TTreeNode* FRoot = nullptr;
-  TStructureEditor* FStructure = nullptr;
-  TExpander* FExpander = nullptr;
-  TPositionCache* FPositionCache = nullptr;
-  TCheckStates* FChecks = nullptr;
-  TChangeNotifier* FNotifier = nullptr;
-  TNodeSelection* FSelection = nullptr;
-  TNodeFocus* FFocus = nullptr;
-  TNodeReader* FReader = nullptr;
 
   // ===================================================================================================================
   // Painting and scrolling (tree/paint)
@@ -779,7 +779,6 @@ class TBaseTree : public TCustomControl {
   friend class TTreeScroller;
 
   static void PublishPaint(TPropertyTable<TBaseTree>& table);
-  void CreatePaintParts();
   // Stores a setting, and repaints if it changed.
   template <class T>
   bool ChangeLook(T& setting, T value);
@@ -787,11 +786,6 @@ class TBaseTree : public TCustomControl {
   TPaintSettings FLook;
   TPicture FBackground;
   TScrollBarOptions FScrollBarOptions{this};
-  TTreePainter* FPainter = nullptr;
-  TTreeLines* FLines = nullptr;
-  TTreeImages* FImages = nullptr;
-  TNodeInvalidator* FInvalidator = nullptr;
-  TTreeScroller* FScroller = nullptr;
 
   // ===================================================================================================================
   // The header's hooks and input (tree/columns, tree/input)
@@ -860,6 +854,9 @@ class TBaseTree : public TCustomControl {
   void StopAutoScroll();
   // Repaints and forgets the hot node, without an event.
   void ClearHotNode();
+  // For a press on the header: stops scrolling at the edges, and with `disarmEditor` the timer that would open the
+  // editor.
+  void YieldToHeader(bool disarmEditor);
 
   TTreeAdvancedHeaderPaintEvent OnAdvancedHeaderDraw;
   TTreeColumnClickEvent OnColumnClick;
@@ -981,17 +978,8 @@ class TBaseTree : public TCustomControl {
   friend class TWheelPanner;
 
   static void PublishInput(TPropertyTable<TBaseTree>& table);
-  void CreateInputParts();
 
   TInputSettings FInput;
-  TTreeMouse* FMouse = nullptr;
-  THotTracker* FHotTracker = nullptr;
-  TCheckPress* FCheckPress = nullptr;
-  TRubberBand* FRubberBand = nullptr;
-  TAutoScroller* FAutoScroller = nullptr;
-  TWheelPanner* FPanner = nullptr;
-  TTypeAhead* FTypeAhead = nullptr;
-  TTreeEditor* FEditor = nullptr;
 
   // ===================================================================================================================
   // Hints and printing (tree/exchange)
@@ -1022,7 +1010,6 @@ class TBaseTree : public TCustomControl {
   friend class TTreeHintWindow;
 
   static void PublishHints(TPropertyTable<TBaseTree>& table);
-  void CreateHintParts();
 
   THintAnimationType FHintAnimation = hatSystemDefault;
   TTreeHintMode FHintMode = hmDefault;
@@ -1052,6 +1039,8 @@ class TBaseTree : public TCustomControl {
   TTreeNode* GetFirstCutCopy() { return GetNextCutCopy(nullptr); }
   TTreeNode* GetNextCutCopy(TTreeNode* node);
   std::vector<TTreeNode*> GetSortedCutCopySet(bool resolve) const;
+  // During an OLE drag from this tree: the nodes that it began with and that are still there, in the order they had.
+  std::vector<TTreeNode*> GetDraggedNodes() const;
   // Null unless a living tree of this process made the object.
   virtual TBaseTree* GetTreeFromDataObject(IDataObject* dataObject);
   // Inserts copies of the object's nodes or, when `optimized`, moves those that `source` has cut or is dragging.
@@ -1158,15 +1147,10 @@ class TBaseTree : public TCustomControl {
   friend class TTreeDropTarget;
 
   static void PublishExchange(TPropertyTable<TBaseTree>& table);
-  void CreateExchangeParts();
   // Registers the window for OLE drops, or revokes that, as toAcceptOLEDrop says.
   void UpdateDropTarget();
 
   TExchangeSettings FExchange;
-  TTreeClipboard* FClipboard = nullptr;
-  TTreeDragSource* FDragSource = nullptr;
-  TTreeDropTarget* FDropTarget = nullptr;
-  TTreeAccessibility* FAccessibility = nullptr;
 };
 
 }  // namespace tamsenvue

@@ -1,5 +1,6 @@
 // The tree's side of its header: the hooks that the header calls.
 #include "tree/BaseTree.h"
+#include "tree/TreeParts.h"
 #include "tree/columns/CellMetrics.h"
 #include "tree/columns/Header.h"
 

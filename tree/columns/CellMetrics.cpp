@@ -50,7 +50,7 @@ int TCellMetrics::GetMaxColumnWidth(TColumnIndex column) const {
 }
 
 void TCellMetrics::ForgetHeights() const {
-  if (!FTree.FStore->MayHaveMultilineNodes()) {
+  if (!FTree.MayHaveMultilineNodes()) {
     return;
   }
   for (TTreeNode* node = FTree.GetFirstNoInit(); node != nullptr; node = FTree.GetNextNoInit(node)) {

@@ -10,8 +10,6 @@
 #include "tree/TreeUnit.h"
 #include "tree/columns/CellMetrics.h"
 #include "tree/columns/Header.h"
-#include "tree/input/AutoScroller.h"
-#include "tree/input/Editor.h"
 
 namespace tamsenvue {
 namespace {
@@ -128,8 +126,7 @@ bool THeaderMouse::SetCursor(TMessage& message) {
 
 bool THeaderMouse::LeftButtonDown(TPoint screenPoint) {
   Application().CancelHint();
-  FTree.FAutoScroller->Stop();
-  FTree.FEditor->Disarm();
+  FTree.YieldToHeader(true);
   FDragStart = screenPoint;
   const TPoint point = FTree.ScreenToClient(screenPoint);
   if (!FHeader.InHeader(point)) {
@@ -191,7 +188,7 @@ bool THeaderMouse::OtherButtonUp(TMouseButton button, TPoint screenPoint) {
   if (button != mbRight || menu == nullptr) {
     return false;
   }
-  FTree.FAutoScroller->Stop();
+  FTree.YieldToHeader(false);
   FTree.StopTimer(TTreeTimer::Header);
   FColumns.InvalidateButton(std::exchange(FMarks.HoverIndex, NoColumn));
   menu->SetPopupComponent(&FTree);

@@ -1,5 +1,6 @@
 // The tree's operations on the clipboard, dragging and accessibility.
 #include "tree/BaseTree.h"
+#include "tree/TreeParts.h"
 #include "tree/exchange/Accessibility.h"
 #include "tree/exchange/DragSource.h"
 #include "tree/exchange/DropPainting.h"
@@ -10,15 +11,6 @@
 #include "tree/exchange/TreeReference.h"
 
 namespace tamsenvue {
-
-void TBaseTree::CreateExchangeParts() {
-  AddPart<TTreeReference>();
-  FClipboard = AddPart<TTreeClipboard>();
-  FDragSource = AddPart<TTreeDragSource>();
-  FDropTarget = AddPart<TTreeDropTarget>();
-  AddPart<TFrameworkDrop>();
-  FAccessibility = AddPart<TTreeAccessibility>();
-}
 
 void TBaseTree::PublishExchange(TPropertyTable<TBaseTree>& table) {
   using T = TBaseTree;
@@ -45,7 +37,7 @@ void TBaseTree::PublishExchange(TPropertyTable<TBaseTree>& table) {
 // --- Formats and data ------------------------------------------------------------------------------------------------
 
 TClipboardFormats& TBaseTree::GetClipboardFormats() const {
-  return FClipboard->GetFormats();
+  return FParts->Clipboard.GetFormats();
 }
 
 void TBaseTree::SetClipboardFormats(const TStrings& value) {
@@ -74,7 +66,7 @@ TComPtr<IDataObject> TBaseTree::DoCreateDataObject() {
 HRESULT TBaseTree::RenderOLEData(const FORMATETC& format, STGMEDIUM& medium, bool forClipboard) {
   medium = {};
   if (format.cfFormat == TreeDataFormat() && (format.tymed & (TYMED_HGLOBAL | TYMED_ISTREAM)) != 0) {
-    return TNodeExchange(*this).Render(format.tymed, medium, forClipboard);
+    return TNodeExchange(*this, FParts->Store).Render(format.tymed, medium, forClipboard);
   }
   return DoRenderOLEData(format, medium, forClipboard);
 }
@@ -91,55 +83,55 @@ TBaseTree* TBaseTree::GetTreeFromDataObject(IDataObject* dataObject) {
 
 bool TBaseTree::ProcessOLEData(TBaseTree* source, IDataObject* dataObject, TTreeNode* targetNode,
                                TTreeNodeAttachMode mode, bool optimized) {
-  const auto outcome = TNodeExchange(*this).Insert(source, dataObject, targetNode, mode, optimized);
+  const auto outcome = TNodeExchange(*this, FParts->Store).Insert(source, dataObject, targetNode, mode, optimized);
   return outcome != TNodeExchange::TOutcome::Nothing;
 }
 
 // --- The clipboard ---------------------------------------------------------------------------------------------------
 
 void TBaseTree::CopyToClipBoard() {
-  FClipboard->Offer(tsCopyPending);
+  FParts->Clipboard.Offer(tsCopyPending);
 }
 
 void TBaseTree::CutToClipBoard() {
   if (!HasOption(toReadOnly)) {
-    FClipboard->Offer(tsCutPending);
+    FParts->Clipboard.Offer(tsCutPending);
   }
 }
 
 bool TBaseTree::PasteFromClipboard() {
-  return FClipboard->Paste();
+  return FParts->Clipboard.Paste();
 }
 
 void TBaseTree::FlushClipboard() {
-  FClipboard->Flush();
+  FParts->Clipboard.Flush();
 }
 
 void TBaseTree::CancelCutOrCopy() {
-  FClipboard->Cancel();
+  FParts->Clipboard.Cancel();
 }
 
 void TBaseTree::FinishCutOrCopy() {
-  FClipboard->Finish();
+  FParts->Clipboard.Finish();
 }
 
 void TBaseTree::MarkCutCopyNodes() {
-  FClipboard->MarkSelection();
+  FParts->Clipboard.MarkSelection();
 }
 
 TTreeNode* TBaseTree::GetNextCutCopy(TTreeNode* node) {
-  return FClipboard->GetNextMarked(RootIfNull(node));
+  return FParts->Clipboard.GetNextMarked(RootIfNull(node));
 }
 
 std::vector<TTreeNode*> TBaseTree::GetSortedCutCopySet(bool resolve) const {
-  return FClipboard->GetMarked(resolve);
+  return FParts->Clipboard.GetMarked(resolve);
 }
 
 // --- Dragging from the tree ------------------------------------------------------------------------------------------
 
 void TBaseTree::BeginDrag(bool immediate, int threshold) {
   if (GetDragType() == dtOLE) {
-    FDragSource->BeginOLEDrag(immediate, threshold);
+    FParts->DragSource.BeginOLEDrag(immediate, threshold);
     return;
   }
   EnterState(tsFrameworkDragPending);
@@ -151,11 +143,15 @@ bool TBaseTree::Dragging() const {
 }
 
 int TBaseTree::GetDragThreshold() const {
-  return FDragSource->GetThreshold();
+  return FParts->DragSource.GetThreshold();
+}
+
+std::vector<TTreeNode*> TBaseTree::GetDraggedNodes() const {
+  return FParts->DragSource.GetDraggedNodes();
 }
 
 TTreeDragImage& TBaseTree::GetDragImage() const {
-  return FDragSource->GetImage();
+  return FParts->DragSource.GetImage();
 }
 
 bool TBaseTree::DoBeforeDrag(TTreeNode* node, TColumnIndex column) {
@@ -165,11 +161,11 @@ bool TBaseTree::DoBeforeDrag(TTreeNode* node, TColumnIndex column) {
 }
 
 void TBaseTree::DoDragging(TPoint point) {
-  FDragSource->RunOLEDrag(point);
+  FParts->DragSource.RunOLEDrag(point);
 }
 
 void TBaseTree::PrepareDragImage(TPoint hotSpot, IDataObject* dataObject) {
-  FDragSource->PrepareImage(hotSpot, dataObject);
+  FParts->DragSource.PrepareImage(hotSpot, dataObject);
 }
 
 void TBaseTree::DragAndDrop(DWORD allowedEffects, IDataObject* dataObject, DWORD& dragEffect) {
@@ -197,13 +193,13 @@ void TBaseTree::DragCanceled() {
 }
 
 void TBaseTree::DragFinished() {
-  FDragSource->Finish();
+  FParts->DragSource.Finish();
 }
 
 // --- Dropping on the tree --------------------------------------------------------------------------------------------
 
 ITreeDragManager& TBaseTree::GetDragManager() {
-  return FDropTarget->GetManager();
+  return FParts->DropTarget.GetManager();
 }
 
 TComPtr<ITreeDragManager> TBaseTree::DoCreateDragManager() {
@@ -213,41 +209,41 @@ TComPtr<ITreeDragManager> TBaseTree::DoCreateDragManager() {
 }
 
 bool TBaseTree::IsDropTarget() const {
-  return FDropTarget->IsDropTarget();
+  return FParts->DropTarget.IsDropTarget();
 }
 
 TTreeNode* TBaseTree::GetDropTargetNode() const {
-  return FDropTarget->GetNode();
+  return FParts->DropTarget.GetNode();
 }
 
 TDropMode TBaseTree::GetLastDropMode() const {
-  return FDropTarget->GetLastDropMode();
+  return FParts->DropTarget.GetLastDropMode();
 }
 
 void TBaseTree::UpdateDropTarget() {
-  FDropTarget->UpdateRegistration();
+  FParts->DropTarget.UpdateRegistration();
 }
 
 HRESULT TBaseTree::DragEnter(DWORD keyState, TPoint point, DWORD& effect) {
-  FDropTarget->Enter(keyState, point, effect);
+  FParts->DropTarget.Enter(keyState, point, effect);
   return S_OK;
 }
 
 HRESULT TBaseTree::DragOver(TObject* source, DWORD keyState, TDragState dragState, TPoint point, DWORD& effect) {
-  FDropTarget->Over(source, keyState, dragState, point, effect);
+  FParts->DropTarget.Over(source, keyState, dragState, point, effect);
   return S_OK;
 }
 
 void TBaseTree::DragLeave() {
-  FDropTarget->Leave();
+  FParts->DropTarget.Leave();
 }
 
 HRESULT TBaseTree::DragDrop(IDataObject* dataObject, DWORD keyState, TPoint point, DWORD& effect) {
-  return FDropTarget->Drop(dataObject, keyState, point, effect);
+  return FParts->DropTarget.Drop(dataObject, keyState, point, effect);
 }
 
 void TBaseTree::DoDragExpand() {
-  FDropTarget->Expand();
+  FParts->DropTarget.Expand();
 }
 
 DWORD TBaseTree::SuggestDropEffect(TObject* source, TShiftState shift, TPoint /*point*/, DWORD allowedEffects) {
@@ -272,7 +268,7 @@ void TBaseTree::DoDragDrop(TObject* source, IDataObject* dataObject, const TForm
 }
 
 bool TBaseTree::ProcessDrop(IDataObject* dataObject, TTreeNode* targetNode, DWORD& effect, TTreeNodeAttachMode mode) {
-  return TNodeExchange(*this).Drop(dataObject, targetNode, effect, mode);
+  return TNodeExchange(*this, FParts->Store).Drop(dataObject, targetNode, effect, mode);
 }
 
 void TBaseTree::DoPaintDropMark(TCanvas& canvas, TTreeNode* /*node*/, const TRect& bounds) {
@@ -287,11 +283,11 @@ void TBaseTree::UpdateWindowAndDragImage(TBaseTree& tree, const TRect& treeRect,
 // --- Accessibility ---------------------------------------------------------------------------------------------------
 
 IAccessible* TBaseTree::GetAccessible() const {
-  return FAccessibility->GetAccessible();
+  return FParts->Accessibility.GetAccessible();
 }
 
 IAccessible* TBaseTree::GetAccessibleItem() const {
-  return FAccessibility->GetAccessibleItem();
+  return FParts->Accessibility.GetAccessibleItem();
 }
 
 }  // namespace tamsenvue

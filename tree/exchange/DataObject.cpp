@@ -8,8 +8,8 @@
 
 #include "framework/system/Clipboard.h"
 #include "tree/BaseTree.h"
+#include "tree/TreeParts.h"
 #include "tree/exchange/ClipboardFormats.h"
-#include "tree/exchange/TreeClipboard.h"
 
 namespace tamsenvue {
 namespace {
@@ -219,7 +219,7 @@ TTreeDataObject::TTreeDataObject(TBaseTree& owner, bool forClipboard) : FOwner(&
 
 TTreeDataObject::~TTreeDataObject() {
   if (TBaseTree* owner = FOwner.Get(); owner != nullptr && FForClipboard) {
-    GuardCallback(owner, [&] { owner->FClipboard->DataObjectEnds(this); });
+    GuardCallback(owner, [&] { owner->FParts->Clipboard.DataObjectEnds(this); });
   }
 }
 

@@ -4,6 +4,7 @@
 #include "framework/forms/Screen.h"
 #include "tree/BaseTree.h"
 #include "tree/exchange/DropTarget.h"
+#include "tree/model/StructureEditor.h"
 
 namespace tamsenvue {
 namespace {
@@ -12,7 +13,8 @@ constexpr std::uint8_t kImageTransparency = 200;
 
 }  // namespace
 
-TTreeDragSource::TTreeDragSource(TBaseTree& tree) : TTreePart(tree), FImage(tree) {
+TTreeDragSource::TTreeDragSource(TBaseTree& tree, TStructureEditor& structure, TTreeDropTarget& dropTarget)
+    : TTreePart(tree), FStructure(structure), FDropTarget(dropTarget), FImage(tree) {
   FImage.SetTransparency(kImageTransparency);
   FImage.SetFade(true);
 }
@@ -50,7 +52,7 @@ void TTreeDragSource::RunOLEDrag(TPoint start) {
   const TComPtr<ITreeDragManager> manager = &FTree.GetDragManager();
   const TComPtr<IDataObject> dataObject = manager->GetDataObject();
   FTree.PrepareDragImage(start, dataObject.Get());
-  FTree.FDropTarget->SetLastDropMode(dmOnNode);
+  FDropTarget.SetLastDropMode(dmOnNode);
 
   const TDragOperations operations = FTree.GetDragOperations();
   FTree.DragAndDrop((operations.IsEmpty() ? TDragOperations::All() : operations).ToBits(), dataObject.Get(), effect);
@@ -82,7 +84,7 @@ void TTreeDragSource::EndOLEDrag(DWORD effect) {
   FTree.DoEndDrag(&FTree, pointer.x, pointer.y);
   if (effect == DROPEFFECT_MOVE && FTree.HasOption(toAutoDeleteMovedNodes)) {
     const auto update = UpdateScope(FTree);
-    FTree.DeleteNodes(GetDraggedNodes());
+    FStructure.DeleteNodes(GetDraggedNodes());
   }
 }
 

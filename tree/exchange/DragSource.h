@@ -8,10 +8,13 @@
 
 namespace tamsenvue {
 
+class TStructureEditor;
+class TTreeDropTarget;
+
 // The tree's side of a drag that starts in it.
 class TTreeDragSource : public TTreePart {
  public:
-  explicit TTreeDragSource(TBaseTree& tree);
+  TTreeDragSource(TBaseTree& tree, TStructureEditor& structure, TTreeDropTarget& dropTarget);
 
   TTreeDragImage& GetImage() { return FImage; }
   int GetThreshold() const { return FThreshold; }
@@ -30,6 +33,9 @@ class TTreeDragSource : public TTreePart {
   void Shutdown() override;
 
  private:
+  TStructureEditor& FStructure;
+  TTreeDropTarget& FDropTarget;
+
   void TakeSelection();
   void EndOLEDrag(DWORD effect);
   TPoint GetPointer() const;

@@ -203,7 +203,7 @@ TTreeDragImage* TTreeDropTarget::OwnImageOf(TObject* source) {
   if (tree == nullptr || (GetManager().GetDropTargetHelperSupported() && ShellDrag().FullDragging())) {
     return nullptr;
   }
-  return &tree->FDragSource->GetImage();
+  return &tree->GetDragImage();
 }
 
 void TTreeDropTarget::Ask(TObject* source, DWORD keyState, TDragState state, TPoint clientPoint, DWORD& effect) {

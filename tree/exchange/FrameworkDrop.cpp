@@ -44,7 +44,7 @@ LRESULT TFrameworkDrop::CMDrag(TDragMessage kind, const TDragRec& drag) {
       FTree.LeaveState(tsFrameworkDragging);
       const TScopeExit clear([this] {
         FTree.StopAutoScroll();
-        FTree.FDropTarget->SetNode(nullptr);
+        FDropTarget.SetNode(nullptr);
       });
       return Over(drag, dsDragLeave);
     }
@@ -77,7 +77,7 @@ DWORD TFrameworkDrop::Over(const TDragRec& drag, TDragState state) {
 }
 
 void TFrameworkDrop::Drop(const TDragRec& drag) {
-  TTreeDropTarget& target = *FTree.FDropTarget;
+  TTreeDropTarget& target = FDropTarget;
   const TScopeExit clear([&] { target.SetNode(nullptr); });
   FTree.LeaveState(tsFrameworkDragging);
   target.SetNode(FNode);

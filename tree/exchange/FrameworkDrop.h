@@ -5,15 +5,19 @@
 
 namespace tamsenvue {
 
+class TTreeDropTarget;
+
 // Turns the framework's drag messages into the calls that an OLE drag makes of the tree.
 class TFrameworkDrop : public TTreePart {
  public:
-  using TTreePart::TTreePart;
+  TFrameworkDrop(TBaseTree& tree, TTreeDropTarget& dropTarget) : TTreePart(tree), FDropTarget(dropTarget) {}
 
   bool HandleMessage(TMessage& message) override;
   void ForgetNode(const TTreeNode* node) noexcept override;
 
  private:
+  TTreeDropTarget& FDropTarget;
+
   LRESULT CMDrag(TDragMessage kind, const TDragRec& drag);
   TObject* SourceOf(const TDragRec& drag) const;
   DWORD Over(const TDragRec& drag, TDragState state);

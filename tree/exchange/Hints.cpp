@@ -4,6 +4,7 @@
 #include "framework/forms/Screen.h"
 #include "tree/BaseTree.h"
 #include "tree/Platform.h"
+#include "tree/TreeParts.h"
 #include "tree/columns/Header.h"
 #include "tree/exchange/TreeHintWindow.h"
 
@@ -187,10 +188,6 @@ TTreeHints::TSpan TTreeHints::GetColumnSpan() const {
 void TBaseTree::PublishHints(TPropertyTable<TBaseTree>& table) {
   table.Declare("HintAnimation", &TBaseTree::GetHintAnimation, &TBaseTree::SetHintAnimation).Default(hatSystemDefault);
   table.Declare("HintMode", &TBaseTree::GetHintMode, &TBaseTree::SetHintMode).Default(hmDefault);
-}
-
-void TBaseTree::CreateHintParts() {
-  AddPart<TTreeHints>();
 }
 
 const TClass& TBaseTree::GetHintWindowClass() const {

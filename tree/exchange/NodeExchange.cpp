@@ -84,13 +84,13 @@ bool TNodeExchange::Drop(IDataObject* dataObject, TTreeNode* target, DWORD& effe
 
 void TNodeExchange::MoveNodes(TBaseTree& source, TPlace place) {
   std::vector<TTreeNode*> nodes =
-      source.HasState(tsOLEDragging) ? source.FDragSource->GetDraggedNodes() : source.GetSortedCutCopySet(true);
+      source.HasState(tsOLEDragging) ? source.GetDraggedNodes() : source.GetSortedCutCopySet(true);
   // In these modes each node lands in front of the one before it.
   if (place.Mode == amInsertAfter || place.Mode == amAddChildFirst) {
     std::ranges::reverse(nodes);
   }
   const auto update = UpdateScope(source);
-  const TNodeWatch target(*FTree.FStore, place.Target);
+  const TNodeWatch target(FStore, place.Target);
   for (TTreeNode* node : nodes) {
     // A handler may have deleted either of them meanwhile.
     if (!target.IsGone() && source.IsLiveNode(node) && !source.HasAsParent(place.Target, node)) {
@@ -123,8 +123,8 @@ TNodeExchange::TOutcome TNodeExchange::InsertChunks(std::span<const std::uint8_t
     if (place.Target == nullptr) {
       return TOutcome::Partial;
     }
-    const TNodeWatch target(*FTree.FStore, place.Target);
-    const TNodeWatch copy(*FTree.FStore, FTree.MakeNewNode());
+    const TNodeWatch target(FStore, place.Target);
+    const TNodeWatch copy(FStore, FTree.MakeNewNode());
     FTree.InternalConnectNode(copy.Get(), target.Get(), FTree, place.Mode);
     FTree.InternalAddFromStream(stream, kTreeStreamVersion, copy.Get());
     OfferCopy(copy, target, reason);

@@ -7,6 +7,8 @@
 
 namespace tamsenvue {
 
+class TNodeStore;
+
 class TNodeWatch;
 
 // Puts a tree's nodes into a medium, and takes nodes in from a data object: what pasting and dropping have in common.
@@ -21,7 +23,7 @@ class TNodeExchange {
     Complete,
   };
 
-  explicit TNodeExchange(TBaseTree& tree) : FTree(tree) {}
+  TNodeExchange(TBaseTree& tree, TNodeStore& store) : FTree(tree), FStore(store) {}
 
   // The cut or copied nodes, or the selected ones, for a mask that allows a stream or a memory block.
   HRESULT Render(DWORD tymed, STGMEDIUM& medium, bool forClipboard);
@@ -43,6 +45,7 @@ class TNodeExchange {
   void OfferCopy(const TNodeWatch& copy, const TNodeWatch& target, TChangeReason reason);
 
   TBaseTree& FTree;
+  TNodeStore& FStore;
 };
 
 }  // namespace tamsenvue

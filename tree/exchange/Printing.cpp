@@ -3,6 +3,7 @@
 #include "framework/graphics/Guards.h"
 #include "framework/graphics/Printer.h"
 #include "tree/BaseTree.h"
+#include "tree/TreeParts.h"
 #include "tree/columns/Header.h"
 #include "tree/paint/CellBackground.h"
 

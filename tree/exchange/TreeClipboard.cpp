@@ -3,6 +3,7 @@
 #include "tree/BaseTree.h"
 #include "tree/exchange/DataObject.h"
 #include "tree/model/NodeQueries.h"
+#include "tree/model/StructureEditor.h"
 
 namespace tamsenvue {
 
@@ -67,7 +68,7 @@ void TTreeClipboard::Finish() {
     return;
   }
   const auto update = UpdateScope(FTree);
-  FTree.DeleteNodes(GetMarked(true));
+  FStructure.DeleteNodes(GetMarked(true));
   Cancel();
 }
 

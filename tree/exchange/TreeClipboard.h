@@ -7,11 +7,13 @@
 
 namespace tamsenvue {
 
+class TStructureEditor;
+
 // Cutting, copying and pasting. A cut or copy only marks its nodes with vsCutOrCopy and is then pending: the data is
 // rendered when a receiver asks for it, and cut nodes leave when they are pasted.
 class TTreeClipboard : public TTreePart {
  public:
-  using TTreePart::TTreePart;
+  TTreeClipboard(TBaseTree& tree, TStructureEditor& structure) : TTreePart(tree), FStructure(structure) {}
 
   TClipboardFormats& GetFormats() { return FFormats; }
 
@@ -31,6 +33,8 @@ class TTreeClipboard : public TTreePart {
   bool HandleMessage(TMessage& message) override;
 
  private:
+  TStructureEditor& FStructure;
+
   bool IsPending() const;
 
   TClipboardFormats FFormats{&FTree};

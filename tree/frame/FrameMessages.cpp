@@ -97,7 +97,7 @@ void TFrameMessages::WMEnable(TMessage& message) {
 }
 
 void TFrameMessages::WMNCDestroy(TMessage& message) {
-  for (const auto& part : FTree.FParts) {
+  for (TTreePart* part : FParts) {
     part->WindowDestroying();
   }
   if (FTree.HasState(tsInAnimation)) {

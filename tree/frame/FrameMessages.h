@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "tree/TreePart.h"
 
 namespace tamsenvue {
@@ -7,7 +9,8 @@ namespace tamsenvue {
 // The messages that concern the control as a whole: its colours, font, theme and direction, and the end of its window.
 class TFrameMessages : public TTreePart {
  public:
-  using TTreePart::TTreePart;
+  // `parts` are all the tree's parts, in the order in which they see messages.
+  TFrameMessages(TBaseTree& tree, const std::vector<TTreePart*>& parts) : TTreePart(tree), FParts(parts) {}
 
   bool HandleMessage(TMessage& message) override;
 
@@ -23,6 +26,8 @@ class TFrameMessages : public TTreePart {
   void WMNCHitTest(TMessage& message);
   void WMThemeChanged(TMessage& message);
   void RenewButtons();
+
+  const std::vector<TTreePart*>& FParts;
 };
 
 }  // namespace tamsenvue

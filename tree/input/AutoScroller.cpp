@@ -31,17 +31,16 @@ bool TAutoScroller::CanScroll() const {
   if (!FTree.GetHeader().GetStates().IsEmpty()) {
     return false;
   }
-  return FTree.FPanner->IsActive() ||
-         (FTree.HasOption(toAutoScroll) &&
-          (FTree.IsMouseSelecting() || FTree.IsDropTarget() || FTree.HasState(tsFrameworkDragging)));
+  return FPanner.IsActive() || (FTree.HasOption(toAutoScroll) && (FTree.IsMouseSelecting() || FTree.IsDropTarget() ||
+                                                                  FTree.HasState(tsFrameworkDragging)));
 }
 
 TScrollDirections TAutoScroller::DetermineDirections(TPoint point) {
   if (!FTree.CanAutoScroll()) {
     return {};
   }
-  if (FTree.FPanner->IsActive()) {
-    return FTree.FPanner->GetDirections(point);
+  if (FPanner.IsActive()) {
+    return FPanner.GetDirections(point);
   }
   const TScrollDirections directions = GetEdgeDirections(point) * GetOpenDirections();
   if (directions.IsEmpty()) {
@@ -81,7 +80,7 @@ bool TAutoScroller::HasDelayPassed() {
 
 void TAutoScroller::PointerMoved(TPoint point) {
   FDirections = FTree.DetermineScrollDirections(point.x, point.y);
-  if (FTree.FPanner->IsActive()) {
+  if (FPanner.IsActive()) {
     return;
   }
   const bool started = FTree.GetTreeStates().HasAny({tsScrolling, tsScrollPending});
@@ -110,7 +109,7 @@ void TAutoScroller::WMTimer() {
 
 void TAutoScroller::Step() {
   const TPoint point = FTree.ScreenToClient(TScreen::GetCursorPos());
-  const bool panning = FTree.FPanner->IsActive();
+  const bool panning = FPanner.IsActive();
   if (!panning && !FTree.IsMouseSelecting() && !FTree.GetClientRect().Contains(point)) {
     return;
   }
@@ -122,7 +121,7 @@ void TAutoScroller::Step() {
 
   if (FTree.IsMouseSelecting()) {
     FTree.SetOffsetXY(FTree.GetOffsetXY() + delta);
-    FTree.FRubberBand->Follow(point);
+    FRubberBand.Follow(point);
   } else if (!FTree.IsDropTarget() && delta != TPoint()) {
     // A drop target scrolls in its drag handling, together with the drag image.
     FTree.SetOffsetXY(FTree.GetOffsetXY() + delta);

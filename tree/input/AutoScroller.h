@@ -5,11 +5,15 @@
 
 namespace tamsenvue {
 
+class TWheelPanner;
+class TRubberBand;
+
 // The scrolling that follows the pointer: near the edges during a rubber band or a drag, around the start point while
 // panning, and by the wheel. Points are in client coordinates.
 class TAutoScroller : public TTreePart {
  public:
-  using TTreePart::TTreePart;
+  TAutoScroller(TBaseTree& tree, TWheelPanner& panner, TRubberBand& band)
+      : TTreePart(tree), FPanner(panner), FRubberBand(band) {}
 
   bool CanScroll() const;
   TScrollDirections DetermineDirections(TPoint point);
@@ -24,6 +28,9 @@ class TAutoScroller : public TTreePart {
   bool HandleMessage(TMessage& message) override;
 
  private:
+  TWheelPanner& FPanner;
+  TRubberBand& FRubberBand;
+
   TScrollDirections GetEdgeDirections(TPoint point) const;
   // Those in which there is more to see.
   TScrollDirections GetOpenDirections() const;

@@ -1,5 +1,6 @@
 // The face of the parts that take input.
 #include "tree/BaseTree.h"
+#include "tree/TreeParts.h"
 #include "tree/input/AutoScroller.h"
 #include "tree/input/CheckPress.h"
 #include "tree/input/Editor.h"
@@ -19,19 +20,6 @@ constexpr int kMinAutoScrollInterval = 1;
 constexpr int kMaxAutoScrollInterval = 1000;
 
 }  // namespace
-
-void TBaseTree::CreateInputParts() {
-  FMouse = AddPart<TTreeMouse>();
-  FHotTracker = AddPart<THotTracker>();
-  FCheckPress = AddPart<TCheckPress>();
-  FRubberBand = AddPart<TRubberBand>();
-  FAutoScroller = AddPart<TAutoScroller>();
-  FPanner = AddPart<TWheelPanner>();
-  AddPart<TTreeKeyboard>();
-  FTypeAhead = AddPart<TTypeAhead>();
-  FEditor = AddPart<TTreeEditor>();
-  AddPart<TInputFocus>();
-}
 
 void TBaseTree::PublishInput(TPropertyTable<TBaseTree>& table) {
   using T = TBaseTree;
@@ -82,7 +70,7 @@ void TBaseTree::PublishInput(TPropertyTable<TBaseTree>& table) {
 // --- Hit testing -----------------------------------------------------------------------------------------------------
 
 void TBaseTree::GetHitTestInfoAt(int x, int y, bool relative, THitInfo& hitInfo) {
-  hitInfo = THitTester(*this).Test({x, y}, relative);
+  hitInfo = THitTester(*this, FParts->Store).Test({x, y}, relative);
 }
 
 TTreeNode* TBaseTree::GetNodeAt(int x, int y) {
@@ -91,15 +79,15 @@ TTreeNode* TBaseTree::GetNodeAt(int x, int y) {
 }
 
 TTreeNode* TBaseTree::GetNodeAt(int /*x*/, int y, bool relative, int& nodeTop) {
-  return THitTester(*this).GetNodeAt(y, relative, nodeTop);
+  return THitTester(*this, FParts->Store).GetNodeAt(y, relative, nodeTop);
 }
 
 void TBaseTree::DetermineHitPositionLTR(THitInfo& hitInfo, int offset, int right, TAlignment alignment) {
-  THitTester(*this).DeterminePosition(hitInfo, offset, right, alignment, false);
+  THitTester(*this, FParts->Store).DeterminePosition(hitInfo, offset, right, alignment, false);
 }
 
 void TBaseTree::DetermineHitPositionRTL(THitInfo& hitInfo, int offset, int right, TAlignment alignment) {
-  THitTester(*this).DeterminePosition(hitInfo, offset, right, alignment, true);
+  THitTester(*this, FParts->Store).DeterminePosition(hitInfo, offset, right, alignment, true);
 }
 
 int TBaseTree::DoGetNodeWidth(TTreeNode* /*node*/, TColumnIndex /*column*/, TCanvas* /*canvas*/) {
@@ -109,37 +97,37 @@ int TBaseTree::DoGetNodeWidth(TTreeNode* /*node*/, TColumnIndex /*column*/, TCan
 // --- The mouse -------------------------------------------------------------------------------------------------------
 
 TPoint TBaseTree::GetLastClickPos() const {
-  return FMouse->GetLastClickPos();
+  return FParts->Mouse.GetLastClickPos();
 }
 
 void TBaseTree::HandleMouseDown(TMessage& message, const THitInfo& hitInfo) {
-  FMouse->Press(message, hitInfo);
+  FParts->Mouse.Press(message, hitInfo);
 }
 
 void TBaseTree::HandleMouseUp(TMessage& message, const THitInfo& hitInfo) {
-  FMouse->Release(message, hitInfo);
+  FParts->Mouse.Release(message, hitInfo);
 }
 
 void TBaseTree::HandleMouseDblClick(TMessage& message, const THitInfo& hitInfo) {
-  FMouse->DoubleClick(message, hitInfo);
+  FParts->Mouse.DoubleClick(message, hitInfo);
 }
 
 void TBaseTree::MouseMove(TShiftState shift, int x, int y) {
-  if (FMouse->Move(shift, {x, y})) {
+  if (FParts->Mouse.Move(shift, {x, y})) {
     inherited::MouseMove(shift, x, y);
   }
 }
 
 TTreeNode* TBaseTree::GetHotNode() const {
-  return FHotTracker->GetHotNode();
+  return FParts->HotTracker.GetHotNode();
 }
 
 void TBaseTree::ClearHotNode() {
-  FHotTracker->Clear();
+  FParts->HotTracker.Clear();
 }
 
 void TBaseTree::HandleHotTrack(int x, int y) {
-  FHotTracker->Track({x, y});
+  FParts->HotTracker.Track({x, y});
 }
 
 void TBaseTree::DoHotChange(TTreeNode* oldNode, TTreeNode* newNode) {
@@ -151,11 +139,11 @@ void TBaseTree::DoGetCursor(TCursor& cursor) {
 }
 
 TPopupMenu* TBaseTree::DoGetPopupMenu(TTreeNode* node, TColumnIndex column, TPoint position) {
-  return FMouse->FindPopupMenu(node, column, position);
+  return FParts->Mouse.FindPopupMenu(node, column, position);
 }
 
 void TBaseTree::DoPopupMenu(TTreeNode* node, TColumnIndex column, TPoint position) {
-  FMouse->ShowPopupMenu(node, column, position);
+  FParts->Mouse.ShowPopupMenu(node, column, position);
 }
 
 bool TBaseTree::HasPopupMenu(TTreeNode* node, TColumnIndex column, TPoint position) {
@@ -163,11 +151,11 @@ bool TBaseTree::HasPopupMenu(TTreeNode* node, TColumnIndex column, TPoint positi
 }
 
 TRect TBaseTree::GetSelectionRect() const {
-  return FRubberBand->GetRect();
+  return FParts->RubberBand.GetRect();
 }
 
 bool TBaseTree::CalculateSelectionRect(int x, int y) {
-  return FRubberBand->CalculateSelectionRect({x, y});
+  return FParts->RubberBand.CalculateSelectionRect({x, y});
 }
 
 // --- Timers, scrolling and panning -----------------------------------------------------------------------------------
@@ -187,9 +175,9 @@ void TBaseTree::StopTimer(TTreeTimer timer) {
 void TBaseTree::CancelTimedInput() {
   StopTimer(TTreeTimer::Expand);
   StopTimer(TTreeTimer::Header);
-  FEditor->Disarm();
-  FAutoScroller->Stop();
-  FTypeAhead->End();
+  FParts->Editor.Disarm();
+  FParts->AutoScroller.Stop();
+  FParts->TypeAhead.End();
 }
 
 void TBaseTree::SetAutoScrollInterval(int value) {
@@ -200,40 +188,47 @@ void TBaseTree::SetAutoScrollInterval(int value) {
 }
 
 void TBaseTree::StopAutoScroll() {
-  FAutoScroller->Stop();
-  FAutoScroller->RestartDelay();
+  FParts->AutoScroller.Stop();
+  FParts->AutoScroller.RestartDelay();
+}
+
+void TBaseTree::YieldToHeader(bool disarmEditor) {
+  FParts->AutoScroller.Stop();
+  if (disarmEditor) {
+    FParts->Editor.Disarm();
+  }
 }
 
 bool TBaseTree::CanAutoScroll() {
-  return FAutoScroller->CanScroll();
+  return FParts->AutoScroller.CanScroll();
 }
 
 TScrollDirections TBaseTree::DetermineScrollDirections(int x, int y) {
-  return FAutoScroller->DetermineDirections({x, y});
+  return FParts->AutoScroller.DetermineDirections({x, y});
 }
 
 void TBaseTree::DoAutoScroll(int x, int y) {
-  FAutoScroller->PointerMoved({x, y});
+  FParts->AutoScroller.PointerMoved({x, y});
 }
 
 void TBaseTree::DoTimerScroll() {
-  FAutoScroller->Step();
+  FParts->AutoScroller.Step();
 }
 
 void TBaseTree::StartWheelPanning(TPoint position) {
-  FPanner->Start(position);
+  FParts->Panner.Start(position);
 }
 
 void TBaseTree::StopWheelPanning() {
-  FPanner->Stop();
+  FParts->Panner.Stop();
 }
 
 void TBaseTree::PanningWindowProc(TMessage& message) {
-  FPanner->WindowProc(message);
+  FParts->Panner.WindowProc(message);
 }
 
 void TBaseTree::AdjustPanningCursor(int x, int y) {
-  FPanner->AdjustCursor({x, y});
+  FParts->Panner.AdjustCursor({x, y});
 }
 
 // --- Keys and searching ----------------------------------------------------------------------------------------------
@@ -245,15 +240,15 @@ bool TBaseTree::DoKeyAction(WORD& charCode, TShiftState& shift) {
 }
 
 TTreeIncrementalSearch TBaseTree::GetIncrementalSearch() const {
-  return FTypeAhead->GetSearchOption();
+  return FParts->TypeAhead.GetSearchOption();
 }
 
 void TBaseTree::SetIncrementalSearch(TTreeIncrementalSearch value) {
-  FTypeAhead->SetSearchOption(value);
+  FParts->TypeAhead.SetSearchOption(value);
 }
 
 const WideString& TBaseTree::GetSearchBuffer() const {
-  return FTypeAhead->GetBuffer();
+  return FParts->TypeAhead.GetBuffer();
 }
 
 int TBaseTree::DoIncrementalSearch(TTreeNode* node, const WideString& text) {
@@ -290,7 +285,7 @@ TComPtr<ITreeEditLink> TBaseTree::DoCreateEditor(TTreeNode* node, TColumnIndex c
 }
 
 bool TBaseTree::EditNode(TTreeNode* node, TColumnIndex column) {
-  return FEditor->EditNode(node, column);
+  return FParts->Editor.EditNode(node, column);
 }
 
 bool TBaseTree::EndEditNode() {
@@ -302,27 +297,27 @@ bool TBaseTree::CancelEditNode() {
 }
 
 ITreeEditLink* TBaseTree::GetEditLink() const {
-  return FEditor->GetLink();
+  return FParts->Editor.GetLink();
 }
 
 TColumnIndex TBaseTree::GetEditColumn() const {
-  return FEditor->GetColumn();
+  return FParts->Editor.GetColumn();
 }
 
 void TBaseTree::DoEdit() {
-  FEditor->Begin();
+  FParts->Editor.Begin();
 }
 
 bool TBaseTree::DoEndEdit() {
-  return FEditor->End();
+  return FParts->Editor.End();
 }
 
 bool TBaseTree::DoCancelEdit() {
-  return FEditor->Cancel();
+  return FParts->Editor.Cancel();
 }
 
 void TBaseTree::UpdateEditBounds() {
-  FEditor->UpdateBounds();
+  FParts->Editor.UpdateBounds();
 }
 
 }  // namespace tamsenvue

@@ -23,7 +23,7 @@ void TCheckPress::Press(TTreeNode* node, TTreeState pending) {
   if (FTree.GetTreeStates().HasAny(kPendingStates) || node->Has(vsDisabled)) {
     return;
   }
-  const TNodeWatch pressed(*FTree.FStore, node);
+  const TNodeWatch pressed(FStore, node);
   TCheckState newState = FTree.DetermineNextCheckState(node->CheckType, node->CheckState);
   if (!FTree.DoChecking(node, newState) || pressed.IsGone()) {
     return;
@@ -40,7 +40,7 @@ void TCheckPress::Release(TTreeState pending, const TTreeNode* endNode) {
   if (!FTree.HasState(pending)) {
     return;
   }
-  const TNodeWatch clicked(*FTree.FStore, endNode == FCheckNode ? FCheckNode : nullptr);
+  const TNodeWatch clicked(FStore, endNode == FCheckNode ? FCheckNode : nullptr);
   Cancel();
   if (!clicked.IsGone()) {
     FTree.DoCheckClick(clicked.Get(), FPendingCheckState);

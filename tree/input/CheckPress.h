@@ -5,10 +5,12 @@
 
 namespace tamsenvue {
 
+class TNodeStore;
+
 // A check box that is held down with the mouse or the space bar. It looks pressed until the release decides.
 class TCheckPress : public TTreePart {
  public:
-  using TTreePart::TTreePart;
+  TCheckPress(TBaseTree& tree, TNodeStore& store) : TTreePart(tree), FStore(store) {}
 
   // `pending` is tsMouseCheckPending or tsKeyCheckPending. Does nothing when a box is down already, the node is
   // disabled, or the owner objects.
@@ -20,6 +22,8 @@ class TCheckPress : public TTreePart {
   void ForgetNode(const TTreeNode* node) noexcept override;
 
  private:
+  TNodeStore& FStore;
+
   TTreeNode* FCheckNode = nullptr;
   TCheckState FPendingCheckState = csUncheckedNormal;
 };

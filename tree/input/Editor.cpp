@@ -40,7 +40,7 @@ bool TTreeEditor::EditNode(TTreeNode* node, TColumnIndex column) {
   if (FTree.HasOption(toReadOnly)) {
     return false;
   }
-  const TNodeWatch edited(*FTree.FStore, node);
+  const TNodeWatch edited(FStore, node);
   const auto isFocused = [&] { return !edited.IsGone() && FTree.GetFocusedNode() == node; };
   FTree.SetFocusedNode(node);
   if (isFocused() && FTree.CanEdit(node, column) && isFocused()) {
@@ -79,9 +79,9 @@ bool TTreeEditor::YieldToMouse() {
 
 void TTreeEditor::Begin() {
   Application().CancelHint();
-  FTree.FAutoScroller->Stop();
+  FAutoScroller.Stop();
   Disarm();
-  const TNodeWatch node(*FTree.FStore, FTree.GetFocusedNode());
+  const TNodeWatch node(FStore, FTree.GetFocusedNode());
   if (node.IsGone() || node.Get()->Has(vsDisabled) || FTree.HasOption(toReadOnly) || FLink) {
     return;
   }
@@ -91,8 +91,8 @@ void TTreeEditor::Begin() {
   }
   FLink = link;
   TScopeExit refused([this] { Close(); });
-  FTree.FCheckPress->Cancel();
-  FTree.FRubberBand->Stop();
+  FCheckPress.Cancel();
+  FRubberBand.Stop();
   FTree.DoStateChange({tsEditing}, {tsToggleFocusedSelection, tsClearPending, tsOLEDragging, tsOLEDragPending});
   if (Open(*link)) {
     refused.Dismiss();

@@ -5,10 +5,17 @@
 
 namespace tamsenvue {
 
+class TNodeStore;
+class TAutoScroller;
+class TCheckPress;
+class TRubberBand;
+
 // The life of an in-place edit, from the click that arms it to its end. The editor itself is behind an ITreeEditLink.
 class TTreeEditor : public TTreePart {
  public:
-  using TTreePart::TTreePart;
+  TTreeEditor(TBaseTree& tree, TNodeStore& store, TAutoScroller& autoScroller, TCheckPress& checkPress,
+              TRubberBand& band)
+      : TTreePart(tree), FStore(store), FAutoScroller(autoScroller), FCheckPress(checkPress), FRubberBand(band) {}
 
   ITreeEditLink* GetLink() const { return FLink.Get(); }
   TColumnIndex GetColumn() const { return FColumn; }
@@ -31,6 +38,11 @@ class TTreeEditor : public TTreePart {
   void Shutdown() override;
 
  private:
+  TNodeStore& FStore;
+  TAutoScroller& FAutoScroller;
+  TCheckPress& FCheckPress;
+  TRubberBand& FRubberBand;
+
   bool Open(ITreeEditLink& link);
   void Close();
 

@@ -54,7 +54,7 @@ THitInfo THitTester::Test(TPoint point, bool relative) const {
     point.x += FTree.GetEffectiveOffsetX();
   }
   int top = 0;
-  const TNodeWatch node(*FTree.FStore, GetNodeAt(point.y, relative, top));
+  const TNodeWatch node(FStore, GetNodeAt(point.y, relative, top));
   if (!node.IsGone()) {
     FTree.EnsureInitialized(node.Get());
   }

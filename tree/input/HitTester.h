@@ -4,10 +4,12 @@
 
 namespace tamsenvue {
 
+class TNodeStore;
+
 // Finds the node, the column and the part of the cell that lie under a point.
 class THitTester {
  public:
-  explicit THitTester(TBaseTree& tree) : FTree(tree) {}
+  THitTester(TBaseTree& tree, TNodeStore& store) : FTree(tree), FStore(store) {}
 
   TTreeNode* GetNodeAt(int y, bool relative, int& nodeTop) const;
   THitInfo Test(TPoint point, bool relative) const;
@@ -22,6 +24,7 @@ class THitTester {
   void SpanEmptyCells(THitInfo& hit, int& left, int& right) const;
 
   TBaseTree& FTree;
+  TNodeStore& FStore;
 };
 
 }  // namespace tamsenvue

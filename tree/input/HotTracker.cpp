@@ -13,7 +13,7 @@ void THotTracker::Track(TPoint point) {
   THitInfo hit;
   FTree.GetHitTestInfoAt(point.x, point.y, true, hit);
   const bool counts = hit.HitPositions.HasAny({hiOnItemLabel, hiOnItemCheckbox}) || FTree.HasOption(toFullRowSelect);
-  const TNodeWatch candidate(*FTree.FStore, counts ? hit.HitNode : nullptr);
+  const TNodeWatch candidate(FStore, counts ? hit.HitNode : nullptr);
   if (candidate.Get() == FHotNode) {
     return;
   }
@@ -49,8 +49,8 @@ void THotTracker::ForgetNode(const TTreeNode* node) noexcept {
 
 void THotTracker::CMMouseLeave() {
   FTree.LeaveState(tsHint);
-  if (!FTree.FPanner->IsActive()) {
-    FTree.FAutoScroller->Stop();
+  if (!FPanner.IsActive()) {
+    FAutoScroller.Stop();
   }
   if (FHotNode != nullptr) {
     FTree.DoHotChange(FHotNode, nullptr);
@@ -66,7 +66,7 @@ void THotTracker::CMMouseLeave() {
 }
 
 bool THotTracker::WMSetCursor(TMessage& message) {
-  if (message.WParamAs<HWND>() != FTree.GetWindowHandle() || FTree.IsDesigning() || FTree.FPanner->IsActive() ||
+  if (message.WParamAs<HWND>() != FTree.GetWindowHandle() || FTree.IsDesigning() || FPanner.IsActive() ||
       Screen().GetCursor() != crDefault) {
     return false;
   }

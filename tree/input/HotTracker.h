@@ -5,10 +5,15 @@
 
 namespace tamsenvue {
 
+class TNodeStore;
+class TWheelPanner;
+class TAutoScroller;
+
 // Knows which node the mouse is over, and shows the cursor for it.
 class THotTracker : public TTreePart {
  public:
-  using TTreePart::TTreePart;
+  THotTracker(TBaseTree& tree, TNodeStore& store, TWheelPanner& panner, TAutoScroller& autoScroller)
+      : TTreePart(tree), FStore(store), FPanner(panner), FAutoScroller(autoScroller) {}
 
   TTreeNode* GetHotNode() const { return FHotNode; }
   void Track(TPoint point);
@@ -19,6 +24,10 @@ class THotTracker : public TTreePart {
   void ForgetNode(const TTreeNode* node) noexcept override;
 
  private:
+  TNodeStore& FStore;
+  TWheelPanner& FPanner;
+  TAutoScroller& FAutoScroller;
+
   void CMMouseLeave();
   bool WMSetCursor(TMessage& message);
 

@@ -33,13 +33,13 @@ bool TInputFocus::LookFollowsFocus() const {
 void TInputFocus::CancelPendingInput() {
   FTree.StopWheelPanning();
   FTree.CancelTimedInput();
-  FTree.FCheckPress->Cancel();
+  FCheckPress.Cancel();
   FTree.DoStateChange({}, {tsOLEDragPending, tsFrameworkDragPending});
 }
 
 void TInputFocus::WMCancelMode() {
   CancelPendingInput();
-  FTree.FRubberBand->Stop();
+  FRubberBand.Stop();
   FTree.LeaveState(tsClearPending);
 }
 

@@ -9,11 +9,12 @@ bool TKeyNavigation::IsNavigationKey(WORD key) {
   return key == VK_BACK || key == VK_TAB || (key >= VK_PRIOR && key <= VK_DOWN);
 }
 
-TKeyNavigation::TKeyNavigation(TBaseTree& tree, WORD key, TShiftState shift)
+TKeyNavigation::TKeyNavigation(TBaseTree& tree, TNodeStore& store, WORD key, TShiftState shift)
     : FTree(tree),
+      FStore(store),
       FKey(key),
       FShift(shift),
-      FOldFocused(*tree.FStore,
+      FOldFocused(store,
                   tree.GetFocusedNode() != nullptr || shift.IsEmpty() ? tree.GetFocusedNode() : tree.GetFirstVisible()),
       FShiftRange(shift.Has(ssShift) && tree.HasOption(toMultiSelect) && !tree.IsEditing()),
       FToggleRange(FShiftRange && key >= VK_PRIOR && key <= VK_HOME) {}
@@ -84,7 +85,7 @@ void TKeyNavigation::MoveFocus() {
 }
 
 void TKeyNavigation::Focus(TTreeNode* node, bool unselectOld) {
-  const TNodeWatch target(*FTree.FStore, node);
+  const TNodeWatch target(FStore, node);
   if (TTreeNode* focused = FTree.GetFocusedNode(); unselectOld && focused != nullptr) {
     FTree.RemoveFromSelection(focused);
   }
@@ -115,7 +116,7 @@ TColumnIndex TKeyNavigation::FindAllowedColumn(const TNodeWatch& node, TColumnIn
 }
 
 void TKeyNavigation::MoveToEnd(bool last) {
-  const TNodeWatch target(*FTree.FStore, last ? FTree.GetLastVisible() : FTree.GetFirstVisible());
+  const TNodeWatch target(FStore, last ? FTree.GetLastVisible() : FTree.GetFirstVisible());
   const TTreeColumns& columns = FTree.GetHeader().GetColumns();
   TColumnIndex column = NoColumn;
   if (columns.GetCount() > 0) {
@@ -171,7 +172,7 @@ void TKeyNavigation::MoveByRow(bool down) {
     }
     return;
   }
-  const TNodeWatch target(*FTree.FStore, next);
+  const TNodeWatch target(FStore, next);
   FTree.EndEditNode();
   if (FTree.GetFocusedColumn() == NoColumn) {
     FTree.StoreFocusedColumn(FTree.GetHeader().GetMainColumn());
@@ -223,7 +224,7 @@ void TKeyNavigation::MoveByCell(bool forward) {
   TColumnIndex column = StepColumn(FTree.GetFocusedColumn(), forward);
   for (TTreeNode* node = FTree.GetFocusedNode(); node != nullptr;
        node = forward ? FTree.GetNextVisible(node) : FTree.GetPreviousVisible(node)) {
-    const TNodeWatch row(*FTree.FStore, node);
+    const TNodeWatch row(FStore, node);
     column = FindAllowedColumn(row, column, forward);
     if (row.IsGone()) {
       return;

@@ -5,12 +5,14 @@
 
 namespace tamsenvue {
 
+class TNodeStore;
+
 // What one navigation key does: it moves the focus or scrolls, and then has the selection follow.
 class TKeyNavigation {
  public:
   static bool IsNavigationKey(WORD key);
 
-  TKeyNavigation(TBaseTree& tree, WORD key, TShiftState shift);
+  TKeyNavigation(TBaseTree& tree, TNodeStore& store, WORD key, TShiftState shift);
 
   void Run();
 
@@ -37,6 +39,7 @@ class TKeyNavigation {
   void Focus(TTreeNode* node, bool unselectOld = false);
 
   TBaseTree& FTree;
+  TNodeStore& FStore;
   WORD FKey;
   TShiftState FShift;
   TNodeWatch FOldFocused;

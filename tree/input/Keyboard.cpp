@@ -54,7 +54,7 @@ bool TTreeKeyboard::HandleMessage(TMessage& message) {
       FTree.DispatchInherited(message);
       if (isSpace) {
         // An owner that swallowed the key has called the click off.
-        FTree.FCheckPress->Release(tsKeyCheckPending, message.WParam == VK_SPACE ? FTree.GetFocusedNode() : nullptr);
+        FCheckPress.Release(tsKeyCheckPending, message.WParam == VK_SPACE ? FTree.GetFocusedNode() : nullptr);
       }
       return true;
     }
@@ -71,10 +71,10 @@ void TTreeKeyboard::WMKeyDown(TMessage& message) {
     return;
   }
   if (key != VK_SPACE) {
-    FTree.FCheckPress->Release(tsKeyCheckPending, nullptr);
+    FCheckPress.Release(tsKeyCheckPending, nullptr);
   }
   if (TKeyNavigation::IsNavigationKey(key)) {
-    TKeyNavigation(FTree, key, shift).Run();
+    TKeyNavigation(FTree, FStore, key, shift).Run();
   } else if (!RunCommand(TranslateSigns(key, message.LParam), shift)) {
     FTree.EnterState(tsIncrementalSearchPending);
   }
@@ -85,7 +85,7 @@ bool TTreeKeyboard::RunCommand(WORD key, TShiftState shift) {
   switch (key) {
     case VK_F2:
       if (shift.IsEmpty() && focused != nullptr && FTree.CanEdit(focused, FTree.GetFocusedColumn())) {
-        FTree.FEditor->EditColumn(FTree.GetFocusedColumn());
+        FEditor.EditColumn(FTree.GetFocusedColumn());
       }
       return true;
     case VK_ADD:
@@ -99,7 +99,7 @@ bool TTreeKeyboard::RunCommand(WORD key, TShiftState shift) {
       return true;
     case VK_ESCAPE:
       if (FTree.IsMouseSelecting()) {
-        FTree.FRubberBand->Stop();
+        FRubberBand.Stop();
       } else if (FTree.IsEditing()) {
         FTree.CancelEditNode();
       }
@@ -108,7 +108,7 @@ bool TTreeKeyboard::RunCommand(WORD key, TShiftState shift) {
       if (!FTree.HasOption(toCheckSupport) || focused == nullptr || focused->CheckType == ctNone) {
         return false;
       }
-      FTree.FCheckPress->Press(focused, tsKeyCheckPending);
+      FCheckPress.Press(focused, tsKeyCheckPending);
       return true;
     case VK_F1:
       ShowHelp();
@@ -150,7 +150,7 @@ void TTreeKeyboard::ShowHelp() {
   }
   int context = 0;
   for (TTreeNode* node = FTree.GetFocusedNode(); node != nullptr && context == 0;) {
-    const TNodeWatch asked(*FTree.FStore, node);
+    const TNodeWatch asked(FStore, node);
     FTree.OnGetHelpContext(&FTree, node, 0, context);
     node = asked.IsGone() ? nullptr : FTree.GetNodeParent(node);
   }

@@ -50,7 +50,7 @@ bool TTreeMouse::HandleMessage(TMessage& message) {
       WMButtonDblClk(message, tsRightDblClick, FTree.HasOption(toRightClickSelect));
       return true;
     case WM_CONTEXTMENU:
-      FTree.FEditor->Disarm();
+      FEditor.Disarm();
       FTree.DoStateChange({}, {tsClearPending, tsOLEDragPending, tsFrameworkDragPending});
       return FTree.HasState(tsPopupMenuShown);
     default:
@@ -82,7 +82,7 @@ void TTreeMouse::WMMButtonDown(TMessage& message) {
     return;
   }
   FTree.DispatchInherited(message);
-  if (FTree.HasOption(toWheelPanning) && !FTree.FPanner->IsActive() && FTree.FPanner->CanPan()) {
+  if (FTree.HasOption(toWheelPanning) && !FPanner.IsActive() && FPanner.CanPan()) {
     FLastClickPos = message.Point();
     FTree.StartWheelPanning(FLastClickPos);
     return;
@@ -126,11 +126,11 @@ void TTreeMouse::WMRButtonUp(TMessage& message) {
   }
   Application().CancelHint();
   if (FTree.GetPopupMenu() != nullptr) {
-    FTree.FRubberBand->Stop();
+    FRubberBand.Stop();
   }
   FTree.DispatchInherited(message);
   const THitInfo hit = HitTest(message);
-  const TNodeWatch node(*FTree.FStore, hit.HitNode);
+  const TNodeWatch node(FStore, hit.HitNode);
   if (FTree.HasOption(toRightClickSelect)) {
     FTree.HandleMouseUp(message, hit);
   }
@@ -142,15 +142,15 @@ void TTreeMouse::WMRButtonUp(TMessage& message) {
 // --- Press, release and move -----------------------------------------------------------------------------------------
 
 void TTreeMouse::Press(const TMessage& message, const THitInfo& hit) {
-  if (FTree.FPanner->IsActive()) {
+  if (FPanner.IsActive()) {
     FTree.StopWheelPanning();
   } else {
-    TMousePress(FTree, message, hit).Run();
+    TMousePress(FTree, {FStore, *this, FEditor, FCheckPress, FRubberBand, FAutoScroller}, message, hit).Run();
   }
 }
 
 void TTreeMouse::Release(const TMessage& message, const THitInfo& hit) {
-  const TNodeWatch node(*FTree.FStore, hit.HitNode);
+  const TNodeWatch node(FStore, hit.HitNode);
   const auto rowNode = [&] { return hit.HitPositions.Has(hiOnItem) ? node.Get() : nullptr; };
   ::ReleaseCapture();
   if (FTree.HasState(tsFrameworkDragPending)) {
@@ -158,21 +158,21 @@ void TTreeMouse::Release(const TMessage& message, const THitInfo& hit) {
   }
   SettleSelection(node);
   FTree.DoStateChange({}, {tsToggleFocusedSelection, tsClearPending, tsOLEDragging, tsOLEDragPending});
-  FTree.FAutoScroller->Stop();
-  FTree.FCheckPress->Release(tsMouseCheckPending, rowNode());
+  FAutoScroller.Stop();
+  FCheckPress.Release(tsMouseCheckPending, rowNode());
 
   if (hit.HitColumn > NoColumn && hit.HitColumn == FTree.GetHeader().GetColumns().GetMarks().ClickIndex) {
     FTree.DoColumnClick(hit.HitColumn, KeysToShiftState(message.WParam));
   }
   if (FTree.HasState(tsEditPending)) {
-    FTree.FEditor->ArmFor(rowNode());
+    FEditor.ArmFor(rowNode());
   }
 }
 
 void TTreeMouse::SettleSelection(const TNodeWatch& hitNode) {
   if (FTree.IsMouseSelecting()) {
     FTree.LeaveState(tsToggleFocusedSelection);
-    FTree.FRubberBand->Stop();
+    FRubberBand.Stop();
   }
   if (FTree.HasState(tsClearPending)) {
     const bool keepsFocused = FTree.GetSelected(FTree.GetFocusedNode());
@@ -193,8 +193,8 @@ void TTreeMouse::SettleSelection(const TNodeWatch& hitNode) {
 }
 
 void TTreeMouse::DoubleClick(const TMessage& message, const THitInfo& hit) {
-  const TNodeWatch node(*FTree.FStore, hit.HitNode);
-  if (!FTree.FEditor->YieldToMouse()) {
+  const TNodeWatch node(FStore, hit.HitNode);
+  if (!FEditor.YieldToMouse()) {
     return;
   }
   if (hit.HitColumn == FTree.GetHeader().GetColumns().GetMarks().ClickIndex) {
@@ -206,7 +206,7 @@ void TTreeMouse::DoubleClick(const TMessage& message, const THitInfo& hit) {
   const bool onNode =
       hit.HitPositions.HasAny({hiOnItemLabel, hiOnNormalIcon, hiOnStateIcon}) || FTree.HasOption(toFullRowSelect);
   if (hit.HitPositions.Has(hiOnItemCheckbox)) {
-    FTree.FCheckPress->Press(node.Get(), tsMouseCheckPending);
+    FCheckPress.Press(node.Get(), tsMouseCheckPending);
   } else if (hit.HitPositions.Has(hiOnItemButton) || (onNode && FTree.HasOption(toToggleOnDblClick))) {
     FTree.ToggleNode(node.Get());
   }
@@ -220,11 +220,11 @@ bool TTreeMouse::HasMoved(TPoint point, int threshold) const {
 bool TTreeMouse::Move(TShiftState shift, TPoint point) {
   if (FTree.IsMouseSelecting() && !shift.HasAny({ssLeft, ssMiddle, ssRight})) {
     // The release went to another window, such as a dialog that a handler opened.
-    FTree.FRubberBand->Stop();
+    FRubberBand.Stop();
     FTree.SetMouseCapture(false);
   }
   if (FTree.HasState(tsDrawSelPending)) {
-    FTree.FRubberBand->MovePending(point);
+    FRubberBand.MovePending(point);
     return false;
   }
   if (FTree.GetTreeStates().HasAll({tsWheelPanning, tsWheelScrolling}) &&
@@ -238,7 +238,7 @@ bool TTreeMouse::Move(TShiftState shift, TPoint point) {
   if (FTree.CanAutoScroll()) {
     FTree.DoAutoScroll(point.x, point.y);
   }
-  if (FTree.FPanner->IsActive()) {
+  if (FPanner.IsActive()) {
     FTree.AdjustPanningCursor(point.x, point.y);
   }
   if (!FTree.IsMouseSelecting()) {
@@ -246,7 +246,7 @@ bool TTreeMouse::Move(TShiftState shift, TPoint point) {
     return true;
   }
   if (!FTree.HasState(tsScrolling)) {
-    FTree.FRubberBand->Follow(point);
+    FRubberBand.Follow(point);
   }
   return false;
 }
@@ -257,7 +257,7 @@ TPopupMenu* TTreeMouse::FindPopupMenu(TTreeNode* node, TColumnIndex column, TPoi
   TPopupMenu* menu = nullptr;
   bool askParent = true;
   do {
-    const TNodeWatch asked(*FTree.FStore, node);
+    const TNodeWatch asked(FStore, node);
     FTree.OnGetPopupMenu(&FTree, node, node != nullptr ? column : NoColumn, position, askParent, menu);
     node = asked.IsGone() ? nullptr : FTree.GetNodeParent(node);
   } while (node != nullptr && menu == nullptr && askParent);
@@ -267,7 +267,7 @@ TPopupMenu* TTreeMouse::FindPopupMenu(TTreeNode* node, TColumnIndex column, TPoi
 void TTreeMouse::ShowPopupMenu(TTreeNode* node, TColumnIndex column, TPoint position) {
   if (TPopupMenu* menu = FTree.DoGetPopupMenu(node, column, position)) {
     FTree.EnterState(tsPopupMenuShown);
-    FTree.FEditor->Disarm();
+    FEditor.Disarm();
     const TPoint place = FTree.ClientToScreen(position);
     menu->SetPopupComponent(&FTree);
     menu->Popup(place.x, place.y);

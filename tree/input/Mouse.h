@@ -6,12 +6,27 @@
 
 namespace tamsenvue {
 
+class TNodeStore;
+class TTreeEditor;
+class TRubberBand;
+class TCheckPress;
+class TAutoScroller;
+class TWheelPanner;
+
 class TNodeWatch;
 
 // The mouse buttons and moves in the client area. It routes them, and settles at a release what the press left pending.
 class TTreeMouse : public TTreePart {
  public:
-  using TTreePart::TTreePart;
+  TTreeMouse(TBaseTree& tree, TNodeStore& store, TTreeEditor& editor, TRubberBand& band, TCheckPress& checkPress,
+             TAutoScroller& autoScroller, TWheelPanner& panner)
+      : TTreePart(tree),
+        FStore(store),
+        FEditor(editor),
+        FRubberBand(band),
+        FCheckPress(checkPress),
+        FAutoScroller(autoScroller),
+        FPanner(panner) {}
 
   TPoint GetLastClickPos() const { return FLastClickPos; }
   void SetLastClickPos(TPoint value) { FLastClickPos = value; }
@@ -29,6 +44,13 @@ class TTreeMouse : public TTreePart {
   bool HandleMessage(TMessage& message) override;
 
  private:
+  TNodeStore& FStore;
+  TTreeEditor& FEditor;
+  TRubberBand& FRubberBand;
+  TCheckPress& FCheckPress;
+  TAutoScroller& FAutoScroller;
+  TWheelPanner& FPanner;
+
   THitInfo HitTest(const TMessage& message) const;
   bool IsHeaderBusy() const;
   bool HasMoved(TPoint point, int threshold) const;

@@ -10,10 +10,11 @@
 
 namespace tamsenvue {
 
-TMousePress::TMousePress(TBaseTree& tree, const TMessage& message, const THitInfo& hit)
+TMousePress::TMousePress(TBaseTree& tree, const TPressParts& parts, const TMessage& message, const THitInfo& hit)
     : FTree(tree),
+      FParts(parts),
       FPoint(message.Point()),
-      FNode(*tree.FStore, hit.HitNode),
+      FNode(parts.Store, hit.HitNode),
       FPositions(hit.HitPositions),
       FHitColumn(hit.HitColumn),
       FShift(KeysToShiftState(message.WParam) * TShiftState{ssShift, ssCtrl}),
@@ -22,7 +23,7 @@ TMousePress::TMousePress(TBaseTree& tree, const TMessage& message, const THitInf
 void TMousePress::Run() {
   // The release of an earlier press may have been lost.
   FTree.LeaveState(tsClearPending);
-  if (!FTree.FEditor->YieldToMouse()) {
+  if (!FParts.Editor.YieldToMouse()) {
     return;
   }
   if (!FTree.Focused() && FTree.CanFocus()) {
@@ -36,7 +37,7 @@ void TMousePress::Run() {
     return;
   }
   if (FPositions.Has(hiOnItemCheckbox) && !FNode.IsGone()) {
-    FTree.FCheckPress->Press(FNode.Get(), tsMouseCheckPending);
+    FParts.CheckPress.Press(FNode.Get(), tsMouseCheckPending);
     return;
   }
   if ((FTree.GetRootNode()->ChildCount > 0 && FShift.IsEmpty()) || FTree.GetSelectedCount() == 0) {
@@ -50,12 +51,12 @@ void TMousePress::Run() {
   }
   if (FTree.HasOption(toMultiSelect) && !FTree.HasOption(toDisableDrawSelection) && !FIsLabelHit &&
       !FTree.HasOption(toFullRowDrag)) {
-    FTree.FRubberBand->Arm(FPoint, FShift);
+    FParts.RubberBand.Arm(FPoint, FShift);
     if (!FIsCellHit) {
       return;
     }
   }
-  FTree.FMouse->SetLastClickPos(FPoint);
+  FParts.Mouse.SetLastClickPos(FPoint);
   if (!FIsAnyHit) {
     return;
   }
@@ -132,7 +133,7 @@ void TMousePress::FocusAndSelect() {
       FNode.IsGone()) {
     return;
   }
-  const TNodeWatch lastFocused(*FTree.FStore, FTree.GetFocusedNode());
+  const TNodeWatch lastFocused(FParts.Store, FTree.GetFocusedNode());
   const bool focusChanges = FNode.Get() != lastFocused.Get() || FColumnChanged;
   if (FColumnChanged) {
     FTree.InvalidateColumn(FTree.GetFocusedColumn());
@@ -140,7 +141,7 @@ void TMousePress::FocusAndSelect() {
     FTree.StoreFocusedColumn(FColumn);
   }
   if (FTree.GetDragKind() == dkDock) {
-    FTree.FAutoScroller->Stop();
+    FParts.AutoScroller.Stop();
   }
   if (focusChanges) {
     FTree.DoFocusNode(FNode.Get(), false);

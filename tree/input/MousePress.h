@@ -5,11 +5,27 @@
 
 namespace tamsenvue {
 
+class TAutoScroller;
+class TCheckPress;
+class TRubberBand;
+class TTreeEditor;
+class TTreeMouse;
+
+// The parts that a press steers.
+struct TPressParts {
+  TNodeStore& Store;
+  TTreeMouse& Mouse;
+  TTreeEditor& Editor;
+  TCheckPress& CheckPress;
+  TRubberBand& RubberBand;
+  TAutoScroller& AutoScroller;
+};
+
 // What one press of a mouse button on the rows does to the focus and the selection, and what it leaves pending for the
 // moves and the release: a clear, an edit, a rubber band or a drag.
 class TMousePress {
  public:
-  TMousePress(TBaseTree& tree, const TMessage& message, const THitInfo& hit);
+  TMousePress(TBaseTree& tree, const TPressParts& parts, const TMessage& message, const THitInfo& hit);
 
   void Run();
 
@@ -21,6 +37,7 @@ class TMousePress {
   void FocusAndSelect();
 
   TBaseTree& FTree;
+  TPressParts FParts;
   TPoint FPoint;
   // Any event may delete it.
   TNodeWatch FNode;

@@ -146,7 +146,7 @@ bool TRubberBand::CollectSelectedNodes(const TRect& oldBand, const TRect& newBan
   int top = 0;
   TTreeNode* node = FTree.GetNodeAt(0, area.top, false, top);
   for (; node != nullptr && top <= area.bottom; node = FTree.GetNextVisibleNoInit(node)) {
-    const TNodeWatch row(*FTree.FStore, node);
+    const TNodeWatch row(FStore, node);
     TRect item = wholeRows ? area : GetTextSpan(node, oldBand, newBand);
     item.top = top;
     top += FTree.GetNodeHeight(row.Get());

@@ -7,11 +7,13 @@
 
 namespace tamsenvue {
 
+class TNodeStore;
+
 // The rectangle that is dragged open over the rows, and the selection that follows it. Points are in client
 // coordinates; the band itself is kept in tree coordinates, so it stays on its rows when they scroll.
 class TRubberBand : public TTreePart {
  public:
-  using TTreePart::TTreePart;
+  TRubberBand(TBaseTree& tree, TNodeStore& store) : TTreePart(tree), FStore(store) {}
 
   TRect GetRect() const { return FNewRect; }
 
@@ -27,6 +29,8 @@ class TRubberBand : public TTreePart {
   bool CalculateSelectionRect(TPoint point);
 
  private:
+  TNodeStore& FStore;
+
   // The x coordinates between the least and the greatest that were included; none at first.
   class TStretch {
    public:

@@ -54,7 +54,7 @@ void TTypeAhead::Search(wchar_t character) {
     return;
   }
   const bool forward = (FTree.GetIncrementalSearchDirection() == sdForward) != backspace;
-  const TNodeWatch start(*FTree.FStore, GetStartNode());
+  const TNodeWatch start(FStore, GetStartNode());
   // One letter, typed again and again, goes through the nodes that start with it.
   const bool cycles = !start.IsGone() && FBuffer == WideString(1, character) &&
                       FTree.DoIncrementalSearch(start.Get(), FBuffer + character) != 0;
@@ -114,7 +114,7 @@ TTreeNode* TTypeAhead::FindMatch(TTreeNode* first, TTreeNode* stop, bool forward
   bool wrapped = false;
   TTreeNode* node = first;
   do {
-    const TNodeWatch tested(*FTree.FStore, node);
+    const TNodeWatch tested(FStore, node);
     if (FTree.DoIncrementalSearch(node, text) == 0 || tested.IsGone()) {
       return tested.Get();
     }
@@ -128,7 +128,7 @@ TTreeNode* TTypeAhead::FindMatch(TTreeNode* first, TTreeNode* stop, bool forward
 }
 
 void TTypeAhead::Select(TTreeNode* node) {
-  const TNodeWatch found(*FTree.FStore, node);
+  const TNodeWatch found(FStore, node);
   FLastFound = node;
   FTree.ClearSelection();
   if (!found.IsGone()) {

@@ -5,10 +5,12 @@
 
 namespace tamsenvue {
 
+class TNodeStore;
+
 // The incremental search: it gathers the typed characters, and moves to the next node that matches them.
 class TTypeAhead : public TTreePart {
  public:
-  using TTreePart::TTreePart;
+  TTypeAhead(TBaseTree& tree, TNodeStore& store) : TTreePart(tree), FStore(store) {}
 
   TTreeIncrementalSearch GetSearchOption() const { return FOption; }
   void SetSearchOption(TTreeIncrementalSearch value);
@@ -23,6 +25,8 @@ class TTypeAhead : public TTreePart {
   void ForgetNode(const TTreeNode* node) noexcept override;
 
  private:
+  TNodeStore& FStore;
+
   void Search(wchar_t character);
   TTreeNode* GetStartNode() const;
   // The first node of the walk for null; null after its last.

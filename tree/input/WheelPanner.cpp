@@ -19,7 +19,8 @@ constexpr std::uint32_t kPanningInterval = 20;
 
 }  // namespace
 
-TWheelPanner::TWheelPanner(TBaseTree& tree) : TTreePart(tree) {}
+TWheelPanner::TWheelPanner(TBaseTree& tree, TAutoScroller& autoScroller)
+    : TTreePart(tree), FAutoScroller(autoScroller) {}
 
 TWheelPanner::~TWheelPanner() = default;
 
@@ -36,7 +37,7 @@ bool TWheelPanner::CanPanDown() const {
 }
 
 void TWheelPanner::Start(TPoint position) {
-  FTree.FAutoScroller->Stop();
+  FAutoScroller.Stop();
   FWindow.reset();
   FWindow = std::make_unique<TPanningWindow>(FTree.GetHandle(), FTree.ClientToScreen(position), GetCenterName(),
                                              TWndMethod(&FTree, &TBaseTree::PanningWindowProc));
@@ -52,7 +53,7 @@ void TWheelPanner::Stop() {
     return;
   }
   FTree.DoStateChange({}, kPanningStates);
-  FTree.FAutoScroller->Stop();
+  FAutoScroller.Stop();
   FTree.SetMouseCapture(false);
   FWindow.reset();
   ::SetCursor(Screen().GetCursorHandle(FTree.GetCursor()));

@@ -7,6 +7,8 @@
 
 namespace tamsenvue {
 
+class TAutoScroller;
+
 class TPanningWindow;
 
 // Panning with the middle button: the mark at the start point, and the cursor that shows the way. TAutoScroller does
@@ -16,7 +18,7 @@ class TWheelPanner : public TTreePart {
   // Within this distance of the start point nothing scrolls.
   static constexpr int kDeadZone = 8;
 
-  explicit TWheelPanner(TBaseTree& tree);
+  TWheelPanner(TBaseTree& tree, TAutoScroller& autoScroller);
   ~TWheelPanner() override;
 
   bool IsActive() const;
@@ -32,6 +34,8 @@ class TWheelPanner : public TTreePart {
   void Shutdown() override;
 
  private:
+  TAutoScroller& FAutoScroller;
+
   bool CanPanAcross() const;
   bool CanPanDown() const;
   // The resource name of both the mark and the cursor over it.

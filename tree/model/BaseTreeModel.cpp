@@ -1,5 +1,6 @@
 // The parts and properties of the tree's model, and the operations that make, initialise, move and delete nodes.
 #include "tree/BaseTree.h"
+#include "tree/TreeParts.h"
 #include "tree/model/ChangeNotifier.h"
 #include "tree/model/CheckStates.h"
 #include "tree/model/Expander.h"
@@ -14,22 +15,6 @@
 #include "tree/model/StructureEditor.h"
 
 namespace tamsenvue {
-
-void TBaseTree::CreateModelParts() {
-  FStore = std::make_unique<TNodeStore>(this, [this] {
-    InvalidateCache();
-    InterruptValidation();
-  });
-  FRoot = FStore->GetRoot();
-  FPositionCache = AddPart<TPositionCache>();
-  FNotifier = AddPart<TChangeNotifier>();
-  FStructure = AddPart<TStructureEditor>();
-  FExpander = AddPart<TExpander>();
-  FChecks = AddPart<TCheckStates>();
-  FSelection = AddPart<TNodeSelection>();
-  FFocus = AddPart<TNodeFocus>();
-  FReader = AddPart<TNodeReader>();
-}
 
 void TBaseTree::PublishModel(TPropertyTable<TBaseTree>& table) {
   table.Declare("AnimationDuration", &TBaseTree::GetAnimationDuration, &TBaseTree::SetAnimationDuration)
@@ -70,15 +55,15 @@ void TBaseTree::PublishModel(TPropertyTable<TBaseTree>& table) {
 // --- Nodes and their data --------------------------------------------------------------------------------------------
 
 bool TBaseTree::IsLiveNode(const void* pointer) const {
-  return FStore->Contains(pointer);
+  return FParts->Store.Contains(pointer);
 }
 
 int TBaseTree::GetNodeDataSize() const {
-  return FStructure->GetNodeDataSize();
+  return FParts->Structure.GetNodeDataSize();
 }
 
 void TBaseTree::SetNodeDataSize(int value) {
-  FStructure->SetNodeDataSize(value);
+  FParts->Structure.SetNodeDataSize(value);
 }
 
 void TBaseTree::ValidateNodeDataSize(int& size) {
@@ -88,23 +73,23 @@ void TBaseTree::ValidateNodeDataSize(int& size) {
 
 void* TBaseTree::GetNodeData(const TTreeNode* node) const {
   Assert(GetNodeDataSize() > 0, "NodeDataSize not initialized.");
-  return node != nullptr ? FStore->GetUserData(node) : nullptr;
+  return node != nullptr ? FParts->Store.GetUserData(node) : nullptr;
 }
 
 std::uint32_t TBaseTree::AllocateInternalDataArea(std::uint32_t size) {
-  return FStore->ReserveInternalArea(size);
+  return FParts->Store.ReserveInternalArea(size);
 }
 
 TTreeNode* TBaseTree::MakeNewNode() {
-  return FStructure->MakeNewNode();
+  return FParts->Structure.MakeNewNode();
 }
 
 void TBaseTree::DoFreeNode(TTreeNode* node) {
   const TScopeExit release([&] {
-    for (const auto& part : FParts) {
+    for (TTreePart* part : FPartOrder) {
       part->ForgetNode(node);
     }
-    FStore->Release(node);
+    FParts->Store.Release(node);
   });
   if (node->States.HasAny({vsInitialized, vsInitialUserData})) {
     OnFreeNode(this, node);
@@ -116,39 +101,39 @@ void TBaseTree::DoFreeNode(TTreeNode* node) {
 void TBaseTree::InternalConnectNode(TTreeNode* node, TTreeNode* destination, TBaseTree& target,
                                     TTreeNodeAttachMode mode) {
   node->States -= {vsChecking, vsCutOrCopy, vsDeleting, vsClearing};
-  target.FStore->Link(node, destination, mode);
+  target.FParts->Store.Link(node, destination, mode);
 }
 
 void TBaseTree::InternalDisconnectNode(TTreeNode* node, bool keepFocus, bool reindex) {
-  FStructure->Disconnect(node, keepFocus, reindex);
+  FParts->Structure.Disconnect(node, keepFocus, reindex);
 }
 
 TTreeNode* TBaseTree::AddChild(TTreeNode* parent, void* userData) {
-  return FStructure->AddChild(RootIfNull(parent), userData);
+  return FParts->Structure.AddChild(RootIfNull(parent), userData);
 }
 
 TTreeNode* TBaseTree::InsertNode(TTreeNode* node, TTreeNodeAttachMode mode, void* userData) {
-  return FStructure->InsertNode(RootIfNull(node), mode, userData);
+  return FParts->Structure.InsertNode(RootIfNull(node), mode, userData);
 }
 
 void TBaseTree::DeleteNode(TTreeNode* node, bool reindex) {
-  FStructure->DeleteNode(node, reindex);
+  FParts->Structure.DeleteNode(node, reindex);
 }
 
 void TBaseTree::DeleteChildren(TTreeNode* node, bool resetHasChildren) {
-  FStructure->DeleteChildren(RootIfNull(node), resetHasChildren);
+  FParts->Structure.DeleteChildren(RootIfNull(node), resetHasChildren);
 }
 
 void TBaseTree::DeleteNodes(std::span<TTreeNode* const> nodes) {
-  FStructure->DeleteNodes(nodes);
+  FParts->Structure.DeleteNodes(nodes);
 }
 
 void TBaseTree::DeleteSelectedNodes() {
-  FStructure->DeleteSelectedNodes();
+  FParts->Structure.DeleteSelectedNodes();
 }
 
 void TBaseTree::Clear() {
-  FStructure->Clear();
+  FParts->Structure.Clear();
 }
 
 std::uint32_t TBaseTree::GetChildCount(const TTreeNode* node) const {
@@ -156,25 +141,25 @@ std::uint32_t TBaseTree::GetChildCount(const TTreeNode* node) const {
 }
 
 void TBaseTree::SetChildCount(TTreeNode* node, std::uint32_t count) {
-  FStructure->SetChildCount(RootIfNull(node), count);
+  FParts->Structure.SetChildCount(RootIfNull(node), count);
 }
 
 std::uint32_t TBaseTree::GetRootNodeCount() const {
-  return FStructure->GetRootNodeCount();
+  return FParts->Structure.GetRootNodeCount();
 }
 
 void TBaseTree::SetRootNodeCount(std::uint32_t value) {
-  FStructure->SetRootNodeCount(value);
+  FParts->Structure.SetRootNodeCount(value);
 }
 
 std::uint32_t TBaseTree::GetTotalCount() {
-  const auto hold = FNotifier->HoldUpdates();
+  const auto hold = FParts->Notifier.HoldUpdates();
   ValidateNode(FRoot, true);
   return FRoot->TotalCount - 1;
 }
 
 std::uint32_t TBaseTree::GetVisibleCount() const {
-  return FStore->GetVisibleCount();
+  return FParts->Store.GetVisibleCount();
 }
 
 bool TBaseTree::GetHasChildren(const TTreeNode* node) const {
@@ -202,31 +187,31 @@ void TBaseTree::SetDisabled(TTreeNode* node, bool value) {
 // --- Initialising ----------------------------------------------------------------------------------------------------
 
 void TBaseTree::InitNode(TTreeNode* node) {
-  TNodeInitializer(*this).InitNode(node);
+  TNodeInitializer(*this, FParts->Store).InitNode(node);
 }
 
 void TBaseTree::InitChildren(TTreeNode* node) {
-  TNodeInitializer(*this).InitChildren(RootIfNull(node));
+  TNodeInitializer(*this, FParts->Store).InitChildren(RootIfNull(node));
 }
 
 void TBaseTree::ValidateNode(TTreeNode* node, bool recursive) {
-  TNodeInitializer(*this).ValidateNode(RootIfNull(node), recursive);
+  TNodeInitializer(*this, FParts->Store).ValidateNode(RootIfNull(node), recursive);
 }
 
 void TBaseTree::ValidateChildren(TTreeNode* node, bool recursive) {
-  TNodeInitializer(*this).ValidateChildren(RootIfNull(node), recursive);
+  TNodeInitializer(*this, FParts->Store).ValidateChildren(RootIfNull(node), recursive);
 }
 
 void TBaseTree::ReinitNode(TTreeNode* node, bool recursive) {
-  TNodeInitializer(*this).ReinitNode(RootIfNull(node), recursive);
+  TNodeInitializer(*this, FParts->Store).ReinitNode(RootIfNull(node), recursive);
 }
 
 void TBaseTree::ReinitChildren(TTreeNode* node, bool recursive) {
-  TNodeInitializer(*this).ReinitChildren(RootIfNull(node), recursive);
+  TNodeInitializer(*this, FParts->Store).ReinitChildren(RootIfNull(node), recursive);
 }
 
 void TBaseTree::ResetNode(TTreeNode* node) {
-  TNodeInitializer(*this).ResetNode(RootIfNull(node));
+  TNodeInitializer(*this, FParts->Store).ResetNode(RootIfNull(node));
 }
 
 void TBaseTree::DoInitNode(TTreeNode* parent, TTreeNode* node, TTreeNodeInitStates& initStates) {
@@ -280,11 +265,11 @@ void TBaseTree::DoNodeCopied(TTreeNode* node) {
 }
 
 void TBaseTree::Sort(TTreeNode* node, TColumnIndex column, TSortDirection direction, bool doInit) {
-  TNodeSorter(*this, column, direction, doInit).SortChildren(RootIfNull(node));
+  TNodeSorter(*this, FParts->Store, FParts->Notifier, column, direction, doInit).SortChildren(RootIfNull(node));
 }
 
 void TBaseTree::SortTree(TColumnIndex column, TSortDirection direction, bool doInit) {
-  TNodeSorter(*this, column, direction, doInit).SortTree();
+  TNodeSorter(*this, FParts->Store, FParts->Notifier, column, direction, doInit).SortTree();
 }
 
 int TBaseTree::DoCompare(TTreeNode* node1, TTreeNode* node2, TColumnIndex column) {

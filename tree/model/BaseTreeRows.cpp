@@ -1,6 +1,7 @@
 // The tree's operations that expand nodes, measure and place rows, and bracket changes.
 #include "framework/core/Numbers.h"
 #include "tree/BaseTree.h"
+#include "tree/TreeParts.h"
 #include "tree/model/Animation.h"
 #include "tree/model/ChangeNotifier.h"
 #include "tree/model/Expander.h"
@@ -13,7 +14,7 @@ namespace tamsenvue {
 // --- Expanding -------------------------------------------------------------------------------------------------------
 
 void TBaseTree::ToggleNode(TTreeNode* node) {
-  FExpander->ToggleNode(node);
+  FParts->Expander.ToggleNode(node);
 }
 
 void TBaseTree::SetExpanded(TTreeNode* node, bool value) {
@@ -23,19 +24,19 @@ void TBaseTree::SetExpanded(TTreeNode* node, bool value) {
 }
 
 void TBaseTree::FullExpand(TTreeNode* node) {
-  FExpander->FullExpand(RootIfNull(node));
+  FParts->Expander.FullExpand(RootIfNull(node));
 }
 
 void TBaseTree::FullCollapse(TTreeNode* node) {
-  FExpander->FullCollapse(RootIfNull(node));
+  FParts->Expander.FullCollapse(RootIfNull(node));
 }
 
 std::uint32_t TBaseTree::GetAnimationDuration() const {
-  return FExpander->GetAnimationDuration();
+  return FParts->Expander.GetAnimationDuration();
 }
 
 void TBaseTree::SetAnimationDuration(std::uint32_t value) {
-  FExpander->SetAnimationDuration(value);
+  FParts->Expander.SetAnimationDuration(value);
 }
 
 void TBaseTree::Animate(std::uint32_t steps, std::uint32_t duration, const TTreeAnimationCallback& callback) {
@@ -72,7 +73,7 @@ void TBaseTree::DoCollapsed(TTreeNode* node) {
 // --- Heights and positions -------------------------------------------------------------------------------------------
 
 void TBaseTree::SetDefaultNodeHeight(int value) {
-  TRowLayout(*this).SetDefaultNodeHeight(value);
+  TRowLayout(*this, FParts->Store).SetDefaultNodeHeight(value);
 }
 
 int TBaseTree::GetNodeHeight(TTreeNode* node) {
@@ -88,19 +89,19 @@ int TBaseTree::GetNodeHeight(TTreeNode* node) {
 
 void TBaseTree::SetNodeHeight(TTreeNode* node, int value) {
   if (RootIfNull(node) != FRoot) {
-    TRowLayout(*this).SetNodeHeight(node, value);
+    TRowLayout(*this, FParts->Store).SetNodeHeight(node, value);
   }
 }
 
 void TBaseTree::SetMultiline(TTreeNode* node, bool value) {
   if (RootIfNull(node) != FRoot && node->Has(vsMultiline) != value) {
-    FStore->SetMultiline(node, value);
+    FParts->Store.SetMultiline(node, value);
     InvalidateNode(node);
   }
 }
 
 void TBaseTree::MeasureItemHeight(TCanvas& canvas, TTreeNode* node) {
-  TRowLayout(*this).MeasureItemHeight(canvas, node);
+  TRowLayout(*this, FParts->Store).MeasureItemHeight(canvas, node);
 }
 
 void TBaseTree::DoMeasureItem(TCanvas& canvas, TTreeNode* node, int& nodeHeight) {
@@ -111,28 +112,32 @@ int TBaseTree::GetContentHeight() const {
   return CheckedCast<int>(FRoot->TotalHeight - FRoot->NodeHeight);
 }
 
+bool TBaseTree::MayHaveMultilineNodes() const {
+  return FParts->Store.MayHaveMultilineNodes();
+}
+
 int TBaseTree::GetNodeTop(TTreeNode* node) const {
-  return FPositionCache->GetNodeTop(node);
+  return FParts->PositionCache.GetNodeTop(node);
 }
 
 TTreeNode* TBaseTree::GetNodeAtPosition(int position, int& nodeTop) const {
-  return FPositionCache->GetNodeAtPosition(position, nodeTop);
+  return FParts->PositionCache.GetNodeAtPosition(position, nodeTop);
 }
 
 void TBaseTree::InvalidateCache() {
-  FPositionCache->Invalidate();
+  FParts->PositionCache.Invalidate();
 }
 
 void TBaseTree::ValidateCache() {
-  FPositionCache->Validate();
+  FParts->PositionCache.Validate();
 }
 
 bool TBaseTree::DoValidateCache() {
-  return FPositionCache->Build();
+  return FParts->PositionCache.Build();
 }
 
 void TBaseTree::InterruptValidation() {
-  FPositionCache->Interrupt();
+  FParts->PositionCache.Interrupt();
 }
 
 void TBaseTree::RefreshRows() {
@@ -150,23 +155,23 @@ void TBaseTree::InvalidateRowsFrom(TTreeNode* node) {
 // --- Brackets and notifications --------------------------------------------------------------------------------------
 
 void TBaseTree::BeginUpdate() {
-  FNotifier->BeginUpdate();
+  FParts->Notifier.BeginUpdate();
 }
 
 void TBaseTree::EndUpdate() {
-  FNotifier->EndUpdate();
+  FParts->Notifier.EndUpdate();
 }
 
 void TBaseTree::BeginSynch() {
-  FNotifier->BeginSynch();
+  FParts->Notifier.BeginSynch();
 }
 
 void TBaseTree::EndSynch() {
-  FNotifier->EndSynch();
+  FParts->Notifier.EndSynch();
 }
 
 std::uint32_t TBaseTree::GetUpdateCount() const {
-  return FNotifier->GetUpdateCount();
+  return FParts->Notifier.GetUpdateCount();
 }
 
 void TBaseTree::SetUpdateState(bool updating) {
@@ -181,36 +186,36 @@ void TBaseTree::DoUpdating(TTreeUpdateState state) {
 }
 
 std::uint32_t TBaseTree::GetChangeDelay() const {
-  return FNotifier->GetChangeDelay();
+  return FParts->Notifier.GetChangeDelay();
 }
 
 void TBaseTree::SetChangeDelay(std::uint32_t value) {
-  FNotifier->SetChangeDelay(value);
+  FParts->Notifier.SetChangeDelay(value);
 }
 
 void TBaseTree::Change(TTreeNode* node) {
-  FNotifier->Change(node);
+  FParts->Notifier.Change(node);
 }
 
 void TBaseTree::StructureChange(TTreeNode* node, TChangeReason reason) {
-  FNotifier->StructureChange(node, reason);
+  FParts->Notifier.StructureChange(node, reason);
 }
 
 void TBaseTree::AdviseChangeEvent(bool structureChange, TTreeNode* node, TChangeReason reason) {
   if (structureChange) {
-    FNotifier->AdviseStructureChange(node, reason);
+    FParts->Notifier.AdviseStructureChange(node, reason);
   } else {
-    FNotifier->AdviseChange(node);
+    FParts->Notifier.AdviseChange(node);
   }
 }
 
 void TBaseTree::DoChange(TTreeNode* node) {
-  FNotifier->ClearChange();
+  FParts->Notifier.ClearChange();
   OnChange(this, node);
 }
 
 void TBaseTree::DoStructureChange(TTreeNode* node, TChangeReason reason) {
-  FNotifier->ClearStructureChange();
+  FParts->Notifier.ClearStructureChange();
   OnStructureChange(this, node, reason);
 }
 

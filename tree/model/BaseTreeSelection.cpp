@@ -1,5 +1,6 @@
 // The tree's operations on selection, focus and check states.
 #include "tree/BaseTree.h"
+#include "tree/TreeParts.h"
 #include "tree/model/CheckStates.h"
 #include "tree/model/NodeFocus.h"
 #include "tree/model/NodeSelection.h"
@@ -17,103 +18,103 @@ void RequireNode(const TTreeNode* node) {
 // --- Selection -------------------------------------------------------------------------------------------------------
 
 void TBaseTree::SetSelected(TTreeNode* node, bool value) {
-  FSelection->SetSelected(RootIfNull(node), value);
+  FParts->Selection.SetSelected(RootIfNull(node), value);
 }
 
 int TBaseTree::GetSelectedCount() const {
-  return FSelection->GetCount();
+  return FParts->Selection.GetCount();
 }
 
 TTreeNode* TBaseTree::GetNextSelected(TTreeNode* node) {
-  return FSelection->GetNext(RootIfNull(node));
+  return FParts->Selection.GetNext(RootIfNull(node));
 }
 
 std::vector<TTreeNode*> TBaseTree::GetSortedSelection(bool trimOverlapped) const {
-  return FSelection->GetSorted(trimOverlapped);
+  return FParts->Selection.GetSorted(trimOverlapped);
 }
 
 void TBaseTree::ClearSelection() {
-  FSelection->Clear();
+  FParts->Selection.Clear();
 }
 
 void TBaseTree::AddToSelection(TTreeNode* node) {
   RequireNode(node);
-  FSelection->Add({&node, 1}, false);
+  FParts->Selection.Add({&node, 1}, false);
 }
 
 void TBaseTree::AddToSelection(std::span<TTreeNode* const> nodes, bool forceInsert) {
-  FSelection->Add(nodes, forceInsert);
+  FParts->Selection.Add(nodes, forceInsert);
 }
 
 void TBaseTree::RemoveFromSelection(TTreeNode* node) {
   RequireNode(node);
-  FSelection->Remove(node);
+  FParts->Selection.Remove(node);
 }
 
 bool TBaseTree::InternalAddToSelection(TTreeNode* node, bool forceInsert) {
   RequireNode(node);
-  return FSelection->Include({&node, 1}, forceInsert);
+  return FParts->Selection.Include({&node, 1}, forceInsert);
 }
 
 bool TBaseTree::InternalAddToSelection(std::span<TTreeNode* const> nodes, bool forceInsert) {
-  return FSelection->Include(nodes, forceInsert);
+  return FParts->Selection.Include(nodes, forceInsert);
 }
 
 void TBaseTree::InternalClearSelection() {
-  FSelection->ExcludeAll();
+  FParts->Selection.ExcludeAll();
 }
 
 bool TBaseTree::InternalRemoveFromSelection(TTreeNode* node) {
-  return FSelection->Exclude(node);
+  return FParts->Selection.Exclude(node);
 }
 
 void TBaseTree::PackSelection() {
-  FSelection->Pack();
+  FParts->Selection.Pack();
 }
 
 void TBaseTree::InternalCacheNode(TTreeNode* node) {
-  FSelection->CacheNode(node);
+  FParts->Selection.CacheNode(node);
 }
 
 void TBaseTree::ClearTempCache() {
-  FSelection->ClearCache();
+  FParts->Selection.ClearCache();
 }
 
 void TBaseTree::AddCachedToSelection() {
-  FSelection->AddCached();
+  FParts->Selection.AddCached();
 }
 
 void TBaseTree::SelectAll(bool visibleOnly) {
-  TRangeSelector(*this).SelectAll(visibleOnly);
+  TRangeSelector(*this, FParts->Selection).SelectAll(visibleOnly);
 }
 
 void TBaseTree::InvertSelection(bool visibleOnly) {
-  TRangeSelector(*this).InvertSelection(visibleOnly);
+  TRangeSelector(*this, FParts->Selection).InvertSelection(visibleOnly);
 }
 
 void TBaseTree::SelectNodes(TTreeNode* startNode, TTreeNode* endNode, bool addOnly) {
-  TRangeSelector(*this).SelectNodes(startNode, endNode, addOnly);
+  TRangeSelector(*this, FParts->Selection).SelectNodes(startNode, endNode, addOnly);
 }
 
 void TBaseTree::ToggleSelection(TTreeNode* startNode, TTreeNode* endNode) {
-  TRangeSelector(*this).ToggleSelection(startNode, endNode);
+  TRangeSelector(*this, FParts->Selection).ToggleSelection(startNode, endNode);
 }
 
 void TBaseTree::UnselectNodes(TTreeNode* startNode, TTreeNode* endNode) {
-  TRangeSelector(*this).UnselectNodes(startNode, endNode);
+  TRangeSelector(*this, FParts->Selection).UnselectNodes(startNode, endNode);
 }
 
 void TBaseTree::HandleClickSelection(TTreeNode* /*lastFocused*/, TTreeNode* newNode, TShiftState shift,
                                      bool dragPending) {
-  TRangeSelector(*this).HandleClick(newNode, shift, dragPending);
+  TRangeSelector(*this, FParts->Selection).HandleClick(newNode, shift, dragPending);
 }
 
 TTreeNode* TBaseTree::GetRangeAnchor() const {
-  return FSelection->GetRangeAnchor();
+  return FParts->Selection.GetRangeAnchor();
 }
 
 void TBaseTree::SetRangeAnchor(TTreeNode* value) {
-  FSelection->SetRangeAnchor(value);
+  FParts->Selection.SetRangeAnchor(value);
 }
 
 void TBaseTree::ResetRangeAnchor() {
@@ -122,41 +123,41 @@ void TBaseTree::ResetRangeAnchor() {
 }
 
 int TBaseTree::GetLastSelectionLevel() const {
-  return FSelection->GetLastSelectionLevel();
+  return FParts->Selection.GetLastSelectionLevel();
 }
 
 void TBaseTree::SetLastSelectionLevel(int value) {
-  FSelection->SetLastSelectionLevel(value);
+  FParts->Selection.SetLastSelectionLevel(value);
 }
 
 // --- Focus -----------------------------------------------------------------------------------------------------------
 
 TTreeNode* TBaseTree::GetFocusedNode() const {
-  return FFocus->GetNode();
+  return FParts->Focus.GetNode();
 }
 
 void TBaseTree::SetFocusedNode(TTreeNode* value) {
-  FFocus->SetNode(value);
+  FParts->Focus.SetNode(value);
 }
 
 TColumnIndex TBaseTree::GetFocusedColumn() const {
-  return FFocus->GetColumn();
+  return FParts->Focus.GetColumn();
 }
 
 void TBaseTree::SetFocusedColumn(TColumnIndex value) {
-  FFocus->SetColumn(value);
+  FParts->Focus.SetColumn(value);
 }
 
 void TBaseTree::SetFocusedNodeAndColumn(TTreeNode* node, TColumnIndex column) {
-  FFocus->SetNodeAndColumn(node, column);
+  FParts->Focus.SetNodeAndColumn(node, column);
 }
 
 void TBaseTree::StoreFocusedColumn(TColumnIndex value) {
-  FFocus->StoreColumn(value);
+  FParts->Focus.StoreColumn(value);
 }
 
 void TBaseTree::DoFocusNode(TTreeNode* node, bool ask) {
-  FFocus->MoveTo(node, ask);
+  FParts->Focus.MoveTo(node, ask);
 }
 
 bool TBaseTree::DoFocusChanging(TTreeNode* oldNode, TTreeNode* newNode, TColumnIndex oldColumn,
@@ -183,7 +184,7 @@ TCheckState TBaseTree::GetCheckState(const TTreeNode* node) const {
 
 void TBaseTree::SetCheckState(TTreeNode* node, TCheckState value) {
   Assert(node != nullptr, "Node must not be nil.");
-  FChecks->SetCheckState(node, value);
+  FParts->Checks.SetCheckState(node, value);
 }
 
 TCheckType TBaseTree::GetCheckType(const TTreeNode* node) const {
@@ -193,23 +194,23 @@ TCheckType TBaseTree::GetCheckType(const TTreeNode* node) const {
 
 void TBaseTree::SetCheckType(TTreeNode* node, TCheckType value) {
   Assert(node != nullptr, "Node must not be nil.");
-  FChecks->SetCheckType(node, value);
+  FParts->Checks.SetCheckType(node, value);
 }
 
 void TBaseTree::ClearChecked() {
-  FChecks->ClearChecked();
+  FParts->Checks.ClearChecked();
 }
 
 TTreeNode* TBaseTree::GetNextChecked(TTreeNode* node, TCheckState state) {
-  return FChecks->GetNextChecked(RootIfNull(node), state);
+  return FParts->Checks.GetNextChecked(RootIfNull(node), state);
 }
 
 bool TBaseTree::ChangeCheckState(TTreeNode* node, TCheckState value) {
-  return FChecks->ChangeCheckState(node, value);
+  return FParts->Checks.ChangeCheckState(node, value);
 }
 
 bool TBaseTree::CheckParentCheckState(TTreeNode* node, TCheckState newCheckState) {
-  return FChecks->CheckParentCheckState(node, newCheckState);
+  return FParts->Checks.CheckParentCheckState(node, newCheckState);
 }
 
 TCheckState TBaseTree::DetermineNextCheckState(TCheckType checkType, TCheckState checkState) {

@@ -1,6 +1,7 @@
 // The tree's operations that save and load its nodes.
 #include "framework/streaming/FileStream.h"
 #include "tree/BaseTree.h"
+#include "tree/TreeParts.h"
 #include "tree/model/NodeQueries.h"
 #include "tree/model/NodeReader.h"
 #include "tree/model/NodeWriter.h"
@@ -33,7 +34,7 @@ void TBaseTree::DoSaveUserData(TTreeNode* node, TStream& stream) {
 }
 
 void TBaseTree::LoadFromStream(TStream& stream) {
-  FReader->Load(stream);
+  FParts->Reader.Load(stream);
 }
 
 void TBaseTree::LoadFromFile(const WideString& fileName) {
@@ -42,23 +43,23 @@ void TBaseTree::LoadFromFile(const WideString& fileName) {
 }
 
 void TBaseTree::AddFromStream(TStream& stream, TTreeNode* targetNode) {
-  FReader->Add(stream, RootIfNull(targetNode));
+  FParts->Reader.Add(stream, RootIfNull(targetNode));
 }
 
 void TBaseTree::InternalAddFromStream(TStream& stream, int version, TTreeNode* node) {
-  FReader->AddNode(stream, version, node);
+  FParts->Reader.AddNode(stream, version, node);
 }
 
 void TBaseTree::ReadNode(TStream& stream, int version, TTreeNode* node) {
-  FReader->ReadNode(stream, version, node);
+  FParts->Reader.ReadNode(stream, version, node);
 }
 
 bool TBaseTree::ReadChunk(TStream& stream, int version, TTreeNode* node, int chunkType, int chunkSize) {
-  return FReader->ReadChunk(stream, version, node, {chunkType, chunkSize});
+  return FParts->Reader.ReadChunk(stream, version, node, {chunkType, chunkSize});
 }
 
 void TBaseTree::SkipNode(TStream& stream) {
-  FReader->SkipNode(stream);
+  FParts->Reader.SkipNode(stream);
 }
 
 void TBaseTree::DoLoadUserData(TTreeNode* node, TStream& stream) {

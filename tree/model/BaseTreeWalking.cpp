@@ -1,5 +1,6 @@
 // The tree's operations that walk its nodes, and that ask for a node's place and visibility.
 #include "tree/BaseTree.h"
+#include "tree/TreeParts.h"
 #include "tree/model/NodeQueries.h"
 #include "tree/model/NodeWalker.h"
 #include "tree/model/RowLayout.h"
@@ -237,7 +238,7 @@ bool TBaseTree::GetVisible(TTreeNode* node) {
 
 void TBaseTree::SetVisible(TTreeNode* node, bool value) {
   Assert(IsNode(node), "Invalid parameter.");
-  TRowLayout(*this).SetVisible(node, value);
+  TRowLayout(*this, FParts->Store).SetVisible(node, value);
 }
 
 bool TBaseTree::GetVisiblePath(const TTreeNode* node) const {
@@ -248,7 +249,7 @@ bool TBaseTree::GetVisiblePath(const TTreeNode* node) const {
 void TBaseTree::SetVisiblePath(TTreeNode* node, bool value) {
   Assert(IsNode(node), "Invalid parameter.");
   if (value) {
-    TRowLayout(*this).OpenPath(node, false);
+    TRowLayout(*this, FParts->Store).OpenPath(node, false);
   }
 }
 
@@ -261,7 +262,7 @@ void TBaseTree::SetFullyVisible(TTreeNode* node, bool value) {
   Assert(IsNode(node), "Invalid parameter");
   SetVisible(node, value);
   if (value) {
-    TRowLayout(*this).OpenPath(node, true);
+    TRowLayout(*this, FParts->Store).OpenPath(node, true);
   }
 }
 

@@ -75,7 +75,7 @@ bool TCheckStates::ChangeCheckState(TTreeNode* node, TCheckState value) {
   if (node->Has(vsChecking)) {
     return false;
   }
-  const TNodeWatch changed(*FTree.FStore, node);
+  const TNodeWatch changed(FStore, node);
   node->States.Include(vsChecking);
   const TScopeExit done([&] { changed.Exclude(vsChecking); });
   FTree.EnsureInitialized(node);
@@ -104,7 +104,7 @@ bool TCheckStates::CheckParentCheckState(TTreeNode* node, TCheckState newState) 
   if (!FTree.DoChecking(parent, state)) {
     return false;
   }
-  const TNodeWatch changed(*FTree.FStore, parent);
+  const TNodeWatch changed(FStore, parent);
   FTree.DoCheckClick(parent, state);
   return changed.IsGone() || !FollowsChildren(parent->Parent) || FTree.CheckParentCheckState(parent, state);
 }

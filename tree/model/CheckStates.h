@@ -5,10 +5,12 @@
 
 namespace tamsenvue {
 
+class TNodeStore;
+
 // Changes check states, and carries a change on to the children, the siblings and the parents that depend on it.
 class TCheckStates : public TTreePart {
  public:
-  using TTreePart::TTreePart;
+  TCheckStates(TBaseTree& tree, TNodeStore& store) : TTreePart(tree), FStore(store) {}
 
   // What a click makes of a state.
   static TCheckState NextState(TCheckType type, TCheckState state);
@@ -23,6 +25,8 @@ class TCheckStates : public TTreePart {
   TTreeNode* GetNextChecked(TTreeNode* node, TCheckState state);
 
  private:
+  TNodeStore& FStore;
+
   // Returns the state that the children then add up to.
   TCheckState PassToChildren(TTreeNode* node, TCheckState value);
   void UncheckRadioButtons(TTreeNode* parent);

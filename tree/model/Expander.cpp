@@ -23,7 +23,7 @@ void TExpander::ToggleNode(TTreeNode* node) {
   if (node->IsRoot() || node->States.HasAny({vsToggling, vsDeleting})) {
     return;
   }
-  const TNodeWatch toggled(*FTree.FStore, node);
+  const TNodeWatch toggled(FStore, node);
   node->States.Include(vsToggling);
   const TScopeExit done([&] { toggled.Exclude(vsToggling); });
 
@@ -42,7 +42,7 @@ bool TExpander::Collapse(const TNodeWatch& toggled) {
   if (MayAnimate(node) && !FTree.HasState(tsCollapsing)) {
     SlideRowsBelow(node, false);
   }
-  FTree.FStore->SetExpanded(node, false);
+  FStore.SetExpanded(node, false);
   FTree.DoCollapsed(node);
 
   if (FTree.HasOption(toAutoFreeOnCollapse) && !toggled.IsGone()) {
@@ -66,7 +66,7 @@ bool TExpander::Expand(const TNodeWatch& toggled) {
       FTree.GetNextVisibleNoInit(node) != nullptr) {
     SlideRowsBelow(node, true);
   }
-  FTree.FStore->SetExpanded(node, true);
+  FStore.SetExpanded(node, true);
   FTree.DoExpanded(node);
   return true;
 }
@@ -115,11 +115,11 @@ void TExpander::FullExpand(TTreeNode* node) {
   const auto expanding = FTree.StateScope(tsExpanding);
   const auto update = UpdateScope(FTree);
   TTreeNode* stop = NextAfterSubtree(node);
-  const TNodeWatch end(*FTree.FStore, stop);
+  const TNodeWatch end(FStore, stop);
   TTreeNode* start = node->IsRoot() ? node->FirstChild : node;
   FTree.EnsureInitialized(start);
   for (TTreeNode* run = start; run != stop && run != nullptr; run = FTree.GetNext(run)) {
-    const TNodeWatch expanded(*FTree.FStore, run);
+    const TNodeWatch expanded(FStore, run);
     FTree.SetExpanded(run, true);
     // A handler has deleted the place to go on from, or the one to stop at.
     if (expanded.IsGone() || end.Get() != stop) {
@@ -142,7 +142,7 @@ void TExpander::FullCollapse(TTreeNode* node) {
   for (TTreeNode* run = FTree.GetLastVisibleNoInit(node); run != node && run != nullptr;
        run = FTree.GetPreviousNoInit(run)) {
     // Deleting `node` takes this one with it.
-    const TNodeWatch collapsed(*FTree.FStore, run);
+    const TNodeWatch collapsed(FStore, run);
     collapse(run);
     if (collapsed.IsGone()) {
       return;

@@ -6,6 +6,8 @@
 
 namespace tamsenvue {
 
+class TNodeStore;
+
 class TNodeWatch;
 
 // Expands and collapses nodes: asks the owner, animates, and scrolls the result into view.
@@ -13,7 +15,7 @@ class TExpander : public TTreePart {
  public:
   static constexpr std::uint32_t kDefaultAnimationDuration = 200;
 
-  using TTreePart::TTreePart;
+  TExpander(TBaseTree& tree, TNodeStore& store) : TTreePart(tree), FStore(store) {}
 
   std::uint32_t GetAnimationDuration() const { return FAnimationDuration; }
   void SetAnimationDuration(std::uint32_t value);
@@ -24,6 +26,8 @@ class TExpander : public TTreePart {
   void FullCollapse(TTreeNode* node);
 
  private:
+  TNodeStore& FStore;
+
   // These answer whether the owner allowed it.
   bool Collapse(const TNodeWatch& toggled);
   bool Expand(const TNodeWatch& toggled);

@@ -45,7 +45,7 @@ void TNodeFocus::SetNodeAndColumn(TTreeNode* node, TColumnIndex column) {
 }
 
 void TNodeFocus::MoveTo(TTreeNode* node, bool ask) {
-  const TNodeWatch next(*FTree.FStore, node != FTree.GetRootNode() ? node : nullptr);
+  const TNodeWatch next(FStore, node != FTree.GetRootNode() ? node : nullptr);
   if (FTree.HasState(tsEditing) && !FTree.EndEditNode()) {
     return;
   }

@@ -5,10 +5,12 @@
 
 namespace tamsenvue {
 
+class TNodeStore;
+
 // The focused node and column.
 class TNodeFocus : public TTreePart {
  public:
-  using TTreePart::TTreePart;
+  TNodeFocus(TBaseTree& tree, TNodeStore& store) : TTreePart(tree), FStore(store) {}
 
   TTreeNode* GetNode() const { return FNode; }
   TColumnIndex GetColumn() const { return FColumn; }
@@ -26,6 +28,8 @@ class TNodeFocus : public TTreePart {
   void ForgetNode(const TTreeNode* node) noexcept override;
 
  private:
+  TNodeStore& FStore;
+
   void Leave(const TTreeNode* next);
   void ShowFocusedNode();
 

@@ -28,7 +28,7 @@ void TNodeInitializer::InitNode(TTreeNode* node) {
     FTree.InternalAddToSelection(node, false);
   }
   if (states.Has(ivsMultiline)) {
-    FTree.FStore->SetMultiline(node, true);
+    FStore.SetMultiline(node, true);
   }
 
   if (states.Has(ivsExpanded) && !node->Has(vsExpanded)) {
@@ -101,7 +101,7 @@ void TNodeInitializer::ResetNode(TTreeNode* node) {
   // A read-only tree has kept the children.
   node->States.Set(vsHasChildren, node->ChildCount > 0);
   if (node->Has(vsExpanded)) {
-    FTree.FStore->SetExpanded(node, false);
+    FStore.SetExpanded(node, false);
     FTree.RefreshRows();
   }
   FTree.InvalidateNode(node);

@@ -4,10 +4,12 @@
 
 namespace tamsenvue {
 
+class TNodeStore;
+
 // Turns blank nodes into real ones by asking the tree's owner about them, and back. It keeps no state of its own.
 class TNodeInitializer {
  public:
-  explicit TNodeInitializer(TBaseTree& tree) : FTree(tree) {}
+  TNodeInitializer(TBaseTree& tree, TNodeStore& store) : FTree(tree), FStore(store) {}
 
   void InitNode(TTreeNode* node);
   void InitChildren(TTreeNode* node);
@@ -19,6 +21,7 @@ class TNodeInitializer {
 
  private:
   TBaseTree& FTree;
+  TNodeStore& FStore;
 };
 
 }  // namespace tamsenvue

@@ -178,24 +178,24 @@ void TNodeReader::ReadBaseChunk(TStream& stream, int version, TTreeNode* node, s
   RequireSound(LevelOf(node) < kMaxStreamLevel);
   const TScopedValue enclosing(FEnclosingEnd, end);
   for (int index = 0; index < count; ++index) {
-    FTree.FStore->AppendBlank(node, 1);
+    FStore.AppendBlank(node, 1);
     FTree.ReadNode(stream, version, node->LastChild);
   }
 }
 
 void TNodeReader::ApplyBody(TTreeNode* node, const TBaseChunkBody& body) {
   const TTreeNodeStates states = TTreeNodeStates::FromBits(body.States) - kUnreadStates;
-  FTree.FStore->SetHeight(node, CheckedCast<std::uint16_t>(body.NodeHeight));
-  FTree.FStore->SetExpanded(node, states.Has(vsExpanded));
+  FStore.SetHeight(node, CheckedCast<std::uint16_t>(body.NodeHeight));
+  FStore.SetExpanded(node, states.Has(vsExpanded));
   if (!states.Has(vsVisible)) {
-    FTree.FStore->SetVisible(node, false);
+    FStore.SetVisible(node, false);
     FTree.DetermineHiddenChildrenFlag(node->Parent);
   }
   if (states.Has(vsSelected) && FTree.HasOption(toMultiSelect)) {
     FStoredSelection.push_back(node);
   }
   node->States = (states - kManagedStates) + node->States * kKeptStates;
-  FTree.FStore->SetMultiline(node, states.Has(vsMultiline));
+  FStore.SetMultiline(node, states.Has(vsMultiline));
   node->Align = body.Align;
   node->CheckState = EnumFromOrdinal<TCheckState>(body.CheckState).value_or(csUncheckedNormal);
   node->CheckType = EnumFromOrdinal<TCheckType>(body.CheckType).value_or(ctNone);

@@ -10,11 +10,13 @@
 
 namespace tamsenvue {
 
+class TNodeStore;
+
 // Reads tree streams (see StreamFormat.h). Nothing in them is trusted: every size, count and depth is checked against
 // what is there. Nodes are built through the node store, so the tree is consistent wherever an error stops the reading.
 class TNodeReader : public TTreePart {
  public:
-  using TTreePart::TTreePart;
+  TNodeReader(TBaseTree& tree, TNodeStore& store) : TTreePart(tree), FStore(store) {}
 
   // Whole streams.
   void Load(TStream& stream);
@@ -29,6 +31,8 @@ class TNodeReader : public TTreePart {
   void ForgetNode(const TTreeNode* node) noexcept override;
 
  private:
+  TNodeStore& FStore;
+
   void ReadNodes(TStream& stream, const TTreeStreamMagic& magic, TTreeNode* target);
   // Reads the header of a node chunk, and returns where the chunk ends.
   std::int64_t EnterNodeChunk(TStream& stream) const;

@@ -104,7 +104,7 @@ void TNodeSelection::SetSelected(TTreeNode* node, bool value) {
 }
 
 void TNodeSelection::Select(TTreeNode* node) {
-  const TNodeWatch selected(*FTree.FStore, node);
+  const TNodeWatch selected(FStore, node);
   if (GetCount() == 0) {
     FRangeAnchor = node;
   } else if (!FTree.HasOption(toMultiSelect)) {
@@ -113,7 +113,7 @@ void TNodeSelection::Select(TTreeNode* node) {
   if (!selected.IsGone()) {
     FTree.AddToSelection(node);
   }
-  FTree.FFocus->EnsureVisibleColumn();
+  FFocus.EnsureVisibleColumn();
   if (FRangeAnchor == nullptr) {
     FRangeAnchor = selected.Get();
   }

@@ -8,12 +8,16 @@
 
 namespace tamsenvue {
 
+class TNodeStore;
+class TNodeFocus;
+
 // Which nodes are selected. Each has vsSelected and is in the set; only this class changes either.
 class TNodeSelection : public TTreePart {
  public:
   static constexpr int kNoLevel = -1;
 
-  using TTreePart::TTreePart;
+  TNodeSelection(TBaseTree& tree, TNodeStore& store, TNodeFocus& focus)
+      : TTreePart(tree), FStore(store), FFocus(focus) {}
 
   int GetCount() const { return static_cast<int>(FNodes.GetCount()); }
   // Reads nothing from the node, which may be gone.
@@ -46,6 +50,9 @@ class TNodeSelection : public TTreePart {
   void ForgetNode(const TTreeNode* node) noexcept override;
 
  private:
+  TNodeStore& FStore;
+  TNodeFocus& FFocus;
+
   void StartConstraints(TTreeNode* first);
   bool MaySelect(const TTreeNode* node) const;
   void Select(TTreeNode* node);

@@ -32,7 +32,7 @@ void TNodeSorter::SortChildren(TTreeNode* parent) {
 
 void TNodeSorter::SortTree() {
   {
-    const auto hold = FTree.FNotifier->HoldUpdates();
+    const auto hold = FNotifier.HoldUpdates();
     if (FColumn > InvalidColumn) {
       SortSubtree(FTree.GetRootNode());
     }
@@ -67,7 +67,7 @@ void TNodeSorter::Reorder(TTreeNode* parent) {
     std::vector<TTreeNode*> scratch(children.size());
     MergeSort(children, scratch);
   }
-  FTree.FStore->Reorder(parent, children);
+  FStore.Reorder(parent, children);
 }
 
 // Unlike std::stable_sort, this stays within the array when the owner's answers contradict each other.

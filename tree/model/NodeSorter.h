@@ -6,11 +6,15 @@
 
 namespace tamsenvue {
 
+class TChangeNotifier;
+class TNodeStore;
+
 // One sorting of a tree, or of one node's children, by a column.
 class TNodeSorter {
  public:
-  TNodeSorter(TBaseTree& tree, TColumnIndex column, TSortDirection direction, bool doInit)
-      : FTree(tree), FColumn(column), FDirection(direction), FDoInit(doInit) {}
+  TNodeSorter(TBaseTree& tree, TNodeStore& store, TChangeNotifier& notifier, TColumnIndex column,
+              TSortDirection direction, bool doInit)
+      : FTree(tree), FStore(store), FNotifier(notifier), FColumn(column), FDirection(direction), FDoInit(doInit) {}
 
   void SortChildren(TTreeNode* parent);
   void SortTree();
@@ -21,6 +25,8 @@ class TNodeSorter {
   void MergeSort(std::span<TTreeNode*> nodes, std::span<TTreeNode*> scratch);
 
   TBaseTree& FTree;
+  TNodeStore& FStore;
+  TChangeNotifier& FNotifier;
   TColumnIndex FColumn;
   TSortDirection FDirection;
   bool FDoInit;

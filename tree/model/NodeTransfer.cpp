@@ -2,6 +2,7 @@
 
 #include "framework/streaming/Stream.h"
 #include "tree/BaseTree.h"
+#include "tree/TreeParts.h"
 #include "tree/model/ChangeNotifier.h"
 #include "tree/model/NodeQueries.h"
 #include "tree/model/NodeStore.h"
@@ -26,8 +27,8 @@ void TNodeTransfer::Move() {
   if (!HasWork() || (FSource == FTarget && !childrenGoBeside) || FSourceTree.HasOption(toReadOnly)) {
     return;
   }
-  const TNodeWatch source(*FSourceTree.FStore, FSource);
-  const TNodeWatch target(*FTargetTree.FStore, FTarget);
+  const TNodeWatch source(FSourceTree.FParts->Store, FSource);
+  const TNodeWatch target(FTargetTree.FParts->Store, FTarget);
   if (FTarget->Has(vsInitialized)) {
     FTargetTree.EnsureChildren(FTarget);
   } else {
@@ -50,9 +51,9 @@ TTreeNode* TNodeTransfer::Copy() {
   if (!HasWork() || FTargetTree.HasOption(toReadOnly)) {
     return nullptr;
   }
-  TNodeWatch copy(*FTargetTree.FStore, nullptr);
-  const TNodeWatch source(*FSourceTree.FStore, FSource);
-  const TNodeWatch target(*FTargetTree.FStore, FTarget);
+  TNodeWatch copy(FTargetTree.FParts->Store, nullptr);
+  const TNodeWatch source(FSourceTree.FParts->Store, FSource);
+  const TNodeWatch target(FTargetTree.FParts->Store, FTarget);
   Rebuild(target, [&](TTreeNode* node) {
     copy.Set(node);
     const bool allowed = FSourceTree.DoNodeCopying(node, FTarget);
@@ -67,7 +68,7 @@ TTreeNode* TNodeTransfer::Copy() {
   });
 
   // A tree is not told when another one frees a node, so it must not keep that for a later event.
-  const bool mayDangle = &FTargetTree != &FSourceTree && FTargetTree.FNotifier->IsDeferring();
+  const bool mayDangle = &FTargetTree != &FSourceTree && FTargetTree.FParts->Notifier.IsDeferring();
   FTargetTree.StructureChange(FChildrenOnly || mayDangle ? nullptr : source.Get(), crNodeCopied);
   return FChildrenOnly ? target.Get() : copy.Get();
 }

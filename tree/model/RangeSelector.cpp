@@ -17,7 +17,7 @@ void TRangeSelector::SelectNodes(TTreeNode* start, TTreeNode* end, bool addOnly)
     FTree.InternalCacheNode(row);
   }
   FTree.AddCachedToSelection();
-  if (FTree.FSelection->FindNodeInSelection(anchor)) {
+  if (FSelection.FindNodeInSelection(anchor)) {
     FTree.SetRangeAnchor(anchor);
   }
 }
@@ -82,7 +82,7 @@ void TRangeSelector::InvertSelection(bool visibleOnly) {
   FTree.PackSelection();
   FTree.Invalidate();
   // Adding reports the change itself.
-  if (!FTree.FSelection->AddCached() && oldCount > 0) {
+  if (!FSelection.AddCached() && oldCount > 0) {
     FTree.Change(nullptr);
   }
 }

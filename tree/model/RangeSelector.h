@@ -6,10 +6,12 @@
 
 namespace tamsenvue {
 
+class TNodeSelection;
+
 // Selects, unselects and toggles many nodes as one change. It keeps no state of its own.
 class TRangeSelector {
  public:
-  explicit TRangeSelector(TBaseTree& tree) : FTree(tree) {}
+  TRangeSelector(TBaseTree& tree, TNodeSelection& selection) : FTree(tree), FSelection(selection) {}
 
   void SelectNodes(TTreeNode* start, TTreeNode* end, bool addOnly);
   // For moving the free end of a range from `start` to `end`: toggles the rows that join it or leave it.
@@ -32,6 +34,7 @@ class TRangeSelector {
   void Toggle(TTreeNode* node);
 
   TBaseTree& FTree;
+  TNodeSelection& FSelection;
 };
 
 }  // namespace tamsenvue

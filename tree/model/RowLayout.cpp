@@ -11,7 +11,7 @@ void TRowLayout::SetVisible(TTreeNode* node, bool value) {
   if (node->Has(vsVisible) == value) {
     return;
   }
-  FTree.FStore->SetVisible(node, value);
+  FStore.SetVisible(node, value);
   FTree.DetermineHiddenChildrenFlag(node->Parent);
   if (ShowsChildren(node->Parent)) {
     FTree.RefreshRows();
@@ -35,7 +35,7 @@ void TRowLayout::SetDefaultNodeHeight(int value) {
     return;
   }
   FTree.EnterState(tsNeedScale);
-  FTree.FStore->SetHeight(FTree.GetRootNode(), height);
+  FStore.SetHeight(FTree.GetRootNode(), height);
   if (FTree.IsLive() && !FTree.IsUpdating()) {
     FTree.RefreshRows();
     FTree.ScrollIntoView(FTree.GetFocusedNode(), FTree.HasOption(toCenterScrollIntoView), true);
@@ -46,7 +46,7 @@ void TRowLayout::SetNodeHeight(TTreeNode* node, int value) {
   if (node->NodeHeight == value || FTree.HasOption(toReadOnly)) {
     return;
   }
-  FTree.FStore->SetHeight(node, CheckedCast<std::uint16_t>(value));
+  FStore.SetHeight(node, CheckedCast<std::uint16_t>(value));
   FTree.UpdateEditBounds();
   if (FTree.IsUpdating()) {
     return;

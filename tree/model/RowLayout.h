@@ -4,12 +4,14 @@
 
 namespace tamsenvue {
 
+class TNodeStore;
+
 class TCanvas;
 
 // Shows, hides and resizes rows. It keeps no state of its own.
 class TRowLayout {
  public:
-  explicit TRowLayout(TBaseTree& tree) : FTree(tree) {}
+  TRowLayout(TBaseTree& tree, TNodeStore& store) : FTree(tree), FStore(store) {}
 
   void SetVisible(TTreeNode* node, bool value);
   // Expands the node's ancestors and, with `unhide`, makes them visible too.
@@ -21,6 +23,7 @@ class TRowLayout {
 
  private:
   TBaseTree& FTree;
+  TNodeStore& FStore;
 };
 
 }  // namespace tamsenvue

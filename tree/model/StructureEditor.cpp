@@ -31,23 +31,23 @@ void TStructureEditor::SetNodeDataSize(int value) {
   if (value == FNodeDataSize) {
     return;
   }
-  if (FTree.IsDesigning() || FTree.FStore->IsEmpty()) {
+  if (FTree.IsDesigning() || FStore.IsEmpty()) {
     FNodeDataSize = value;
     return;
   }
   // Nodes of the old size must go even from a read-only tree, and OnFreeNode must still see that size.
   WhileWritable([&] {
     const auto update = UpdateScope(FTree);
-    const std::uint32_t count = FTree.FRoot->ChildCount;
+    const std::uint32_t count = FStore.GetRoot()->ChildCount;
     FTree.Clear();
     FNodeDataSize = value;
-    SetChildCount(FTree.FRoot, count);
+    SetChildCount(FStore.GetRoot(), count);
   });
 }
 
 // The first node settles the size for all that follow.
 void TStructureEditor::SettleDataSize() {
-  if (!FTree.FStore->IsEmpty()) {
+  if (!FStore.IsEmpty()) {
     return;
   }
   if (FNodeDataSize == kUnknownDataSize && !FTree.IsDesigning()) {
@@ -55,12 +55,12 @@ void TStructureEditor::SettleDataSize() {
     FTree.ValidateNodeDataSize(size);
     FNodeDataSize = std::max(size, 0);
   }
-  FTree.FStore->SetUserDataSize(FTree.IsDesigning() ? 0 : static_cast<std::size_t>(FNodeDataSize));
+  FStore.SetUserDataSize(FTree.IsDesigning() ? 0 : static_cast<std::size_t>(FNodeDataSize));
 }
 
 TTreeNode* TStructureEditor::MakeNewNode() {
   SettleDataSize();
-  return FTree.FStore->Allocate();
+  return FStore.Allocate();
 }
 
 TTreeNode* TStructureEditor::AddChild(TTreeNode* parent, void* userData) {
@@ -71,11 +71,11 @@ TTreeNode* TStructureEditor::AddChild(TTreeNode* parent, void* userData) {
   FTree.EnsureInitialized(parent);
   parent->States.Exclude(vsHeightMeasured);
   SettleDataSize();
-  FTree.FStore->AppendBlank(parent, 1);
+  FStore.AppendBlank(parent, 1);
   TTreeNode* node = parent->LastChild;
   StoreUserData(node, userData);
 
-  const TNodeWatch added(*FTree.FStore, node);
+  const TNodeWatch added(FStore, node);
   FTree.StructureChange(NullForRoot(parent), crChildAdded);
   if (!FTree.IsUpdating() && !added.IsGone()) {
     AutoSort(parent);
@@ -99,7 +99,7 @@ TTreeNode* TStructureEditor::InsertNode(TTreeNode* node, TTreeNodeAttachMode mod
   FTree.InternalConnectNode(inserted, node, FTree, mode);
   StoreUserData(inserted, userData);
 
-  const TNodeWatch added(*FTree.FStore, inserted);
+  const TNodeWatch added(FStore, inserted);
   if (!FTree.IsUpdating()) {
     AutoSort(inserted->Parent);
     FTree.ValidateCache();
@@ -122,7 +122,7 @@ void TStructureEditor::SetChildCount(TTreeNode* node, std::uint32_t count) {
   if (count > node->ChildCount) {
     SettleDataSize();
     node->States.Exclude(vsHeightMeasured);
-    FTree.FStore->AppendBlank(node, count - node->ChildCount);
+    FStore.AppendBlank(node, count - node->ChildCount);
     if (!FTree.IsUpdating()) {
       AutoSort(node);
     }
@@ -136,16 +136,16 @@ void TStructureEditor::SetChildCount(TTreeNode* node, std::uint32_t count) {
 }
 
 std::uint32_t TStructureEditor::GetRootNodeCount() const {
-  return FTree.HasState(tsNeedRootCountUpdate) ? FLoadedRootCount : FTree.FRoot->ChildCount;
+  return FTree.HasState(tsNeedRootCountUpdate) ? FLoadedRootCount : FStore.GetRoot()->ChildCount;
 }
 
 void TStructureEditor::SetRootNodeCount(std::uint32_t value) {
   if (FTree.IsLoading()) {
     FLoadedRootCount = value;
     FTree.EnterState(tsNeedRootCountUpdate);
-  } else if (value != FTree.FRoot->ChildCount) {
+  } else if (value != FStore.GetRoot()->ChildCount) {
     const auto update = UpdateScope(FTree);
-    SetChildCount(FTree.FRoot, value);
+    SetChildCount(FStore.GetRoot(), value);
   }
 }
 
@@ -165,14 +165,14 @@ void TStructureEditor::Disconnect(TTreeNode* node, bool keepFocus, bool reindex)
     if (FTree.IsEditing()) {
       FTree.CancelEditNode();
     }
-    FTree.FFocus->ForgetNode(node);
+    FFocus.ForgetNode(node);
     FTree.DoFocusChange(FTree.GetFocusedNode(), FTree.GetFocusedColumn());
   }
   if (node == FTree.GetRangeAnchor()) {
     FTree.ResetRangeAnchor();
   }
   node->States.Exclude(vsChecking);
-  FTree.FStore->Unlink(node, reindex);
+  FStore.Unlink(node, reindex);
   if (!node->Parent->Has(vsClearing)) {
     FTree.DetermineHiddenChildrenFlag(node->Parent);
   }
@@ -183,7 +183,7 @@ void TStructureEditor::DeleteNode(TTreeNode* node, bool reindex) {
     return;
   }
   RequireNoIteration();
-  const TNodeWatch doomed(*FTree.FStore, node);
+  const TNodeWatch doomed(FStore, node);
   if (!node->Parent->Has(vsClearing)) {
     FTree.StructureChange(NullForRoot(node->Parent), crChildDeleted);
   }
@@ -197,7 +197,7 @@ void TStructureEditor::DeleteNode(TTreeNode* node, bool reindex) {
     return;
   }
 
-  const TNodeWatch parent(*FTree.FStore, node->Parent);
+  const TNodeWatch parent(FStore, node->Parent);
   FreeLeaf(node, reindex);
   if (!FTree.IsUpdating()) {
     ShowDeletion(parent.Get());
@@ -219,7 +219,7 @@ void TStructureEditor::DeleteChildren(TTreeNode* node, bool resetHasChildren) {
   }
   RequireNoIteration();
   DeleteEachChild(node);
-  FTree.FStore->SetExpanded(node, false);
+  FStore.SetExpanded(node, false);
   if (resetHasChildren) {
     node->States.Exclude(vsHasChildren);
   }
@@ -235,7 +235,7 @@ void TStructureEditor::DeleteChildren(TTreeNode* node, bool resetHasChildren) {
 // place of recursion, so that a tree of any depth fits the stack. `current` is the deepest node whose children are
 // being deleted; the nodes from there up to `top` have vsClearing.
 void TStructureEditor::DeleteEachChild(TTreeNode* top) {
-  const auto hold = FTree.FNotifier->HoldUpdates();
+  const auto hold = FNotifier.HoldUpdates();
   TTreeNode* current = top;
   top->States.Include(vsClearing);
   // The totals are put right once a level, for whatever is left when a handler raises.
@@ -260,8 +260,8 @@ void TStructureEditor::DeleteEachChild(TTreeNode* top) {
       TTreeNode* emptied = std::exchange(current, current->Parent);
       // Its parent is counted anew at the end, so nothing need climb the chain from here.
       emptied->States.Exclude(vsClearing);
-      FTree.FStore->ResetTotals(emptied);
-      FTree.FStore->SetExpanded(emptied, false);
+      FStore.ResetTotals(emptied);
+      FStore.SetExpanded(emptied, false);
       FTree.DetermineHiddenChildrenFlag(emptied);
       FTree.StructureChange(emptied, crChildDeleted);
       FreeLeaf(emptied, true);
@@ -276,8 +276,8 @@ void TStructureEditor::EndClearing(TTreeNode* node) {
   if (node->LastChild != nullptr) {
     node->LastChild->States.Exclude(vsDeleting);
   }
-  FTree.FStore->FixupTotalCount(node);
-  FTree.FStore->FixupTotalHeight(node);
+  FStore.FixupTotalCount(node);
+  FStore.FixupTotalHeight(node);
 }
 
 void TStructureEditor::DeleteSelectedNodes() {
@@ -323,8 +323,8 @@ void TStructureEditor::Clear() {
   }
   FTree.ClearSelection();
   // The focus goes without an event.
-  FTree.FFocus->ForgetNode(FTree.GetFocusedNode());
-  WhileWritable([this] { DeleteChildren(FTree.FRoot, true); });
+  FFocus.ForgetNode(FTree.GetFocusedNode());
+  WhileWritable([this] { DeleteChildren(FStore.GetRoot(), true); });
   FTree.ResetOffsets();
 }
 
@@ -340,10 +340,10 @@ void TStructureEditor::StoreUserData(TTreeNode* node, void* userData) {
   if (userData == nullptr) {
     return;
   }
-  if (FTree.FStore->GetUserDataSize() < sizeof userData) {
+  if (FStore.GetUserDataSize() < sizeof userData) {
     RaiseTreeError(TTreeErrorCode::NoUserDataSpace);
   }
-  std::memcpy(FTree.FStore->GetUserData(node), &userData, sizeof userData);
+  std::memcpy(FStore.GetUserData(node), &userData, sizeof userData);
   node->States.Include(vsInitialUserData);
 }
 

@@ -9,13 +9,18 @@
 
 namespace tamsenvue {
 
+class TNodeStore;
+class TNodeFocus;
+class TChangeNotifier;
+
 // Adds and deletes nodes, with all that this means for selection, focus, events and the window.
 class TStructureEditor : public TTreePart {
  public:
   // The NodeDataSize that has the owner asked for it.
   static constexpr int kUnknownDataSize = -1;
 
-  using TTreePart::TTreePart;
+  TStructureEditor(TBaseTree& tree, TNodeStore& store, TNodeFocus& focus, TChangeNotifier& notifier)
+      : TTreePart(tree), FStore(store), FFocus(focus), FNotifier(notifier) {}
 
   int GetNodeDataSize() const { return FNodeDataSize; }
   void SetNodeDataSize(int value);
@@ -39,6 +44,10 @@ class TStructureEditor : public TTreePart {
   void ForgetNode(const TTreeNode* node) noexcept override;
 
  private:
+  TNodeStore& FStore;
+  TNodeFocus& FFocus;
+  TChangeNotifier& FNotifier;
+
   bool IsReadOnly() const;
   // Runs `work` with toReadOnly off.
   template <class Work>

@@ -2,6 +2,7 @@
 #include "framework/core/Numbers.h"
 #include "framework/graphics/Guards.h"
 #include "tree/BaseTree.h"
+#include "tree/TreeParts.h"
 #include "tree/columns/Header.h"
 #include "tree/paint/Frame.h"
 #include "tree/paint/Images.h"
@@ -16,16 +17,6 @@ namespace {
 constexpr std::uint8_t kFullAlign = 100;
 
 }  // namespace
-
-void TBaseTree::CreatePaintParts() {
-  FPainter = AddPart<TTreePainter>();
-  FLines = AddPart<TTreeLines>();
-  FImages = AddPart<TTreeImages>();
-  FInvalidator = AddPart<TNodeInvalidator>();
-  FScroller = AddPart<TTreeScroller>();
-  AddPart<TTreeFrame>();
-  FBackground.OnChange = [this](TObject*) { Invalidate(); };
-}
 
 // --- The look --------------------------------------------------------------------------------------------------------
 
@@ -113,12 +104,12 @@ void TBaseTree::CalculateVerticalAlignments(bool showImages, bool showStateImage
 // --- Painting --------------------------------------------------------------------------------------------------------
 
 void TBaseTree::Paint() {
-  FPainter->Paint();
+  FParts->Painter.Paint();
 }
 
 void TBaseTree::PaintTree(TCanvas& targetCanvas, const TRect& window, TPoint target,
                           TTreeInternalPaintOptions paintOptions, TPixelFormat pixelFormat) {
-  FPainter->PaintTree(targetCanvas, {window, target, paintOptions, pixelFormat});
+  FParts->Painter.PaintTree(targetCanvas, {window, target, paintOptions, pixelFormat});
 }
 
 void TBaseTree::LimitPaintingToArea(TCanvas& canvas, TRect clipRect, HRGN visibleRegion) {
@@ -185,7 +176,7 @@ void TBaseTree::OriginalWMNCPaint(HDC dc) {
 // --- Lines -----------------------------------------------------------------------------------------------------------
 
 void TBaseTree::PrepareBitmaps(bool needButtons, bool needLines) {
-  FLines->PrepareBitmaps(needButtons, needLines);
+  FParts->Lines.PrepareBitmaps(needButtons, needLines);
 }
 
 void TBaseTree::DoGetLineStyle(const void*& bits) {
@@ -193,16 +184,16 @@ void TBaseTree::DoGetLineStyle(const void*& bits) {
 }
 
 void TBaseTree::DrawDottedHLine(const TTreePaintInfo& paintInfo, int left, int right, int top) {
-  FLines->FillWithPattern(*paintInfo.Canvas, {std::min(left, right), top, std::max(left, right) + 1, top + 1});
+  FParts->Lines.FillWithPattern(*paintInfo.Canvas, {std::min(left, right), top, std::max(left, right) + 1, top + 1});
 }
 
 void TBaseTree::DrawDottedVLine(const TTreePaintInfo& paintInfo, int top, int bottom, int left) {
-  FLines->FillWithPattern(*paintInfo.Canvas, {left, std::min(top, bottom), left + 1, std::max(top, bottom) + 1});
+  FParts->Lines.FillWithPattern(*paintInfo.Canvas, {left, std::min(top, bottom), left + 1, std::max(top, bottom) + 1});
 }
 
 void TBaseTree::PaintNodeButton(TCanvas& canvas, TTreeNode* node, const TRect& cellRect, int buttonX, int buttonY,
                                 TBiDiMode bidiMode) {
-  const TBitmap& button = FLines->GetButton(node->Has(vsExpanded));
+  const TBitmap& button = FParts->Lines.GetButton(node->Has(vsExpanded));
   const int x = bidiMode == bdLeftToRight ? cellRect.left + buttonX : cellRect.right - buttonX - button.GetWidth();
   canvas.Draw(x, cellRect.top + buttonY, button);
 }
@@ -210,35 +201,35 @@ void TBaseTree::PaintNodeButton(TCanvas& canvas, TTreeNode* node, const TRect& c
 // --- Images ----------------------------------------------------------------------------------------------------------
 
 TCustomImageList* TBaseTree::GetImages() const {
-  return FImages->GetList(iiNormal);
+  return FParts->Images.GetList(iiNormal);
 }
 
 void TBaseTree::SetImages(TCustomImageList* value) {
-  FImages->SetList(iiNormal, value);
+  FParts->Images.SetList(iiNormal, value);
 }
 
 TCustomImageList* TBaseTree::GetStateImages() const {
-  return FImages->GetList(iiState);
+  return FParts->Images.GetList(iiState);
 }
 
 void TBaseTree::SetStateImages(TCustomImageList* value) {
-  FImages->SetList(iiState, value);
+  FParts->Images.SetList(iiState, value);
 }
 
 TCustomImageList* TBaseTree::GetCustomCheckImages() const {
-  return FImages->GetList(iiCheck);
+  return FParts->Images.GetList(iiCheck);
 }
 
 void TBaseTree::SetCustomCheckImages(TCustomImageList* value) {
-  FImages->SetList(iiCheck, value);
+  FParts->Images.SetList(iiCheck, value);
 }
 
 TCheckImageKind TBaseTree::GetCheckImageKind() const {
-  return FImages->GetCheckImageKind();
+  return FParts->Images.GetCheckImageKind();
 }
 
 void TBaseTree::SetCheckImageKind(TCheckImageKind value) {
-  FImages->SetCheckImageKind(value);
+  FParts->Images.SetCheckImageKind(value);
 }
 
 TCustomImageList* TBaseTree::GetCheckImages() const {
@@ -278,15 +269,15 @@ bool TBaseTree::HasImage(TTreeNode* node, TTreeImageKind kind, TColumnIndex colu
 }
 
 int TBaseTree::GetCheckImage(TTreeNode* node) {
-  return FImages->GetCheckImage(node);
+  return FParts->Images.GetCheckImage(node);
 }
 
 void TBaseTree::PaintCheckImage(const TTreePaintInfo& paintInfo) {
-  FImages->PaintCheckImage(paintInfo);
+  FParts->Images.PaintCheckImage(paintInfo);
 }
 
 void TBaseTree::PaintImage(TTreePaintInfo& paintInfo, TTreeImageInfoIndex imageInfoIndex, bool doOverlay) {
-  FImages->PaintImage(paintInfo, imageInfoIndex, doOverlay);
+  FParts->Images.PaintImage(paintInfo, imageInfoIndex, doOverlay);
 }
 
 // --- Rectangles ------------------------------------------------------------------------------------------------------
@@ -303,23 +294,23 @@ void TBaseTree::GetTextInfo(TTreeNode* /*node*/, TColumnIndex /*column*/, TFont&
 }
 
 TRect TBaseTree::InvalidateNode(TTreeNode* node) {
-  return FInvalidator->InvalidateNode(node);
+  return FParts->Invalidator.InvalidateNode(node);
 }
 
 void TBaseTree::InvalidateChildren(TTreeNode* node, bool recursive) {
-  FInvalidator->InvalidateChildren(node, recursive);
+  FParts->Invalidator.InvalidateChildren(node, recursive);
 }
 
 void TBaseTree::InvalidateColumn(TColumnIndex column) {
-  FInvalidator->InvalidateColumn(column);
+  FParts->Invalidator.InvalidateColumn(column);
 }
 
 void TBaseTree::InvalidateToBottom(TTreeNode* node) {
-  FInvalidator->InvalidateToBottom(node);
+  FParts->Invalidator.InvalidateToBottom(node);
 }
 
 void TBaseTree::RepaintNode(TTreeNode* node) {
-  FInvalidator->RepaintNode(node);
+  FParts->Invalidator.RepaintNode(node);
 }
 
 TSize TBaseTree::GetBorderDimensions() const {

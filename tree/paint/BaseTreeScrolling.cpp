@@ -1,39 +1,40 @@
 // The tree's face for scrolling.
 #include "tree/BaseTree.h"
+#include "tree/TreeParts.h"
 #include "tree/paint/Scroller.h"
 
 namespace tamsenvue {
 
 int TBaseTree::GetBottomSpace() const {
-  return FScroller->GetBottomSpace();
+  return FParts->Scroller.GetBottomSpace();
 }
 
 void TBaseTree::SetBottomSpace(int value) {
-  FScroller->SetBottomSpace(value);
+  FParts->Scroller.SetBottomSpace(value);
 }
 
 TPoint TBaseTree::GetOffsetXY() const {
-  return FScroller->GetOffset();
+  return FParts->Scroller.GetOffset();
 }
 
 bool TBaseTree::DoSetOffsetXY(TPoint value, TScrollUpdateOptions options, const TRect* clipRect) {
-  return FScroller->SetOffset(value, options, clipRect);
+  return FParts->Scroller.SetOffset(value, options, clipRect);
 }
 
 void TBaseTree::ResetOffsets() {
-  FScroller->ResetOffset();
+  FParts->Scroller.ResetOffset();
 }
 
 int TBaseTree::GetEffectiveOffsetX() const {
-  return FScroller->GetEffectiveOffsetX();
+  return FParts->Scroller.GetEffectiveOffsetX();
 }
 
 int TBaseTree::GetRangeX() const {
-  return FScroller->GetRangeX();
+  return FParts->Scroller.GetRangeX();
 }
 
 int TBaseTree::GetRangeY() const {
-  return FScroller->GetRangeY();
+  return FParts->Scroller.GetRangeY();
 }
 
 TRect TBaseTree::GetTreeRect() const {
@@ -42,7 +43,7 @@ TRect TBaseTree::GetTreeRect() const {
 }
 
 bool TBaseTree::ScrollIntoView(TTreeNode* node, bool center, bool horizontally) {
-  return FScroller->ScrollIntoView(node, center, horizontally);
+  return FParts->Scroller.ScrollIntoView(node, center, horizontally);
 }
 
 TTreeNode* TBaseTree::GetTopNode() {
@@ -50,19 +51,19 @@ TTreeNode* TBaseTree::GetTopNode() {
 }
 
 void TBaseTree::SetTopNode(TTreeNode* node) {
-  FScroller->SetTopNode(node);
+  FParts->Scroller.SetTopNode(node);
 }
 
 void TBaseTree::UpdateScrollBars(bool doRepaint) {
-  FScroller->UpdateScrollBars(doRepaint);
+  FParts->Scroller.UpdateScrollBars(doRepaint);
 }
 
 void TBaseTree::UpdateHorizontalScrollBar(bool doRepaint) {
-  FScroller->UpdateHorizontalScrollBar(doRepaint);
+  FParts->Scroller.UpdateHorizontalScrollBar(doRepaint);
 }
 
 void TBaseTree::UpdateVerticalScrollBar(bool doRepaint) {
-  FScroller->UpdateVerticalScrollBar(doRepaint);
+  FParts->Scroller.UpdateVerticalScrollBar(doRepaint);
 }
 
 void TBaseTree::DoScroll(int deltaX, int deltaY) {

@@ -22,8 +22,11 @@ TTreeInternalPaintOptions WithoutHiddenMarks(TTreeInternalPaintOptions options, 
 
 }  // namespace
 
-TPaintPass::TPaintPass(TBaseTree& tree, TCanvas& targetCanvas, const TPaintRequest& request)
+TPaintPass::TPaintPass(TBaseTree& tree, TTreeLines& lines, TTreeImages& images, TCanvas& targetCanvas,
+                       const TPaintRequest& request)
     : FTree(tree),
+      FLines(lines),
+      FImages(images),
       FTargetCanvas(targetCanvas),
       FWindow(request.Window),
       FTarget(request.Target),
@@ -53,7 +56,7 @@ void TPaintPass::Run() {
       return;
     }
     const int height = node->NodeHeight;
-    PaintRow(node, FTree.FLines->InitializeLineImageAndSelectLevel(node, FLineImage) > 0);
+    PaintRow(node, FLines.InitializeLineImageAndSelectLevel(node, FLineImage) > 0);
     FTop = CheckedAdd(FTop, height);
     if (FAbandoned || FTop >= FWindow.bottom) {
       return;
@@ -217,7 +220,7 @@ void TPaintPass::LayOutCell(bool isMainColumn) {
   if (isMainColumn) {
     AdjustCoordinatesByIndent();
   }
-  FTree.FImages->PlaceImages(FInfo, isMainColumn, FVAlign);
+  FImages.PlaceImages(FInfo, isMainColumn, FVAlign);
 }
 
 void TPaintPass::AdjustCoordinatesByIndent() {
@@ -268,7 +271,7 @@ void TPaintPass::PaintVerticalGridLine() {
 void TPaintPass::PaintMainColumnParts() {
   TTreeNode* node = FInfo.Node;
   if (FTree.HasOption(toShowTreeLines)) {
-    FTree.FLines->PaintTreeLines(FInfo, FVAlign, FLineImage);
+    FLines.PaintTreeLines(FInfo, FVAlign, FLineImage);
   }
   const bool buttonHidden = node->Has(vsAllChildrenHidden) && FTree.HasOption(toAutoHideButtons);
   if (FTree.HasOption(toShowButtons) && node->Has(vsHasChildren) && !buttonHidden) {

@@ -5,6 +5,8 @@
 
 namespace tamsenvue {
 
+class TTreeImages;
+
 // What one painting pass draws, and onto what.
 struct TPaintRequest {
   // In tree coordinates.
@@ -18,7 +20,8 @@ struct TPaintRequest {
 // One painting of an area of a tree. Each row is composed in a bitmap and copied to the canvas when it is finished.
 class TPaintPass {
  public:
-  TPaintPass(TBaseTree& tree, TCanvas& targetCanvas, const TPaintRequest& request);
+  TPaintPass(TBaseTree& tree, TTreeLines& lines, TTreeImages& images, TCanvas& targetCanvas,
+             const TPaintRequest& request);
 
   void Run();
   // For when a handler has deleted nodes: no further cell is painted.
@@ -50,6 +53,8 @@ class TPaintPass {
   const TTreeColumns& GetColumns() const;
 
   TBaseTree& FTree;
+  TTreeLines& FLines;
+  TTreeImages& FImages;
   TCanvas& FTargetCanvas;
   const TRect FWindow;
   const TPoint FTarget;

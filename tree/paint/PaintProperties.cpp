@@ -1,6 +1,7 @@
 #include <limits>
 
 #include "tree/BaseTree.h"
+#include "tree/TreeParts.h"
 
 namespace tamsenvue {
 

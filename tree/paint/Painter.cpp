@@ -81,7 +81,7 @@ void TTreePainter::PaintTree(TCanvas& targetCanvas, const TPaintRequest& request
   const TScopeExit finish([&] { FTree.DoAfterPaint(targetCanvas); });
   FTree.DoBeforePaint(targetCanvas);
   if (!request.Window.IsEmpty()) {
-    TPaintPass pass(FTree, targetCanvas, request);
+    TPaintPass pass(FTree, FLines, FImages, targetCanvas, request);
     const TScopedValue current(FPass, &pass);
     pass.Run();
   }

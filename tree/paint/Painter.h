@@ -5,10 +5,14 @@
 
 namespace tamsenvue {
 
+class TTreeLines;
+class TTreeImages;
+
 // Answers the messages that ask for the client area, and runs one paint pass at a time.
 class TTreePainter : public TTreePart {
  public:
-  using TTreePart::TTreePart;
+  TTreePainter(TBaseTree& tree, TTreeLines& lines, TTreeImages& images)
+      : TTreePart(tree), FLines(lines), FImages(images) {}
 
   bool HandleMessage(TMessage& message) override;
   void ForgetNode(const TTreeNode* node) noexcept override;
@@ -18,6 +22,9 @@ class TTreePainter : public TTreePart {
   void PaintTree(TCanvas& targetCanvas, const TPaintRequest& request);
 
  private:
+  TTreeLines& FLines;
+  TTreeImages& FImages;
+
   void WMPaint(TMessage& message);
   void WMPrintClient(const TMessage& message);
   void PaintClientArea(TCanvas& canvas, const TRect& area, TTreeInternalPaintOptions options);

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "tree/exchange/Accessibility.h"
+#include "tree/exchange/DragSource.h"
+#include "tree/exchange/DropTarget.h"
+#include "tree/exchange/FrameworkDrop.h"
+#include "tree/exchange/Hints.h"
+#include "tree/exchange/TreeClipboard.h"
+#include "tree/exchange/TreeReference.h"
+#include "tree/frame/FrameMessages.h"
+#include "tree/frame/TreeViewMessages.h"
+#include "tree/input/AutoScroller.h"
+#include "tree/input/CheckPress.h"
+#include "tree/input/Editor.h"
+#include "tree/input/HotTracker.h"
+#include "tree/input/InputFocus.h"
+#include "tree/input/Keyboard.h"
+#include "tree/input/Mouse.h"
+#include "tree/input/RubberBand.h"
+#include "tree/input/TypeAhead.h"
+#include "tree/input/WheelPanner.h"
+#include "tree/model/ChangeNotifier.h"
+#include "tree/model/CheckStates.h"
+#include "tree/model/Expander.h"
+#include "tree/model/NodeFocus.h"
+#include "tree/model/NodeReader.h"
+#include "tree/model/NodeSelection.h"
+#include "tree/model/NodeStore.h"
+#include "tree/model/PositionCache.h"
+#include "tree/model/StructureEditor.h"
+#include "tree/paint/Frame.h"
+#include "tree/paint/Images.h"
+#include "tree/paint/Lines.h"
+#include "tree/paint/NodeInvalidator.h"
+#include "tree/paint/Painter.h"
+#include "tree/paint/Scroller.h"
+
+namespace tamsenvue {
+
+// The node store and the parts of a tree, each made with what it uses. They are declared in the order in which they
+// see messages and events. A part may be handed one that is declared after it, since no part uses another before the
+// tree is whole.
+struct TTreeParts {
+  // `allParts` lists these and those that a descendant adds, in the order in which they see messages.
+  TTreeParts(TBaseTree& tree, const std::vector<TTreePart*>& allParts, std::function<void()> beforeStoreChange);
+
+  // In the order of the members.
+  std::vector<TTreePart*> List();
+
+  TNodeStore Store;
+
+  TPositionCache PositionCache;
+  TChangeNotifier Notifier;
+  TStructureEditor Structure;
+  TExpander Expander;
+  TCheckStates Checks;
+  TNodeSelection Selection;
+  TNodeFocus Focus;
+  TNodeReader Reader;
+
+  TTreePainter Painter;
+  TTreeLines Lines;
+  TTreeImages Images;
+  TNodeInvalidator Invalidator;
+  TTreeScroller Scroller;
+  TTreeFrame Frame;
+
+  TTreeMouse Mouse;
+  THotTracker HotTracker;
+  TCheckPress CheckPress;
+  TRubberBand RubberBand;
+  TAutoScroller AutoScroller;
+  TWheelPanner Panner;
+  TTreeKeyboard Keyboard;
+  TTypeAhead TypeAhead;
+  TTreeEditor Editor;
+  TInputFocus InputFocus;
+
+  TTreeHints Hints;
+
+  TTreeReference Reference;
+  TTreeClipboard Clipboard;
+  TTreeDragSource DragSource;
+  TTreeDropTarget DropTarget;
+  TFrameworkDrop FrameworkDrop;
+  TTreeAccessibility Accessibility;
+
+  TTreeViewMessages ViewMessages;
+  TFrameMessages FrameMessages;
+};
+
+}  // namespace tamsenvue
