@@ -39,7 +39,9 @@ TBaseTree::TBaseTree(TComponent* owner) : TCustomControl(owner) {
   SetTabStop(true);
   SetParentColor(false);
 
-  FParts = std::make_unique<TTreeParts>(*this, FPartOrder, [this] {
+  const TTreeHooks hooks{TFrameHooks(*this), TModelHooks(*this), TPaintHooks(*this),
+                         TInputHooks(*this), THintHooks(*this),  TExchangeHooks(*this)};
+  FParts = std::make_unique<TTreeParts>(*this, hooks, FPartOrder, [this] {
     InvalidateCache();
     InterruptValidation();
   });

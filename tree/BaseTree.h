@@ -20,48 +20,13 @@ struct IAccessible;
 
 namespace tamsenvue {
 
-class TStrings;
-
-class TPrinter;
-
-struct TTreeParts;
-
-// The parts of the model.
-class TChangeNotifier;
-class TCheckStates;
-class TExpander;
-class TNodeFocus;
-class TNodeReader;
-class TNodeSelection;
-class TNodeStore;
-class TNodeWalker;
-class TPositionCache;
-class TStructureEditor;
-
-// The parts that paint and scroll.
-class TNodeInvalidator;
-class TTreeImages;
-class TTreeLines;
-class TTreePainter;
-class TTreeScroller;
-
-// The parts that take input.
-class TAutoScroller;
-class TCheckPress;
-class THotTracker;
-class TRubberBand;
-class TTreeEditor;
-class TTreeMouse;
-class TTypeAhead;
-class TWheelPanner;
-
-// The parts that exchange data with the outside.
 class TClipboardFormats;
-class TTreeAccessibility;
-class TTreeClipboard;
+class TNodeWalker;
+class TPrinter;
+class TStrings;
+struct TTransferSide;
 class TTreeDragImage;
-class TTreeDragSource;
-class TTreeDropTarget;
+struct TTreeParts;
 
 // A tree and list control that is virtual: it keeps a small record for each node, and asks its owner for the rest when
 // it needs it.
@@ -134,6 +99,14 @@ class TBaseTree : public TCustomControl {
 
   TTreeStateChangeEvent OnStateChange;
 
+  // What the parts call besides the public face, by topic. The tree hands each part those that it uses.
+  class TFrameHooks;
+  class TModelHooks;
+  class TPaintHooks;
+  class TInputHooks;
+  class THintHooks;
+  class TExchangeHooks;
+
  protected:
   // Declares the properties of every topic. It publishes none: the classes that are put on forms expose them.
   static void Publish(TPropertyTable<TBaseTree>& table);
@@ -159,10 +132,9 @@ class TBaseTree : public TCustomControl {
   }
 
  private:
+  // The settings that the tree reacts to when they change.
   friend class TCustomTreeOptions;
-  friend class TFrameMessages;
   friend class TTreeColors;
-  friend class TTreeViewMessages;
 
   // Sets tsUseThemes by the system's state and toThemeAware.
   void UpdateThemeState();
@@ -559,21 +531,6 @@ class TBaseTree : public TCustomControl {
   virtual void DoLoadingNode(TTreeNode* node);
 
  private:
-  friend class TChangeNotifier;
-  friend class TCheckStates;
-  friend class TExpander;
-  friend class TNodeFocus;
-  friend class TNodeInitializer;
-  friend class TNodeReader;
-  friend class TNodeSelection;
-  friend class TNodeSorter;
-  friend class TNodeTransfer;
-  friend class TNodeWriter;
-  friend class TPositionCache;
-  friend class TRangeSelector;
-  friend class TRowLayout;
-  friend class TStructureEditor;
-
   static void PublishModel(TPropertyTable<TBaseTree>& table);
   TNodeWalker Walker();
   TNodeWalker NoInitWalker() const;
@@ -585,6 +542,9 @@ class TBaseTree : public TCustomControl {
   // Deletes those of the nodes that are still there, none of which lies below another.
   void DeleteNodes(std::span<TTreeNode* const> nodes);
   void NotifyAccessibility(DWORD event) const;
+  // This tree as a move or a copy sees it, and the tree of the node, or this one for null.
+  TTransferSide TransferSide();
+  TTransferSide TransferSideOf(const TTreeNode* node);
 
   TTreeNode* FRoot = nullptr;
 
@@ -769,15 +729,6 @@ class TBaseTree : public TCustomControl {
   int GetMaxRightExtend();
 
  private:
-  friend class TCellBackground;
-  friend class TNodeGeometry;
-  friend class TPaintPass;
-  friend class TTreeFrame;
-  friend class TTreeImages;
-  friend class TTreeLines;
-  friend class TTreePainter;
-  friend class TTreeScroller;
-
   static void PublishPaint(TPropertyTable<TBaseTree>& table);
   // Stores a setting, and repaints if it changed.
   template <class T>
@@ -957,25 +908,12 @@ class TBaseTree : public TCustomControl {
   virtual void UpdateEditBounds();
 
  private:
-  friend class TAutoScroller;
-  friend class TCellMetrics;
-  friend class TCheckPress;
+  // The header raises the header's events, and has the tree react to its columns.
   friend class THeaderMouse;
   friend class THeaderPainter;
-  friend class THitTester;
-  friend class THotTracker;
-  friend class TInputFocus;
-  friend class TKeyNavigation;
-  friend class TMousePress;
-  friend class TRubberBand;
   friend class TTreeColumn;
   friend class TTreeColumns;
-  friend class TTreeEditor;
   friend class TTreeHeader;
-  friend class TTreeKeyboard;
-  friend class TTreeMouse;
-  friend class TTypeAhead;
-  friend class TWheelPanner;
 
   static void PublishInput(TPropertyTable<TBaseTree>& table);
 
@@ -1006,7 +944,6 @@ class TBaseTree : public TCustomControl {
   virtual void DoDrawHint(TCanvas& /*canvas*/, TTreeNode* /*node*/, const TRect& /*bounds*/, TColumnIndex /*column*/) {}
 
  private:
-  friend class TTreeHints;
   friend class TTreeHintWindow;
 
   static void PublishHints(TPropertyTable<TBaseTree>& table);
@@ -1138,13 +1075,9 @@ class TBaseTree : public TCustomControl {
                                         bool reshowDragImage);
 
  private:
-  friend class TFrameworkDrop;
-  friend class TNodeExchange;
-  friend class TTreeClipboard;
+  // These COM objects may outlive the tree, and reach it only while it lives.
   friend class TTreeDataObject;
   friend class TTreeDragManager;
-  friend class TTreeDragSource;
-  friend class TTreeDropTarget;
 
   static void PublishExchange(TPropertyTable<TBaseTree>& table);
   // Registers the window for OLE drops, or revokes that, as toAcceptOLEDrop says.

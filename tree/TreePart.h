@@ -4,8 +4,8 @@ namespace tamsenvue {
 
 class TBaseTree;
 class TComponent;
-class TTreeNode;
 struct TMessage;
+class TTreeNode;
 
 // A collaborator of a tree: it has the state and the algorithms of one job. The tree makes its parts in its
 // constructor, owns them, and tells each of them, in that order, of the events below. A part's constructor and

@@ -6,10 +6,13 @@
 #include "tree/exchange/Accessibility.h"
 #include "tree/exchange/DragSource.h"
 #include "tree/exchange/DropTarget.h"
+#include "tree/exchange/ExchangeHooks.h"
 #include "tree/exchange/FrameworkDrop.h"
+#include "tree/exchange/HintHooks.h"
 #include "tree/exchange/Hints.h"
 #include "tree/exchange/TreeClipboard.h"
 #include "tree/exchange/TreeReference.h"
+#include "tree/frame/FrameHooks.h"
 #include "tree/frame/FrameMessages.h"
 #include "tree/frame/TreeViewMessages.h"
 #include "tree/input/AutoScroller.h"
@@ -17,6 +20,7 @@
 #include "tree/input/Editor.h"
 #include "tree/input/HotTracker.h"
 #include "tree/input/InputFocus.h"
+#include "tree/input/InputHooks.h"
 #include "tree/input/Keyboard.h"
 #include "tree/input/Mouse.h"
 #include "tree/input/RubberBand.h"
@@ -25,6 +29,7 @@
 #include "tree/model/ChangeNotifier.h"
 #include "tree/model/CheckStates.h"
 #include "tree/model/Expander.h"
+#include "tree/model/ModelHooks.h"
 #include "tree/model/NodeFocus.h"
 #include "tree/model/NodeReader.h"
 #include "tree/model/NodeSelection.h"
@@ -35,21 +40,35 @@
 #include "tree/paint/Images.h"
 #include "tree/paint/Lines.h"
 #include "tree/paint/NodeInvalidator.h"
+#include "tree/paint/PaintHooks.h"
 #include "tree/paint/Painter.h"
 #include "tree/paint/Scroller.h"
 
 namespace tamsenvue {
+
+// The tree's hooks by topic, of which it hands each part those that it calls.
+struct TTreeHooks {
+  TBaseTree::TFrameHooks Frame;
+  TBaseTree::TModelHooks Model;
+  TBaseTree::TPaintHooks Paint;
+  TBaseTree::TInputHooks Input;
+  TBaseTree::THintHooks Hint;
+  TBaseTree::TExchangeHooks Exchange;
+};
 
 // The node store and the parts of a tree, each made with what it uses. They are declared in the order in which they
 // see messages and events. A part may be handed one that is declared after it, since no part uses another before the
 // tree is whole.
 struct TTreeParts {
   // `allParts` lists these and those that a descendant adds, in the order in which they see messages.
-  TTreeParts(TBaseTree& tree, const std::vector<TTreePart*>& allParts, std::function<void()> beforeStoreChange);
+  TTreeParts(TBaseTree& tree, const TTreeHooks& hooks, const std::vector<TTreePart*>& allParts,
+             std::function<void()> beforeStoreChange);
 
   // In the order of the members.
   std::vector<TTreePart*> List();
 
+  // For the helpers that the tree makes as it needs them.
+  const TTreeHooks Hooks;
   TNodeStore Store;
 
   TPositionCache PositionCache;

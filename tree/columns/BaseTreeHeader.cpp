@@ -22,7 +22,7 @@ void TBaseTree::MainColumnChanged() {
 }
 
 int TBaseTree::GetMaxColumnWidth(TColumnIndex column) {
-  return TCellMetrics(*this).GetMaxColumnWidth(column);
+  return TCellMetrics(*this, FParts->Hooks.Paint, FParts->Hooks.Input).GetMaxColumnWidth(column);
 }
 
 bool TBaseTree::ColumnIsEmpty(TTreeNode* node, TColumnIndex column) {
@@ -38,9 +38,9 @@ void TBaseTree::DoColumnResize(TColumnIndex column) {
   // While a splitter is dragged, the rows out of view wait for the end of the drag.
   const bool tracking = FHeader->GetStates().Has(hsTracking);
   if (tracking) {
-    TCellMetrics(*this).ForgetHeightsInView();
+    TCellMetrics::ForgetHeightsInView(*this);
   } else {
-    TCellMetrics(*this).ForgetHeights();
+    TCellMetrics::ForgetHeights(*this);
   }
   UpdateHorizontalScrollBar(true);
 

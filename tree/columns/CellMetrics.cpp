@@ -32,7 +32,7 @@ int TCellMetrics::GetImageWidth(TTreeNode* node, TTreeImageKind kind, TColumnInd
     return 0;
   }
   const int width = images->GetWidth() + kImageSpacing;
-  return FTree.HasImage(node, kind, column) ? width : 0;
+  return FPaintHooks.HasImage(node, kind, column) ? width : 0;
 }
 
 int TCellMetrics::GetTextOffset(TTreeNode* node, TColumnIndex column) const {
@@ -44,25 +44,25 @@ int TCellMetrics::GetTextOffset(TTreeNode* node, TColumnIndex column) const {
 int TCellMetrics::GetMaxColumnWidth(TColumnIndex column) const {
   int widest = 0;
   for (TTreeNode* node = FTree.GetFirstVisible(); node != nullptr; node = FTree.GetNextVisible(node)) {
-    widest = std::max(widest, GetTextOffset(node, column) + FTree.DoGetNodeWidth(node, column));
+    widest = std::max(widest, GetTextOffset(node, column) + FInputHooks.DoGetNodeWidth(node, column));
   }
   return FTree.HasOption(toShowVertGridLines) ? widest + 1 : widest;
 }
 
-void TCellMetrics::ForgetHeights() const {
-  if (!FTree.MayHaveMultilineNodes()) {
+void TCellMetrics::ForgetHeights(TBaseTree& tree) {
+  if (!tree.MayHaveMultilineNodes()) {
     return;
   }
-  for (TTreeNode* node = FTree.GetFirstNoInit(); node != nullptr; node = FTree.GetNextNoInit(node)) {
+  for (TTreeNode* node = tree.GetFirstNoInit(); node != nullptr; node = tree.GetNextNoInit(node)) {
     ForgetHeight(*node);
   }
 }
 
-void TCellMetrics::ForgetHeightsInView() const {
-  const int bottom = FTree.GetClientHeight();
+void TCellMetrics::ForgetHeightsInView(TBaseTree& tree) {
+  const int bottom = tree.GetClientHeight();
   int top = 0;
-  for (TTreeNode* node = FTree.GetNodeAt(0, 0, true, top); node != nullptr && top < bottom;
-       node = FTree.GetNextVisibleNoInit(node)) {
+  for (TTreeNode* node = tree.GetNodeAt(0, 0, true, top); node != nullptr && top < bottom;
+       node = tree.GetNextVisibleNoInit(node)) {
     ForgetHeight(*node);
     top += node->NodeHeight;
   }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "tree/columns/ColumnTypes.h"
+#include "tree/input/InputHooks.h"
 #include "tree/model/Node.h"
+#include "tree/paint/PaintHooks.h"
 #include "tree/paint/PaintTypes.h"
 
 namespace tamsenvue {
@@ -10,7 +12,8 @@ namespace tamsenvue {
 // that of an image includes the gap after it.
 class TCellMetrics {
  public:
-  explicit TCellMetrics(TBaseTree& tree) : FTree(tree) {}
+  TCellMetrics(TBaseTree& tree, const TBaseTree::TPaintHooks& paintHooks, const TBaseTree::TInputHooks& inputHooks)
+      : FTree(tree), FPaintHooks(paintHooks), FInputHooks(inputHooks) {}
 
   // These two are in the main column only.
   int GetIndentWidth(const TTreeNode* node) const;
@@ -22,11 +25,13 @@ class TCellMetrics {
   int GetMaxColumnWidth(TColumnIndex column) const;
 
   // A column's width decides how many lines a text takes: these have the multi-line rows measured again.
-  void ForgetHeights() const;
-  void ForgetHeightsInView() const;
+  static void ForgetHeights(TBaseTree& tree);
+  static void ForgetHeightsInView(TBaseTree& tree);
 
  private:
   TBaseTree& FTree;
+  const TBaseTree::TPaintHooks FPaintHooks;
+  const TBaseTree::TInputHooks FInputHooks;
 };
 
 }  // namespace tamsenvue

@@ -305,7 +305,7 @@ THeaderStates THeaderMouse::EndAction() {
     FTree.SetMouseCapture(false);
   }
   if (ended.Has(hsTracking)) {
-    TCellMetrics(FTree).ForgetHeights();
+    TCellMetrics::ForgetHeights(FTree);
   }
   return ended;
 }

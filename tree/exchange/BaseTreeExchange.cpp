@@ -66,7 +66,7 @@ TComPtr<IDataObject> TBaseTree::DoCreateDataObject() {
 HRESULT TBaseTree::RenderOLEData(const FORMATETC& format, STGMEDIUM& medium, bool forClipboard) {
   medium = {};
   if (format.cfFormat == TreeDataFormat() && (format.tymed & (TYMED_HGLOBAL | TYMED_ISTREAM)) != 0) {
-    return TNodeExchange(*this, FParts->Store).Render(format.tymed, medium, forClipboard);
+    return TNodeExchange(*this, FParts->Hooks.Model, FParts->Store).Render(format.tymed, medium, forClipboard);
   }
   return DoRenderOLEData(format, medium, forClipboard);
 }
@@ -83,7 +83,8 @@ TBaseTree* TBaseTree::GetTreeFromDataObject(IDataObject* dataObject) {
 
 bool TBaseTree::ProcessOLEData(TBaseTree* source, IDataObject* dataObject, TTreeNode* targetNode,
                                TTreeNodeAttachMode mode, bool optimized) {
-  const auto outcome = TNodeExchange(*this, FParts->Store).Insert(source, dataObject, targetNode, mode, optimized);
+  const auto outcome =
+      TNodeExchange(*this, FParts->Hooks.Model, FParts->Store).Insert(source, dataObject, targetNode, mode, optimized);
   return outcome != TNodeExchange::TOutcome::Nothing;
 }
 
@@ -268,7 +269,7 @@ void TBaseTree::DoDragDrop(TObject* source, IDataObject* dataObject, const TForm
 }
 
 bool TBaseTree::ProcessDrop(IDataObject* dataObject, TTreeNode* targetNode, DWORD& effect, TTreeNodeAttachMode mode) {
-  return TNodeExchange(*this, FParts->Store).Drop(dataObject, targetNode, effect, mode);
+  return TNodeExchange(*this, FParts->Hooks.Model, FParts->Store).Drop(dataObject, targetNode, effect, mode);
 }
 
 void TBaseTree::DoPaintDropMark(TCanvas& canvas, TTreeNode* /*node*/, const TRect& bounds) {

@@ -13,8 +13,17 @@ constexpr std::uint8_t kImageTransparency = 200;
 
 }  // namespace
 
-TTreeDragSource::TTreeDragSource(TBaseTree& tree, TStructureEditor& structure, TTreeDropTarget& dropTarget)
-    : TTreePart(tree), FStructure(structure), FDropTarget(dropTarget), FImage(tree) {
+TTreeDragSource::TTreeDragSource(TBaseTree& tree, const TBaseTree::TModelHooks& modelHooks,
+                                 const TBaseTree::TInputHooks& inputHooks,
+                                 const TBaseTree::TExchangeHooks& exchangeHooks, TStructureEditor& structure,
+                                 TTreeDropTarget& dropTarget)
+    : TTreePart(tree),
+      FModelHooks(modelHooks),
+      FInputHooks(inputHooks),
+      FExchangeHooks(exchangeHooks),
+      FStructure(structure),
+      FDropTarget(dropTarget),
+      FImage(tree) {
   FImage.SetTransparency(kImageTransparency);
   FImage.SetFade(true);
 }
@@ -31,7 +40,7 @@ void TTreeDragSource::BeginOLEDrag(bool immediate, int threshold) {
   }
   FThreshold = threshold >= 0 ? threshold : Screen().GetDragThreshold();
   if (immediate) {
-    FTree.DoDragging(FTree.GetLastClickPos());
+    FExchangeHooks.DoDragging(FTree.GetLastClickPos());
   } else {
     FTree.EnterState(tsOLEDragPending);
   }
@@ -46,23 +55,25 @@ void TTreeDragSource::RunOLEDrag(TPoint start) {
 
   // OLE has no use for a drag object.
   TDragObject* dragObject = nullptr;
-  FTree.DoStartDrag(dragObject);
+  FExchangeHooks.DoStartDrag(dragObject);
   TOwned<TDragObject>(dragObject).reset();
 
   const TComPtr<ITreeDragManager> manager = &FTree.GetDragManager();
   const TComPtr<IDataObject> dataObject = manager->GetDataObject();
-  FTree.PrepareDragImage(start, dataObject.Get());
+  FExchangeHooks.PrepareDragImage(start, dataObject.Get());
   FDropTarget.SetLastDropMode(dmOnNode);
 
   const TDragOperations operations = FTree.GetDragOperations();
-  FTree.DragAndDrop((operations.IsEmpty() ? TDragOperations::All() : operations).ToBits(), dataObject.Get(), effect);
+  FExchangeHooks.DragAndDrop((operations.IsEmpty() ? TDragOperations::All() : operations).ToBits(), dataObject.Get(),
+                             effect);
   manager->ForceDragLeave();
 }
 
 void TTreeDragSource::TakeSelection() {
-  FTree.DoCancelEdit();
+  FInputHooks.DoCancelEdit();
   FTree.ClearHotNode();
-  if (TTreeNode* focused = FTree.GetFocusedNode(); focused != nullptr && FTree.InternalAddToSelection(focused, false)) {
+  if (TTreeNode* focused = FTree.GetFocusedNode();
+      focused != nullptr && FModelHooks.InternalAddToSelection(focused, false)) {
     FTree.InvalidateNode(focused);
   }
   FTree.Update();
@@ -81,7 +92,7 @@ void TTreeDragSource::EndOLEDrag(DWORD effect) {
     return;
   }
   const TPoint pointer = GetPointer();
-  FTree.DoEndDrag(&FTree, pointer.x, pointer.y);
+  FExchangeHooks.DoEndDrag(&FTree, pointer.x, pointer.y);
   if (effect == DROPEFFECT_MOVE && FTree.HasOption(toAutoDeleteMovedNodes)) {
     const auto update = UpdateScope(FTree);
     FStructure.DeleteNodes(GetDraggedNodes());
@@ -90,7 +101,7 @@ void TTreeDragSource::EndOLEDrag(DWORD effect) {
 
 void TTreeDragSource::PrepareImage(TPoint hotSpot, IDataObject* dataObject) {
   const TPoint half(std::max(FTree.GetDragWidth() / 2, 0), std::max(FTree.GetDragHeight() / 2, 0));
-  if (!FTree.CanShowDragImage() || half.x == 0 || half.y == 0) {
+  if (!FExchangeHooks.CanShowDragImage() || half.x == 0 || half.y == 0) {
     return;
   }
   TBitmap picture(2 * half.x, 2 * half.y, pf32bit);

@@ -5,6 +5,9 @@
 
 #include "tree/TreePart.h"
 #include "tree/exchange/DragImage.h"
+#include "tree/exchange/ExchangeHooks.h"
+#include "tree/input/InputHooks.h"
+#include "tree/model/ModelHooks.h"
 
 namespace tamsenvue {
 
@@ -14,7 +17,9 @@ class TTreeDropTarget;
 // The tree's side of a drag that starts in it.
 class TTreeDragSource : public TTreePart {
  public:
-  TTreeDragSource(TBaseTree& tree, TStructureEditor& structure, TTreeDropTarget& dropTarget);
+  TTreeDragSource(TBaseTree& tree, const TBaseTree::TModelHooks& modelHooks, const TBaseTree::TInputHooks& inputHooks,
+                  const TBaseTree::TExchangeHooks& exchangeHooks, TStructureEditor& structure,
+                  TTreeDropTarget& dropTarget);
 
   TTreeDragImage& GetImage() { return FImage; }
   int GetThreshold() const { return FThreshold; }
@@ -33,6 +38,9 @@ class TTreeDragSource : public TTreePart {
   void Shutdown() override;
 
  private:
+  const TBaseTree::TModelHooks FModelHooks;
+  const TBaseTree::TInputHooks FInputHooks;
+  const TBaseTree::TExchangeHooks FExchangeHooks;
   TStructureEditor& FStructure;
   TTreeDropTarget& FDropTarget;
 

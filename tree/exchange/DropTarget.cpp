@@ -52,7 +52,7 @@ DWORD TTreeDropTarget::SuggestEffect(bool fromSameTree, TShiftState shift, DWORD
 
 ITreeDragManager& TTreeDropTarget::GetManager() {
   if (!FManager) {
-    FManager = FTree.DoCreateDragManager();
+    FManager = FExchangeHooks.DoCreateDragManager();
   }
   if (!FManager) {
     FManager = MakeCom<TTreeDragManager>(FTree);
@@ -104,7 +104,7 @@ void TTreeDropTarget::Over(TObject* source, DWORD keyState, TDragState state, TP
 
   if (underImage) {
     const TRect area = scrolled ? FTree.GetClientRect() : changed;
-    FTree.UpdateWindowAndDragImage(static_cast<TBaseTree&>(*source), area, scrolled, !image->WillMove(point));
+    FExchangeHooks.UpdateWindowAndDragImage(static_cast<TBaseTree&>(*source), area, scrolled, !image->WillMove(point));
   } else if (!changed.IsEmpty()) {
     ::InvalidateRect(FTree.GetHandle(), &changed, FALSE);
   }
@@ -127,7 +127,7 @@ void TTreeDropTarget::Leave() {
   SetNode(nullptr);
   FTree.Update();
   DWORD effect = DROPEFFECT_NONE;
-  FTree.DoDragOver(nullptr, {}, dsDragLeave, {}, FMode, effect);
+  FExchangeHooks.DoDragOver(nullptr, {}, dsDragLeave, {}, FMode, effect);
 }
 
 HRESULT TTreeDropTarget::Drop(IDataObject* dataObject, DWORD keyState, TPoint point, DWORD& effect) {
@@ -135,7 +135,7 @@ HRESULT TTreeDropTarget::Drop(IDataObject* dataObject, DWORD keyState, TPoint po
   TBaseTree* source = GetManager().GetDragSource();
   const TLifeGuard alive(source);
   FTree.StopAutoScroll();
-  const HRESULT tracked = FTree.DragOver(source, keyState, dsDragMove, point, effect);
+  const HRESULT tracked = FExchangeHooks.DragOver(source, keyState, dsDragMove, point, effect);
   FTree.StopTimer(TTreeTimer::Expand);
   // What the image has saved of the screen is out of date as soon as the handler changes anything.
   if (TTreeDragImage* image = OwnImageOf(source)) {
@@ -146,8 +146,8 @@ HRESULT TTreeDropTarget::Drop(IDataObject* dataObject, DWORD keyState, TPoint po
   if (FAILED(tracked) || effect == DROPEFFECT_NONE) {
     return E_FAIL;
   }
-  FTree.DoDragDrop(source, dataObject, FormatsOf(dataObject), ShiftOf(keyState), FTree.ScreenToClient(point), effect,
-                   FMode);
+  FExchangeHooks.DoDragDrop(source, dataObject, FormatsOf(dataObject), ShiftOf(keyState), FTree.ScreenToClient(point),
+                            effect, FMode);
   return S_OK;
 }
 
@@ -188,7 +188,7 @@ bool TTreeDropTarget::HandleMessage(TMessage& message) {
   if (!IsTimerMessage(message, TTreeTimer::Expand)) {
     return false;
   }
-  FTree.DoDragExpand();
+  FExchangeHooks.DoDragExpand();
   return true;
 }
 
@@ -208,14 +208,14 @@ TTreeDragImage* TTreeDropTarget::OwnImageOf(TObject* source) {
 
 void TTreeDropTarget::Ask(TObject* source, DWORD keyState, TDragState state, TPoint clientPoint, DWORD& effect) {
   const TShiftState shift = ShiftOf(keyState);
-  effect = FTree.SuggestDropEffect(source, shift, clientPoint, effect);
-  if (!FTree.DoDragOver(source, shift, state, clientPoint, FMode, effect)) {
+  effect = FExchangeHooks.SuggestDropEffect(source, shift, clientPoint, effect);
+  if (!FExchangeHooks.DoDragOver(source, shift, state, clientPoint, FMode, effect)) {
     effect = DROPEFFECT_NONE;
   }
 }
 
 bool TTreeDropTarget::ScrollAtEdges(TPoint clientPoint, bool underImage) {
-  const TScrollDirections directions = FTree.DetermineScrollDirections(clientPoint.x, clientPoint.y);
+  const TScrollDirections directions = FInputHooks.DetermineScrollDirections(clientPoint.x, clientPoint.y);
   if (directions.IsEmpty()) {
     return false;
   }
@@ -229,7 +229,7 @@ bool TTreeDropTarget::ScrollAtEdges(TPoint clientPoint, bool underImage) {
                     down * sign(TScrollDirection::sdUp, TScrollDirection::sdDown));
   // Moving the window's pixels would take those of the image along.
   const TScrollUpdateOptions options = underImage ? TScrollUpdateOptions{suoUpdateNCArea} : TScrollUpdateOptions::All();
-  return FTree.DoSetOffsetXY(FTree.GetOffsetXY() + step, options);
+  return FPaintHooks.DoSetOffsetXY(FTree.GetOffsetXY() + step, options);
 }
 
 TRect TTreeDropTarget::Track(TPoint clientPoint) {
@@ -247,7 +247,7 @@ TRect TTreeDropTarget::Track(TPoint clientPoint) {
   }
   const TRect oldRow = RowOf(std::exchange(FNode, node));
   if (FTree.GetFocusedColumn() <= NoColumn) {
-    FTree.StoreFocusedColumn(mainColumn);
+    FModelHooks.StoreFocusedColumn(mainColumn);
   }
   StartExpandTimer();
   return Union(oldRow, RowOf(node));

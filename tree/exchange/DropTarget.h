@@ -1,7 +1,11 @@
 #pragma once
 
 #include "tree/TreePart.h"
+#include "tree/exchange/ExchangeHooks.h"
 #include "tree/exchange/ExchangeTypes.h"
+#include "tree/input/InputHooks.h"
+#include "tree/model/ModelHooks.h"
+#include "tree/paint/PaintHooks.h"
 
 namespace tamsenvue {
 
@@ -11,7 +15,13 @@ class TTreeDragImage;
 // Points are in screen coordinates unless they are called client points.
 class TTreeDropTarget : public TTreePart {
  public:
-  using TTreePart::TTreePart;
+  TTreeDropTarget(TBaseTree& tree, const TBaseTree::TModelHooks& modelHooks, const TBaseTree::TPaintHooks& paintHooks,
+                  const TBaseTree::TInputHooks& inputHooks, const TBaseTree::TExchangeHooks& exchangeHooks)
+      : TTreePart(tree),
+        FModelHooks(modelHooks),
+        FPaintHooks(paintHooks),
+        FInputHooks(inputHooks),
+        FExchangeHooks(exchangeHooks) {}
 
   static DWORD SuggestEffect(bool fromSameTree, TShiftState shift, DWORD allowed);
 
@@ -40,6 +50,10 @@ class TTreeDropTarget : public TTreePart {
   void WindowDestroying() override { Revoke(); }
 
  private:
+  const TBaseTree::TModelHooks FModelHooks;
+  const TBaseTree::TPaintHooks FPaintHooks;
+  const TBaseTree::TInputHooks FInputHooks;
+  const TBaseTree::TExchangeHooks FExchangeHooks;
   void Revoke();
   // The image of a tree of this process, unless the shell draws it.
   TTreeDragImage* OwnImageOf(TObject* source);

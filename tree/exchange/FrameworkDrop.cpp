@@ -37,7 +37,7 @@ LRESULT TFrameworkDrop::CMDrag(TDragMessage kind, const TDragRec& drag) {
       return Over(drag, dsDragEnter);
     case dmDragMove: {
       const TPoint point = FTree.ScreenToClient(drag.ScreenPos);
-      FTree.DoAutoScroll(point.x, point.y);
+      FInputHooks.DoAutoScroll(point.x, point.y);
       return Over(drag, dsDragMove);
     }
     case dmDragLeave: {
@@ -69,7 +69,7 @@ TObject* TFrameworkDrop::SourceOf(const TDragRec& drag) const {
 
 DWORD TFrameworkDrop::Over(const TDragRec& drag, TDragState state) {
   DWORD effect = DROPEFFECT_COPY | DROPEFFECT_MOVE;
-  FTree.DragOver(SourceOf(drag), CurrentKeyState(), state, drag.ScreenPos, effect);
+  FExchangeHooks.DragOver(SourceOf(drag), CurrentKeyState(), state, drag.ScreenPos, effect);
   FNode = FTree.GetDropTargetNode();
   // The framework takes any bit for an acceptance.
   FEffect = effect & ~DROPEFFECT_SCROLL;
@@ -81,8 +81,8 @@ void TFrameworkDrop::Drop(const TDragRec& drag) {
   const TScopeExit clear([&] { target.SetNode(nullptr); });
   FTree.LeaveState(tsFrameworkDragging);
   target.SetNode(FNode);
-  FTree.DoDragDrop(SourceOf(drag), nullptr, {}, KeysToShiftState(CurrentKeyState()),
-                   FTree.ScreenToClient(drag.ScreenPos), FEffect, target.GetLastDropMode());
+  FExchangeHooks.DoDragDrop(SourceOf(drag), nullptr, {}, KeysToShiftState(CurrentKeyState()),
+                            FTree.ScreenToClient(drag.ScreenPos), FEffect, target.GetLastDropMode());
 }
 
 TControl* TFrameworkDrop::FindTarget(const TDragRec& drag) {

@@ -2,6 +2,8 @@
 
 #include "framework/controls/Drag.h"
 #include "tree/TreePart.h"
+#include "tree/exchange/ExchangeHooks.h"
+#include "tree/input/InputHooks.h"
 
 namespace tamsenvue {
 
@@ -10,12 +12,16 @@ class TTreeDropTarget;
 // Turns the framework's drag messages into the calls that an OLE drag makes of the tree.
 class TFrameworkDrop : public TTreePart {
  public:
-  TFrameworkDrop(TBaseTree& tree, TTreeDropTarget& dropTarget) : TTreePart(tree), FDropTarget(dropTarget) {}
+  TFrameworkDrop(TBaseTree& tree, const TBaseTree::TInputHooks& inputHooks,
+                 const TBaseTree::TExchangeHooks& exchangeHooks, TTreeDropTarget& dropTarget)
+      : TTreePart(tree), FInputHooks(inputHooks), FExchangeHooks(exchangeHooks), FDropTarget(dropTarget) {}
 
   bool HandleMessage(TMessage& message) override;
   void ForgetNode(const TTreeNode* node) noexcept override;
 
  private:
+  const TBaseTree::TInputHooks FInputHooks;
+  const TBaseTree::TExchangeHooks FExchangeHooks;
   TTreeDropTarget& FDropTarget;
 
   LRESULT CMDrag(TDragMessage kind, const TDragRec& drag);

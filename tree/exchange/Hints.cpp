@@ -86,7 +86,7 @@ void TTreeHints::CMHintShow(TMessage& message) {
   if (ownHint) {
     // The window finds the real text; an empty one here would keep it from being asked.
     info.HintStr = L" ";
-    info.HintWindowClass = &FTree.GetHintWindowClass();
+    info.HintWindowClass = &FHintHooks.GetHintWindowClass();
     info.HintData = &FData;
     FLastHintRect = info.CursorRect;
     message.Result = kShowHint;
@@ -134,8 +134,8 @@ bool TTreeHints::OfferColumnHint(THintInfo& info) {
 }
 
 bool TTreeHints::OfferNodeHint(THintInfo& info, bool onLabel) {
-  if (FTree.OwnerDrawsHints()) {
-    FTree.DoGetHintSize(FData.Node, FData.Column, FData.HintRect);
+  if (FHintHooks.OwnerDrawsHints()) {
+    FHintHooks.DoGetHintSize(FData.Node, FData.Column, FData.HintRect);
     if (FData.HintRect.IsEmpty()) {
       return false;
     }
@@ -175,7 +175,7 @@ TTreeHints::TSpan TTreeHints::GetColumnSpan() const {
   columns.GetColumnBounds(FData.Column, span.Left, span.Right);
   if (FTree.HasOption(toAutoSpanColumns)) {
     TColumnIndex next = columns.GetNextVisibleColumn(FData.Column);
-    while (columns.IsValidColumn(next) && FData.Node != nullptr && FTree.ColumnIsEmpty(FData.Node, next)) {
+    while (columns.IsValidColumn(next) && FData.Node != nullptr && FInputHooks.ColumnIsEmpty(FData.Node, next)) {
       span.Right += columns[next].GetWidth();
       next = columns.GetNextVisibleColumn(next);
     }

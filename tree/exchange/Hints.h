@@ -4,6 +4,8 @@
 #include "tree/TreePart.h"
 #include "tree/TreeTypes.h"
 #include "tree/exchange/ExchangeTypes.h"
+#include "tree/exchange/HintHooks.h"
+#include "tree/input/InputHooks.h"
 
 namespace tamsenvue {
 
@@ -27,12 +29,15 @@ struct TTreeHintData {
 // Answers the application's requests for a hint: decides whether the place under the mouse has one, and of what kind.
 class TTreeHints : public TTreePart {
  public:
-  using TTreePart::TTreePart;
+  TTreeHints(TBaseTree& tree, const TBaseTree::TInputHooks& inputHooks, const TBaseTree::THintHooks& hintHooks)
+      : TTreePart(tree), FInputHooks(inputHooks), FHintHooks(hintHooks) {}
 
   bool HandleMessage(TMessage& message) override;
   void ForgetNode(const TTreeNode* node) noexcept override;
 
  private:
+  const TBaseTree::TInputHooks FInputHooks;
+  const TBaseTree::THintHooks FHintHooks;
   struct TSpan {
     int Left = 0;
     int Right = 0;

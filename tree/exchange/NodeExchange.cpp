@@ -24,7 +24,7 @@ HRESULT TNodeExchange::Render(DWORD tymed, STGMEDIUM& medium, bool forClipboard)
   TMemoryStream stream;
   stream.WriteValue(TBlockSize{0});
   for (TTreeNode* node : forClipboard ? FTree.GetSortedCutCopySet(true) : FTree.GetSortedSelection(true)) {
-    FTree.WriteNode(stream, node);
+    FModelHooks.WriteNode(stream, node);
   }
   const auto chunks = stream.GetMemory().subspan(sizeof(TBlockSize));
   if ((tymed & TYMED_ISTREAM) != 0) {
@@ -47,7 +47,7 @@ TNodeExchange::TOutcome TNodeExchange::Insert(TBaseTree* source, IDataObject* da
       dataObject->QueryGetData(&format) != S_OK) {
     return TOutcome::Nothing;
   }
-  target = FTree.RootIfNull(target);
+  target = FModelHooks.RootIfNull(target);
   const TPlace place{target, EffectiveAttachMode(target, mode)};
   const auto update = UpdateScope(FTree);
   if (move && source != nullptr) {
@@ -124,9 +124,9 @@ TNodeExchange::TOutcome TNodeExchange::InsertChunks(std::span<const std::uint8_t
       return TOutcome::Partial;
     }
     const TNodeWatch target(FStore, place.Target);
-    const TNodeWatch copy(FStore, FTree.MakeNewNode());
-    FTree.InternalConnectNode(copy.Get(), target.Get(), FTree, place.Mode);
-    FTree.InternalAddFromStream(stream, kTreeStreamVersion, copy.Get());
+    const TNodeWatch copy(FStore, FModelHooks.MakeNewNode());
+    FModelHooks.InternalConnectNode(copy.Get(), target.Get(), FTree, place.Mode);
+    FModelHooks.InternalAddFromStream(stream, kTreeStreamVersion, copy.Get());
     OfferCopy(copy, target, reason);
     if (copy.IsGone()) {
       outcome = TOutcome::Partial;
@@ -137,13 +137,13 @@ TNodeExchange::TOutcome TNodeExchange::InsertChunks(std::span<const std::uint8_t
 }
 
 void TNodeExchange::OfferCopy(const TNodeWatch& copy, const TNodeWatch& target, TChangeReason reason) {
-  const bool allowed = !copy.IsGone() && !target.IsGone() && FTree.DoNodeCopying(copy.Get(), target.Get());
+  const bool allowed = !copy.IsGone() && !target.IsGone() && FModelHooks.DoNodeCopying(copy.Get(), target.Get());
   if (copy.IsGone()) {
     return;
   }
   if (allowed) {
-    FTree.StructureChange(copy.Get(), reason);
-    FTree.DoNodeCopied(copy.Get());
+    FModelHooks.StructureChange(copy.Get(), reason);
+    FModelHooks.DoNodeCopied(copy.Get());
   } else {
     FTree.DeleteNode(copy.Get(), false);
   }

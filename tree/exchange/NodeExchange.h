@@ -4,11 +4,11 @@
 #include <span>
 
 #include "tree/exchange/ExchangeTypes.h"
+#include "tree/model/ModelHooks.h"
 
 namespace tamsenvue {
 
 class TNodeStore;
-
 class TNodeWatch;
 
 // Puts a tree's nodes into a medium, and takes nodes in from a data object: what pasting and dropping have in common.
@@ -23,7 +23,8 @@ class TNodeExchange {
     Complete,
   };
 
-  TNodeExchange(TBaseTree& tree, TNodeStore& store) : FTree(tree), FStore(store) {}
+  TNodeExchange(TBaseTree& tree, const TBaseTree::TModelHooks& modelHooks, TNodeStore& store)
+      : FTree(tree), FModelHooks(modelHooks), FStore(store) {}
 
   // The cut or copied nodes, or the selected ones, for a mask that allows a stream or a memory block.
   HRESULT Render(DWORD tymed, STGMEDIUM& medium, bool forClipboard);
@@ -45,6 +46,7 @@ class TNodeExchange {
   void OfferCopy(const TNodeWatch& copy, const TNodeWatch& target, TChangeReason reason);
 
   TBaseTree& FTree;
+  const TBaseTree::TModelHooks FModelHooks;
   TNodeStore& FStore;
 };
 

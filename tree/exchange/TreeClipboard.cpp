@@ -18,7 +18,7 @@ void TTreeClipboard::Offer(TTreeState pending) {
   // The earlier object has not ended yet if someone else still holds it.
   Cancel();
   FCurrent = dataObject.Get();
-  FTree.MarkCutCopyNodes();
+  FExchangeHooks.MarkCutCopyNodes();
   FTree.EnterState(pending);
   FTree.Invalidate();
 }

@@ -4,6 +4,7 @@
 
 #include "tree/TreePart.h"
 #include "tree/exchange/ClipboardFormats.h"
+#include "tree/exchange/ExchangeHooks.h"
 
 namespace tamsenvue {
 
@@ -13,7 +14,8 @@ class TStructureEditor;
 // rendered when a receiver asks for it, and cut nodes leave when they are pasted.
 class TTreeClipboard : public TTreePart {
  public:
-  TTreeClipboard(TBaseTree& tree, TStructureEditor& structure) : TTreePart(tree), FStructure(structure) {}
+  TTreeClipboard(TBaseTree& tree, const TBaseTree::TExchangeHooks& exchangeHooks, TStructureEditor& structure)
+      : TTreePart(tree), FExchangeHooks(exchangeHooks), FStructure(structure) {}
 
   TClipboardFormats& GetFormats() { return FFormats; }
 
@@ -33,6 +35,7 @@ class TTreeClipboard : public TTreePart {
   bool HandleMessage(TMessage& message) override;
 
  private:
+  const TBaseTree::TExchangeHooks FExchangeHooks;
   TStructureEditor& FStructure;
 
   bool IsPending() const;

@@ -118,14 +118,14 @@ void TFrameMessages::WMNCHitTest(TMessage& message) {
 void TFrameMessages::WMThemeChanged(TMessage& message) {
   FTree.DispatchInherited(message);
   ThemeServices().UpdateThemes();
-  FTree.UpdateThemeState();
+  FFrameHooks.UpdateThemeState();
   RenewButtons();
   FTree.InvalidateFrame();
 }
 
 void TFrameMessages::RenewButtons() {
   if (!FTree.IsLoading()) {
-    FTree.PrepareBitmaps(true, false);
+    FPaintHooks.PrepareBitmaps(true, false);
     FTree.Invalidate();
   }
 }

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "tree/TreePart.h"
+#include "tree/frame/FrameHooks.h"
+#include "tree/paint/PaintHooks.h"
 
 namespace tamsenvue {
 
@@ -10,11 +12,15 @@ namespace tamsenvue {
 class TFrameMessages : public TTreePart {
  public:
   // `parts` are all the tree's parts, in the order in which they see messages.
-  TFrameMessages(TBaseTree& tree, const std::vector<TTreePart*>& parts) : TTreePart(tree), FParts(parts) {}
+  TFrameMessages(TBaseTree& tree, const TBaseTree::TFrameHooks& frameHooks, const TBaseTree::TPaintHooks& paintHooks,
+                 const std::vector<TTreePart*>& parts)
+      : TTreePart(tree), FFrameHooks(frameHooks), FPaintHooks(paintHooks), FParts(parts) {}
 
   bool HandleMessage(TMessage& message) override;
 
  private:
+  const TBaseTree::TFrameHooks FFrameHooks;
+  const TBaseTree::TPaintHooks FPaintHooks;
   void CMColorChange(TMessage& message);
   void CMCtl3DChanged(TMessage& message);
   void CMBiDiModeChanged(TMessage& message);

@@ -143,7 +143,7 @@ TTreeNode* TTreeViewMessages::NodeOf(void* handle) const {
 int TTreeViewMessages::ImageOf(TTreeNode* node, TTreeImageKind kind) {
   bool ghosted = false;
   int index = -1;
-  FTree.DoGetImageIndex(node, kind, NoColumn, ghosted, index);
+  FPaintHooks.DoGetImageIndex(node, kind, NoColumn, ghosted, index);
   return index;
 }
 

@@ -2,6 +2,7 @@
 
 #include "framework/core/Messages.h"
 #include "tree/TreePart.h"
+#include "tree/paint/PaintHooks.h"
 #include "tree/paint/PaintTypes.h"
 
 namespace tamsenvue {
@@ -11,11 +12,13 @@ namespace tamsenvue {
 // if it leads to writable memory; otherwise the answer is 0.
 class TTreeViewMessages : public TTreePart {
  public:
-  using TTreePart::TTreePart;
+  TTreeViewMessages(TBaseTree& tree, const TBaseTree::TPaintHooks& paintHooks)
+      : TTreePart(tree), FPaintHooks(paintHooks) {}
 
   bool HandleMessage(TMessage& message) override;
 
  private:
+  const TBaseTree::TPaintHooks FPaintHooks;
   bool TVMGetItem(void* address);
   bool TVMGetItemRect(void* address, bool textOnly);
   TTreeNode* TVMGetNextItem(WPARAM code, TTreeNode* node);

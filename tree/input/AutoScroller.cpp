@@ -36,7 +36,7 @@ bool TAutoScroller::CanScroll() const {
 }
 
 TScrollDirections TAutoScroller::DetermineDirections(TPoint point) {
-  if (!FTree.CanAutoScroll()) {
+  if (!FInputHooks.CanAutoScroll()) {
     return {};
   }
   if (FPanner.IsActive()) {
@@ -79,7 +79,7 @@ bool TAutoScroller::HasDelayPassed() {
 }
 
 void TAutoScroller::PointerMoved(TPoint point) {
-  FDirections = FTree.DetermineScrollDirections(point.x, point.y);
+  FDirections = FInputHooks.DetermineScrollDirections(point.x, point.y);
   if (FPanner.IsActive()) {
     return;
   }
@@ -104,7 +104,7 @@ void TAutoScroller::WMTimer() {
     FTree.StartTimer(TTreeTimer::Scroll, FTree.GetAutoScrollInterval());
     FTree.DoStateChange({tsScrolling}, {tsScrollPending});
   }
-  FTree.DoTimerScroll();
+  FInputHooks.DoTimerScroll();
 }
 
 void TAutoScroller::Step() {
@@ -156,7 +156,7 @@ TPoint TAutoScroller::GetPanningStep(TPoint point) const {
 }
 
 void TAutoScroller::CMMouseWheel(TMessage& message) {
-  FTree.StopWheelPanning();
+  FInputHooks.StopWheelPanning();
   FTree.DispatchInherited(message);
   if (message.Result != 0) {
     return;

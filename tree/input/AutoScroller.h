@@ -1,19 +1,20 @@
 #pragma once
 
 #include "tree/TreePart.h"
+#include "tree/input/InputHooks.h"
 #include "tree/input/InputTypes.h"
 
 namespace tamsenvue {
 
-class TWheelPanner;
 class TRubberBand;
+class TWheelPanner;
 
 // The scrolling that follows the pointer: near the edges during a rubber band or a drag, around the start point while
 // panning, and by the wheel. Points are in client coordinates.
 class TAutoScroller : public TTreePart {
  public:
-  TAutoScroller(TBaseTree& tree, TWheelPanner& panner, TRubberBand& band)
-      : TTreePart(tree), FPanner(panner), FRubberBand(band) {}
+  TAutoScroller(TBaseTree& tree, const TBaseTree::TInputHooks& inputHooks, TWheelPanner& panner, TRubberBand& band)
+      : TTreePart(tree), FInputHooks(inputHooks), FPanner(panner), FRubberBand(band) {}
 
   bool CanScroll() const;
   TScrollDirections DetermineDirections(TPoint point);
@@ -28,6 +29,7 @@ class TAutoScroller : public TTreePart {
   bool HandleMessage(TMessage& message) override;
 
  private:
+  const TBaseTree::TInputHooks FInputHooks;
   TWheelPanner& FPanner;
   TRubberBand& FRubberBand;
 

@@ -70,7 +70,7 @@ void TBaseTree::PublishInput(TPropertyTable<TBaseTree>& table) {
 // --- Hit testing -----------------------------------------------------------------------------------------------------
 
 void TBaseTree::GetHitTestInfoAt(int x, int y, bool relative, THitInfo& hitInfo) {
-  hitInfo = THitTester(*this, FParts->Store).Test({x, y}, relative);
+  hitInfo = THitTester(*this, FParts->Hooks.Paint, FParts->Hooks.Input, FParts->Store).Test({x, y}, relative);
 }
 
 TTreeNode* TBaseTree::GetNodeAt(int x, int y) {
@@ -79,15 +79,17 @@ TTreeNode* TBaseTree::GetNodeAt(int x, int y) {
 }
 
 TTreeNode* TBaseTree::GetNodeAt(int /*x*/, int y, bool relative, int& nodeTop) {
-  return THitTester(*this, FParts->Store).GetNodeAt(y, relative, nodeTop);
+  return THitTester(*this, FParts->Hooks.Paint, FParts->Hooks.Input, FParts->Store).GetNodeAt(y, relative, nodeTop);
 }
 
 void TBaseTree::DetermineHitPositionLTR(THitInfo& hitInfo, int offset, int right, TAlignment alignment) {
-  THitTester(*this, FParts->Store).DeterminePosition(hitInfo, offset, right, alignment, false);
+  THitTester(*this, FParts->Hooks.Paint, FParts->Hooks.Input, FParts->Store)
+      .DeterminePosition(hitInfo, offset, right, alignment, false);
 }
 
 void TBaseTree::DetermineHitPositionRTL(THitInfo& hitInfo, int offset, int right, TAlignment alignment) {
-  THitTester(*this, FParts->Store).DeterminePosition(hitInfo, offset, right, alignment, true);
+  THitTester(*this, FParts->Hooks.Paint, FParts->Hooks.Input, FParts->Store)
+      .DeterminePosition(hitInfo, offset, right, alignment, true);
 }
 
 int TBaseTree::DoGetNodeWidth(TTreeNode* /*node*/, TColumnIndex /*column*/, TCanvas* /*canvas*/) {

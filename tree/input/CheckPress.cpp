@@ -24,8 +24,8 @@ void TCheckPress::Press(TTreeNode* node, TTreeState pending) {
     return;
   }
   const TNodeWatch pressed(FStore, node);
-  TCheckState newState = FTree.DetermineNextCheckState(node->CheckType, node->CheckState);
-  if (!FTree.DoChecking(node, newState) || pressed.IsGone()) {
+  TCheckState newState = FModelHooks.DetermineNextCheckState(node->CheckType, node->CheckState);
+  if (!FModelHooks.DoChecking(node, newState) || pressed.IsGone()) {
     return;
   }
   FCheckNode = node;
@@ -43,7 +43,7 @@ void TCheckPress::Release(TTreeState pending, const TTreeNode* endNode) {
   const TNodeWatch clicked(FStore, endNode == FCheckNode ? FCheckNode : nullptr);
   Cancel();
   if (!clicked.IsGone()) {
-    FTree.DoCheckClick(clicked.Get(), FPendingCheckState);
+    FModelHooks.DoCheckClick(clicked.Get(), FPendingCheckState);
   }
 }
 
@@ -58,8 +58,7 @@ void TCheckPress::Cancel() {
 void TCheckPress::ForgetNode(const TTreeNode* node) noexcept {
   if (node == FCheckNode) {
     FCheckNode = nullptr;
-    // Not through DoStateChange: no event may be fired here.
-    FTree.FStates -= kPendingStates;
+    FFrameHooks.DropStatesQuietly(kPendingStates);
   }
 }
 

@@ -2,6 +2,8 @@
 
 #include "tree/TreePart.h"
 #include "tree/TreeTypes.h"
+#include "tree/frame/FrameHooks.h"
+#include "tree/model/ModelHooks.h"
 
 namespace tamsenvue {
 
@@ -10,7 +12,9 @@ class TNodeStore;
 // A check box that is held down with the mouse or the space bar. It looks pressed until the release decides.
 class TCheckPress : public TTreePart {
  public:
-  TCheckPress(TBaseTree& tree, TNodeStore& store) : TTreePart(tree), FStore(store) {}
+  TCheckPress(TBaseTree& tree, const TBaseTree::TFrameHooks& frameHooks, const TBaseTree::TModelHooks& modelHooks,
+              TNodeStore& store)
+      : TTreePart(tree), FFrameHooks(frameHooks), FModelHooks(modelHooks), FStore(store) {}
 
   // `pending` is tsMouseCheckPending or tsKeyCheckPending. Does nothing when a box is down already, the node is
   // disabled, or the owner objects.
@@ -22,6 +26,8 @@ class TCheckPress : public TTreePart {
   void ForgetNode(const TTreeNode* node) noexcept override;
 
  private:
+  const TBaseTree::TFrameHooks FFrameHooks;
+  const TBaseTree::TModelHooks FModelHooks;
   TNodeStore& FStore;
 
   TTreeNode* FCheckNode = nullptr;

@@ -17,7 +17,7 @@ bool TTreeEditor::HandleMessage(TMessage& message) {
   }
   // A timer's message can outlive the timer.
   if (FTree.HasState(tsEditPending)) {
-    FTree.DoEdit();
+    FInputHooks.DoEdit();
   } else {
     Disarm();
   }
@@ -54,7 +54,7 @@ void TTreeEditor::EditColumn(TColumnIndex column) {
   if (!FLink) {
     FColumn = column;
   }
-  FTree.DoEdit();
+  FInputHooks.DoEdit();
 }
 
 void TTreeEditor::ArmFor(TTreeNode* clickedNode) {
@@ -74,7 +74,7 @@ void TTreeEditor::Disarm() {
 
 bool TTreeEditor::YieldToMouse() {
   Disarm();
-  return !FTree.IsEditing() || FTree.DoEndEdit();
+  return !FTree.IsEditing() || FInputHooks.DoEndEdit();
 }
 
 void TTreeEditor::Begin() {
@@ -85,7 +85,7 @@ void TTreeEditor::Begin() {
   if (node.IsGone() || node.Get()->Has(vsDisabled) || FTree.HasOption(toReadOnly) || FLink) {
     return;
   }
-  const TComPtr<ITreeEditLink> link = FTree.DoCreateEditor(node.Get(), FColumn);
+  const TComPtr<ITreeEditLink> link = FInputHooks.DoCreateEditor(node.Get(), FColumn);
   if (!link || node.IsGone() || node.Get() != FTree.GetFocusedNode()) {
     return;
   }
@@ -108,7 +108,7 @@ bool TTreeEditor::Open(ITreeEditLink& link) {
     return false;
   }
   FTree.InvalidateNode(FTree.GetFocusedNode());
-  FTree.UpdateEditBounds();
+  FInputHooks.UpdateEditBounds();
   return goesOn() && link.BeginEdit();
 }
 

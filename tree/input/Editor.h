@@ -1,21 +1,27 @@
 #pragma once
 
 #include "tree/TreePart.h"
+#include "tree/input/InputHooks.h"
 #include "tree/input/InputTypes.h"
 
 namespace tamsenvue {
 
-class TNodeStore;
 class TAutoScroller;
 class TCheckPress;
+class TNodeStore;
 class TRubberBand;
 
 // The life of an in-place edit, from the click that arms it to its end. The editor itself is behind an ITreeEditLink.
 class TTreeEditor : public TTreePart {
  public:
-  TTreeEditor(TBaseTree& tree, TNodeStore& store, TAutoScroller& autoScroller, TCheckPress& checkPress,
-              TRubberBand& band)
-      : TTreePart(tree), FStore(store), FAutoScroller(autoScroller), FCheckPress(checkPress), FRubberBand(band) {}
+  TTreeEditor(TBaseTree& tree, const TBaseTree::TInputHooks& inputHooks, TNodeStore& store, TAutoScroller& autoScroller,
+              TCheckPress& checkPress, TRubberBand& band)
+      : TTreePart(tree),
+        FInputHooks(inputHooks),
+        FStore(store),
+        FAutoScroller(autoScroller),
+        FCheckPress(checkPress),
+        FRubberBand(band) {}
 
   ITreeEditLink* GetLink() const { return FLink.Get(); }
   TColumnIndex GetColumn() const { return FColumn; }
@@ -38,6 +44,7 @@ class TTreeEditor : public TTreePart {
   void Shutdown() override;
 
  private:
+  const TBaseTree::TInputHooks FInputHooks;
   TNodeStore& FStore;
   TAutoScroller& FAutoScroller;
   TCheckPress& FCheckPress;

@@ -87,16 +87,16 @@ void THitTester::FindCell(THitInfo& hit, TPoint point) const {
   }
   hit.HitPositions = {hiOnItem};
   if (bidiMode == bdLeftToRight) {
-    FTree.DetermineHitPositionLTR(hit, point.x - left, right - left, alignment);
+    FInputHooks.DetermineHitPositionLTR(hit, point.x - left, right - left, alignment);
   } else {
-    FTree.DetermineHitPositionRTL(hit, point.x - left, right - left, alignment);
+    FInputHooks.DetermineHitPositionRTL(hit, point.x - left, right - left, alignment);
   }
 }
 
 void THitTester::SpanEmptyCells(THitInfo& hit, int& left, int& right) const {
   const TTreeColumns& columns = FTree.GetHeader().GetColumns();
   const TColumnIndex firstHit = hit.HitColumn;
-  while (FTree.ColumnIsEmpty(hit.HitNode, hit.HitColumn)) {
+  while (FInputHooks.ColumnIsEmpty(hit.HitNode, hit.HitColumn)) {
     const TColumnIndex previous = columns.GetPreviousVisibleColumn(hit.HitColumn);
     if (previous == InvalidColumn) {
       break;
@@ -105,13 +105,14 @@ void THitTester::SpanEmptyCells(THitInfo& hit, int& left, int& right) const {
     left -= columns[previous].GetWidth();
   }
   for (TColumnIndex next = columns.GetNextVisibleColumn(firstHit);
-       next != InvalidColumn && FTree.ColumnIsEmpty(hit.HitNode, next); next = columns.GetNextVisibleColumn(next)) {
+       next != InvalidColumn && FInputHooks.ColumnIsEmpty(hit.HitNode, next);
+       next = columns.GetNextVisibleColumn(next)) {
     right += columns[next].GetWidth();
   }
 }
 
 void THitTester::DeterminePosition(THitInfo& hit, int offset, int width, TAlignment alignment, bool rightToLeft) const {
-  const TCellMetrics metrics(FTree);
+  const TCellMetrics metrics(FTree, FPaintHooks, FInputHooks);
   TTreeNode* node = hit.HitNode;
   const bool isMain = hit.HitColumn == FTree.GetHeader().GetMainColumn();
   // Both count from the leading edge: `edge` is where the part ends that is looked at.
@@ -144,7 +145,7 @@ void THitTester::DeterminePosition(THitInfo& hit, int offset, int width, TAlignm
     ChangeBiDiModeAlignment(alignment);
   }
   const TRect space = rightToLeft ? TRect(0, 0, width - edge, 0) : TRect(edge, 0, width, 0);
-  const int textWidth = FTree.DoGetNodeWidth(node, hit.HitColumn);
+  const int textWidth = FInputHooks.DoGetNodeWidth(node, hit.HitColumn);
   hit.HitPositions.Include(GetTextPosition(offset, space, textWidth, alignment, rightToLeft));
 }
 

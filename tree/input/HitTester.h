@@ -1,6 +1,8 @@
 #pragma once
 
+#include "tree/input/InputHooks.h"
 #include "tree/input/InputTypes.h"
+#include "tree/paint/PaintHooks.h"
 
 namespace tamsenvue {
 
@@ -9,7 +11,9 @@ class TNodeStore;
 // Finds the node, the column and the part of the cell that lie under a point.
 class THitTester {
  public:
-  THitTester(TBaseTree& tree, TNodeStore& store) : FTree(tree), FStore(store) {}
+  THitTester(TBaseTree& tree, const TBaseTree::TPaintHooks& paintHooks, const TBaseTree::TInputHooks& inputHooks,
+             TNodeStore& store)
+      : FTree(tree), FPaintHooks(paintHooks), FInputHooks(inputHooks), FStore(store) {}
 
   TTreeNode* GetNodeAt(int y, bool relative, int& nodeTop) const;
   THitInfo Test(TPoint point, bool relative) const;
@@ -24,6 +28,8 @@ class THitTester {
   void SpanEmptyCells(THitInfo& hit, int& left, int& right) const;
 
   TBaseTree& FTree;
+  const TBaseTree::TPaintHooks FPaintHooks;
+  const TBaseTree::TInputHooks FInputHooks;
   TNodeStore& FStore;
 };
 

@@ -17,7 +17,7 @@ void THotTracker::Track(TPoint point) {
   if (candidate.Get() == FHotNode) {
     return;
   }
-  FTree.DoHotChange(FHotNode, candidate.Get());
+  FInputHooks.DoHotChange(FHotNode, candidate.Get());
   TTreeNode* const oldNode = std::exchange(FHotNode, candidate.Get());
   if (FTree.HasOption(toHotTrack) || FTree.HasOption(toCheckSupport)) {
     for (TTreeNode* node : {oldNode, FHotNode}) {
@@ -53,7 +53,7 @@ void THotTracker::CMMouseLeave() {
     FAutoScroller.Stop();
   }
   if (FHotNode != nullptr) {
-    FTree.DoHotChange(FHotNode, nullptr);
+    FInputHooks.DoHotChange(FHotNode, nullptr);
     Clear();
   }
   // Leaving the client area for the header is reported too, and possibly after the header has seen the mouse.
@@ -72,7 +72,7 @@ bool THotTracker::WMSetCursor(TMessage& message) {
   }
   const bool isHot = FTree.HasOption(toHotTrack) && FHotNode != nullptr && FTree.GetHotCursor() != crDefault;
   TCursor cursor = isHot ? FTree.GetHotCursor() : FTree.GetCursor();
-  FTree.DoGetCursor(cursor);
+  FInputHooks.DoGetCursor(cursor);
   ::SetCursor(Screen().GetCursorHandle(cursor));
   message.Result = TRUE;
   return true;

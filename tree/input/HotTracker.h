@@ -1,19 +1,21 @@
 #pragma once
 
 #include "tree/TreePart.h"
+#include "tree/input/InputHooks.h"
 #include "tree/input/InputTypes.h"
 
 namespace tamsenvue {
 
+class TAutoScroller;
 class TNodeStore;
 class TWheelPanner;
-class TAutoScroller;
 
 // Knows which node the mouse is over, and shows the cursor for it.
 class THotTracker : public TTreePart {
  public:
-  THotTracker(TBaseTree& tree, TNodeStore& store, TWheelPanner& panner, TAutoScroller& autoScroller)
-      : TTreePart(tree), FStore(store), FPanner(panner), FAutoScroller(autoScroller) {}
+  THotTracker(TBaseTree& tree, const TBaseTree::TInputHooks& inputHooks, TNodeStore& store, TWheelPanner& panner,
+              TAutoScroller& autoScroller)
+      : TTreePart(tree), FInputHooks(inputHooks), FStore(store), FPanner(panner), FAutoScroller(autoScroller) {}
 
   TTreeNode* GetHotNode() const { return FHotNode; }
   void Track(TPoint point);
@@ -24,6 +26,7 @@ class THotTracker : public TTreePart {
   void ForgetNode(const TTreeNode* node) noexcept override;
 
  private:
+  const TBaseTree::TInputHooks FInputHooks;
   TNodeStore& FStore;
   TWheelPanner& FPanner;
   TAutoScroller& FAutoScroller;

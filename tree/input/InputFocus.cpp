@@ -31,7 +31,7 @@ bool TInputFocus::LookFollowsFocus() const {
 }
 
 void TInputFocus::CancelPendingInput() {
-  FTree.StopWheelPanning();
+  FInputHooks.StopWheelPanning();
   FTree.CancelTimedInput();
   FCheckPress.Cancel();
   FTree.DoStateChange({}, {tsOLEDragPending, tsFrameworkDragPending});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tree/TreePart.h"
+#include "tree/input/InputHooks.h"
 
 namespace tamsenvue {
 
@@ -10,12 +11,13 @@ class TRubberBand;
 // Gaining and losing the keyboard focus, and cancel mode: the moments at which unfinished input is given up.
 class TInputFocus : public TTreePart {
  public:
-  TInputFocus(TBaseTree& tree, TCheckPress& checkPress, TRubberBand& band)
-      : TTreePart(tree), FCheckPress(checkPress), FRubberBand(band) {}
+  TInputFocus(TBaseTree& tree, const TBaseTree::TInputHooks& inputHooks, TCheckPress& checkPress, TRubberBand& band)
+      : TTreePart(tree), FInputHooks(inputHooks), FCheckPress(checkPress), FRubberBand(band) {}
 
   bool HandleMessage(TMessage& message) override;
 
  private:
+  const TBaseTree::TInputHooks FInputHooks;
   TCheckPress& FCheckPress;
   TRubberBand& FRubberBand;
 

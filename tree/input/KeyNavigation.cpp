@@ -9,8 +9,10 @@ bool TKeyNavigation::IsNavigationKey(WORD key) {
   return key == VK_BACK || key == VK_TAB || (key >= VK_PRIOR && key <= VK_DOWN);
 }
 
-TKeyNavigation::TKeyNavigation(TBaseTree& tree, TNodeStore& store, WORD key, TShiftState shift)
+TKeyNavigation::TKeyNavigation(TBaseTree& tree, const TBaseTree::TModelHooks& modelHooks, TNodeStore& store, WORD key,
+                               TShiftState shift)
     : FTree(tree),
+      FModelHooks(modelHooks),
       FStore(store),
       FKey(key),
       FShift(shift),
@@ -32,8 +34,8 @@ void TKeyNavigation::Run() {
 }
 
 void TKeyNavigation::EnsureAnchor() {
-  if (FTree.GetRangeAnchor() == nullptr) {
-    FTree.SetRangeAnchor(FTree.GetSelectedCount() > 0 ? FTree.GetFirstSelected() : FTree.GetFirst());
+  if (FModelHooks.GetRangeAnchor() == nullptr) {
+    FModelHooks.SetRangeAnchor(FTree.GetSelectedCount() > 0 ? FTree.GetFirstSelected() : FTree.GetFirst());
   }
 }
 
@@ -87,7 +89,7 @@ void TKeyNavigation::MoveFocus() {
 void TKeyNavigation::Focus(TTreeNode* node, bool unselectOld) {
   const TNodeWatch target(FStore, node);
   if (TTreeNode* focused = FTree.GetFocusedNode(); unselectOld && focused != nullptr) {
-    FTree.RemoveFromSelection(focused);
+    FModelHooks.RemoveFromSelection(focused);
   }
   if (!target.IsGone()) {
     FTree.SetFocusedNode(node);
@@ -95,10 +97,10 @@ void TKeyNavigation::Focus(TTreeNode* node, bool unselectOld) {
 }
 
 bool TKeyNavigation::IsInRangeBeyondAnchor(const TTreeNode* node, bool after) const {
-  if (!FShiftRange || node == nullptr || FTree.GetRangeAnchor() == nullptr) {
+  if (!FShiftRange || node == nullptr || FModelHooks.GetRangeAnchor() == nullptr) {
     return false;
   }
-  const int order = FTree.CompareNodePositions(node, FTree.GetRangeAnchor());
+  const int order = FTree.CompareNodePositions(node, FModelHooks.GetRangeAnchor());
   return after ? order > 0 : order < 0;
 }
 
@@ -109,7 +111,7 @@ TColumnIndex TKeyNavigation::StepColumn(TColumnIndex column, bool forward) const
 
 TColumnIndex TKeyNavigation::FindAllowedColumn(const TNodeWatch& node, TColumnIndex column, bool forward) const {
   while (column > NoColumn &&
-         !FTree.DoFocusChanging(FTree.GetFocusedNode(), node.Get(), FTree.GetFocusedColumn(), column)) {
+         !FModelHooks.DoFocusChanging(FTree.GetFocusedNode(), node.Get(), FTree.GetFocusedColumn(), column)) {
     column = StepColumn(column, forward);
   }
   return column;
@@ -175,7 +177,7 @@ void TKeyNavigation::MoveByRow(bool down) {
   const TNodeWatch target(FStore, next);
   FTree.EndEditNode();
   if (FTree.GetFocusedColumn() == NoColumn) {
-    FTree.StoreFocusedColumn(FTree.GetHeader().GetMainColumn());
+    FModelHooks.StoreFocusedColumn(FTree.GetHeader().GetMainColumn());
   }
   // Moving towards the anchor shrinks the range.
   Focus(target.Get(), IsInRangeBeyondAnchor(FOldFocused.Get(), !down));
@@ -246,14 +248,14 @@ void TKeyNavigation::UpdateSelection() {
     FTree.ClearSelection();
   }
   if (FShift.IsEmpty()) {
-    FTree.SetRangeAnchor(FTree.GetFocusedNode());
-    FTree.SetLastSelectionLevel(FTree.GetNodeLevel(FTree.GetFocusedNode()));
+    FModelHooks.SetRangeAnchor(FTree.GetFocusedNode());
+    FModelHooks.SetLastSelectionLevel(FTree.GetNodeLevel(FTree.GetFocusedNode()));
   }
   if (FToggleRange && !FOldFocused.IsGone() && FTree.GetFocusedNode() != nullptr) {
-    FTree.ToggleSelection(FOldFocused.Get(), FTree.GetFocusedNode());
+    FModelHooks.ToggleSelection(FOldFocused.Get(), FTree.GetFocusedNode());
   }
   if ((moved || clears) && FTree.GetFocusedNode() != nullptr) {
-    FTree.AddToSelection(FTree.GetFocusedNode());
+    FModelHooks.AddToSelection(FTree.GetFocusedNode());
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tree/input/InputTypes.h"
+#include "tree/model/ModelHooks.h"
 #include "tree/model/NodeStore.h"
 
 namespace tamsenvue {
@@ -12,7 +13,8 @@ class TKeyNavigation {
  public:
   static bool IsNavigationKey(WORD key);
 
-  TKeyNavigation(TBaseTree& tree, TNodeStore& store, WORD key, TShiftState shift);
+  TKeyNavigation(TBaseTree& tree, const TBaseTree::TModelHooks& modelHooks, TNodeStore& store, WORD key,
+                 TShiftState shift);
 
   void Run();
 
@@ -39,6 +41,7 @@ class TKeyNavigation {
   void Focus(TTreeNode* node, bool unselectOld = false);
 
   TBaseTree& FTree;
+  const TBaseTree::TModelHooks FModelHooks;
   TNodeStore& FStore;
   WORD FKey;
   TShiftState FShift;

@@ -67,14 +67,14 @@ void TTreeKeyboard::WMKeyDown(TMessage& message) {
   FTree.DispatchInherited(message);
   auto key = static_cast<WORD>(message.WParam);
   TShiftState shift = KeyDataToShiftState(message.LParam);
-  if (!FTree.DoKeyAction(key, shift)) {
+  if (!FInputHooks.DoKeyAction(key, shift)) {
     return;
   }
   if (key != VK_SPACE) {
     FCheckPress.Release(tsKeyCheckPending, nullptr);
   }
   if (TKeyNavigation::IsNavigationKey(key)) {
-    TKeyNavigation(FTree, FStore, key, shift).Run();
+    TKeyNavigation(FTree, FModelHooks, FStore, key, shift).Run();
   } else if (!RunCommand(TranslateSigns(key, message.LParam), shift)) {
     FTree.EnterState(tsIncrementalSearchPending);
   }
@@ -170,8 +170,8 @@ void TTreeKeyboard::ShowPopupMenu(TTreeNode* node) {
   const TColumnIndex column = columns.IsValidColumn(FTree.GetFocusedColumn()) ? FTree.GetFocusedColumn() : NoColumn;
   const TRect text = FTree.GetDisplayRect(node, column, true);
   const int room = column != NoColumn ? columns[column].GetWidth() : FTree.GetClientWidth();
-  const int width = std::min(FTree.DoGetNodeWidth(node, column), room);
-  FTree.DoPopupMenu(node, column, {text.left + width / 2, (text.top + text.bottom) / 2});
+  const int width = std::min(FInputHooks.DoGetNodeWidth(node, column), room);
+  FInputHooks.DoPopupMenu(node, column, {text.left + width / 2, (text.top + text.bottom) / 2});
 }
 
 }  // namespace tamsenvue

@@ -1,24 +1,35 @@
 #pragma once
 
 #include "tree/TreePart.h"
+#include "tree/input/InputHooks.h"
 #include "tree/input/InputTypes.h"
+#include "tree/model/ModelHooks.h"
 
 namespace tamsenvue {
 
-class TNodeStore;
 class TCheckPress;
-class TTreeEditor;
+class TNodeStore;
 class TRubberBand;
+class TTreeEditor;
 
 // The key messages. It carries out the command keys, and leaves the rest to TKeyNavigation and to the search.
 class TTreeKeyboard : public TTreePart {
  public:
-  TTreeKeyboard(TBaseTree& tree, TNodeStore& store, TCheckPress& checkPress, TTreeEditor& editor, TRubberBand& band)
-      : TTreePart(tree), FStore(store), FCheckPress(checkPress), FEditor(editor), FRubberBand(band) {}
+  TTreeKeyboard(TBaseTree& tree, const TBaseTree::TModelHooks& modelHooks, const TBaseTree::TInputHooks& inputHooks,
+                TNodeStore& store, TCheckPress& checkPress, TTreeEditor& editor, TRubberBand& band)
+      : TTreePart(tree),
+        FModelHooks(modelHooks),
+        FInputHooks(inputHooks),
+        FStore(store),
+        FCheckPress(checkPress),
+        FEditor(editor),
+        FRubberBand(band) {}
 
   bool HandleMessage(TMessage& message) override;
 
  private:
+  const TBaseTree::TModelHooks FModelHooks;
+  const TBaseTree::TInputHooks FInputHooks;
   TNodeStore& FStore;
   TCheckPress& FCheckPress;
   TTreeEditor& FEditor;

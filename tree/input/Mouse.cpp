@@ -22,11 +22,11 @@ bool TTreeMouse::HandleMessage(TMessage& message) {
     case WM_LBUTTONDOWN:
       FTree.EnterState(tsLeftButtonDown);
       FTree.DispatchInherited(message);
-      FTree.HandleMouseDown(message, HitTest(message));
+      FInputHooks.HandleMouseDown(message, HitTest(message));
       return true;
     case WM_LBUTTONUP:
       FTree.LeaveState(tsLeftButtonDown);
-      FTree.HandleMouseUp(message, HitTest(message));
+      FInputHooks.HandleMouseUp(message, HitTest(message));
       return false;
     case WM_LBUTTONDBLCLK:
       WMButtonDblClk(message, tsLeftDblClick, true);
@@ -72,7 +72,7 @@ void TTreeMouse::WMButtonDblClk(TMessage& message, TTreeState state, bool select
   const auto doubleClick = FTree.StateScope(state);
   FTree.DispatchInherited(message);
   if (selects) {
-    FTree.HandleMouseDblClick(message, HitTest(message));
+    FInputHooks.HandleMouseDblClick(message, HitTest(message));
   }
 }
 
@@ -84,12 +84,12 @@ void TTreeMouse::WMMButtonDown(TMessage& message) {
   FTree.DispatchInherited(message);
   if (FTree.HasOption(toWheelPanning) && !FPanner.IsActive() && FPanner.CanPan()) {
     FLastClickPos = message.Point();
-    FTree.StartWheelPanning(FLastClickPos);
+    FInputHooks.StartWheelPanning(FLastClickPos);
     return;
   }
-  FTree.StopWheelPanning();
+  FInputHooks.StopWheelPanning();
   if (FTree.HasOption(toMiddleClickSelect)) {
-    FTree.HandleMouseDown(message, HitTest(message));
+    FInputHooks.HandleMouseDown(message, HitTest(message));
   }
 }
 
@@ -99,11 +99,11 @@ void TTreeMouse::WMMButtonUp(TMessage& message) {
     // It was a click, not a drag: the panning goes on until the next one.
     FTree.LeaveState(tsWheelPanning);
   } else if (FTree.HasState(tsWheelPanning)) {
-    FTree.StopWheelPanning();
+    FInputHooks.StopWheelPanning();
   } else if (!IsHeaderBusy()) {
     FTree.DispatchInherited(message);
     if (FTree.HasOption(toMiddleClickSelect)) {
-      FTree.HandleMouseUp(message, HitTest(message));
+      FInputHooks.HandleMouseUp(message, HitTest(message));
     }
   }
 }
@@ -115,7 +115,7 @@ void TTreeMouse::WMRButtonDown(TMessage& message) {
   }
   FTree.DispatchInherited(message);
   if (FTree.HasOption(toRightClickSelect)) {
-    FTree.HandleMouseDown(message, HitTest(message));
+    FInputHooks.HandleMouseDown(message, HitTest(message));
   }
 }
 
@@ -132,10 +132,10 @@ void TTreeMouse::WMRButtonUp(TMessage& message) {
   const THitInfo hit = HitTest(message);
   const TNodeWatch node(FStore, hit.HitNode);
   if (FTree.HasOption(toRightClickSelect)) {
-    FTree.HandleMouseUp(message, hit);
+    FInputHooks.HandleMouseUp(message, hit);
   }
   if (FTree.GetPopupMenu() == nullptr) {
-    FTree.DoPopupMenu(node.Get(), hit.HitColumn, message.Point());
+    FInputHooks.DoPopupMenu(node.Get(), hit.HitColumn, message.Point());
   }
 }
 
@@ -143,9 +143,11 @@ void TTreeMouse::WMRButtonUp(TMessage& message) {
 
 void TTreeMouse::Press(const TMessage& message, const THitInfo& hit) {
   if (FPanner.IsActive()) {
-    FTree.StopWheelPanning();
+    FInputHooks.StopWheelPanning();
   } else {
-    TMousePress(FTree, {FStore, *this, FEditor, FCheckPress, FRubberBand, FAutoScroller}, message, hit).Run();
+    TMousePress(FTree, FModelHooks, FInputHooks, FExchangeHooks,
+                {FStore, *this, FEditor, FCheckPress, FRubberBand, FAutoScroller}, message, hit)
+        .Run();
   }
 }
 
@@ -162,7 +164,7 @@ void TTreeMouse::Release(const TMessage& message, const THitInfo& hit) {
   FCheckPress.Release(tsMouseCheckPending, rowNode());
 
   if (hit.HitColumn > NoColumn && hit.HitColumn == FTree.GetHeader().GetColumns().GetMarks().ClickIndex) {
-    FTree.DoColumnClick(hit.HitColumn, KeysToShiftState(message.WParam));
+    FInputHooks.DoColumnClick(hit.HitColumn, KeysToShiftState(message.WParam));
   }
   if (FTree.HasState(tsEditPending)) {
     FEditor.ArmFor(rowNode());
@@ -178,16 +180,16 @@ void TTreeMouse::SettleSelection(const TNodeWatch& hitNode) {
     const bool keepsFocused = FTree.GetSelected(FTree.GetFocusedNode());
     FTree.ClearSelection();
     if (keepsFocused && FTree.GetFocusedNode() != nullptr) {
-      FTree.AddToSelection(FTree.GetFocusedNode());
+      FModelHooks.AddToSelection(FTree.GetFocusedNode());
     }
   }
   if (TTreeNode* node = hitNode.Get();
       FTree.HasState(tsToggleFocusedSelection) && node != nullptr && node == FTree.GetFocusedNode()) {
     FTree.InvalidateNode(node);
     if (node->Has(vsSelected)) {
-      FTree.RemoveFromSelection(node);
+      FModelHooks.RemoveFromSelection(node);
     } else {
-      FTree.AddToSelection(node);
+      FModelHooks.AddToSelection(node);
     }
   }
 }
@@ -198,7 +200,7 @@ void TTreeMouse::DoubleClick(const TMessage& message, const THitInfo& hit) {
     return;
   }
   if (hit.HitColumn == FTree.GetHeader().GetColumns().GetMarks().ClickIndex) {
-    FTree.DoColumnDblClick(hit.HitColumn, KeysToShiftState(message.WParam));
+    FInputHooks.DoColumnDblClick(hit.HitColumn, KeysToShiftState(message.WParam));
   }
   if (node.IsGone()) {
     return;
@@ -232,17 +234,17 @@ bool TTreeMouse::Move(TShiftState shift, TPoint point) {
     FTree.LeaveState(tsWheelScrolling);
   }
   if (FTree.HasState(tsOLEDragPending) && HasMoved(point, FTree.GetDragThreshold())) {
-    FTree.DoDragging(FLastClickPos);
+    FExchangeHooks.DoDragging(FLastClickPos);
     return false;
   }
-  if (FTree.CanAutoScroll()) {
-    FTree.DoAutoScroll(point.x, point.y);
+  if (FInputHooks.CanAutoScroll()) {
+    FInputHooks.DoAutoScroll(point.x, point.y);
   }
   if (FPanner.IsActive()) {
-    FTree.AdjustPanningCursor(point.x, point.y);
+    FInputHooks.AdjustPanningCursor(point.x, point.y);
   }
   if (!FTree.IsMouseSelecting()) {
-    FTree.HandleHotTrack(point.x, point.y);
+    FInputHooks.HandleHotTrack(point.x, point.y);
     return true;
   }
   if (!FTree.HasState(tsScrolling)) {
@@ -265,7 +267,7 @@ TPopupMenu* TTreeMouse::FindPopupMenu(TTreeNode* node, TColumnIndex column, TPoi
 }
 
 void TTreeMouse::ShowPopupMenu(TTreeNode* node, TColumnIndex column, TPoint position) {
-  if (TPopupMenu* menu = FTree.DoGetPopupMenu(node, column, position)) {
+  if (TPopupMenu* menu = FInputHooks.DoGetPopupMenu(node, column, position)) {
     FTree.EnterState(tsPopupMenuShown);
     FEditor.Disarm();
     const TPoint place = FTree.ClientToScreen(position);

@@ -2,25 +2,31 @@
 
 #include "tree/TreePart.h"
 #include "tree/TreeTypes.h"
+#include "tree/exchange/ExchangeHooks.h"
+#include "tree/input/InputHooks.h"
 #include "tree/input/InputTypes.h"
+#include "tree/model/ModelHooks.h"
 
 namespace tamsenvue {
 
-class TNodeStore;
-class TTreeEditor;
-class TRubberBand;
-class TCheckPress;
 class TAutoScroller;
-class TWheelPanner;
-
+class TCheckPress;
+class TNodeStore;
 class TNodeWatch;
+class TRubberBand;
+class TTreeEditor;
+class TWheelPanner;
 
 // The mouse buttons and moves in the client area. It routes them, and settles at a release what the press left pending.
 class TTreeMouse : public TTreePart {
  public:
-  TTreeMouse(TBaseTree& tree, TNodeStore& store, TTreeEditor& editor, TRubberBand& band, TCheckPress& checkPress,
-             TAutoScroller& autoScroller, TWheelPanner& panner)
+  TTreeMouse(TBaseTree& tree, const TBaseTree::TModelHooks& modelHooks, const TBaseTree::TInputHooks& inputHooks,
+             const TBaseTree::TExchangeHooks& exchangeHooks, TNodeStore& store, TTreeEditor& editor, TRubberBand& band,
+             TCheckPress& checkPress, TAutoScroller& autoScroller, TWheelPanner& panner)
       : TTreePart(tree),
+        FModelHooks(modelHooks),
+        FInputHooks(inputHooks),
+        FExchangeHooks(exchangeHooks),
         FStore(store),
         FEditor(editor),
         FRubberBand(band),
@@ -44,6 +50,9 @@ class TTreeMouse : public TTreePart {
   bool HandleMessage(TMessage& message) override;
 
  private:
+  const TBaseTree::TModelHooks FModelHooks;
+  const TBaseTree::TInputHooks FInputHooks;
+  const TBaseTree::TExchangeHooks FExchangeHooks;
   TNodeStore& FStore;
   TTreeEditor& FEditor;
   TRubberBand& FRubberBand;

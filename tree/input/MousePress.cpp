@@ -10,8 +10,13 @@
 
 namespace tamsenvue {
 
-TMousePress::TMousePress(TBaseTree& tree, const TPressParts& parts, const TMessage& message, const THitInfo& hit)
+TMousePress::TMousePress(TBaseTree& tree, const TBaseTree::TModelHooks& modelHooks,
+                         const TBaseTree::TInputHooks& inputHooks, const TBaseTree::TExchangeHooks& exchangeHooks,
+                         const TPressParts& parts, const TMessage& message, const THitInfo& hit)
     : FTree(tree),
+      FModelHooks(modelHooks),
+      FInputHooks(inputHooks),
+      FExchangeHooks(exchangeHooks),
       FParts(parts),
       FPoint(message.Point()),
       FNode(parts.Store, hit.HitNode),
@@ -41,7 +46,7 @@ void TMousePress::Run() {
     return;
   }
   if ((FTree.GetRootNode()->ChildCount > 0 && FShift.IsEmpty()) || FTree.GetSelectedCount() == 0) {
-    FTree.SetLastSelectionLevel(FTree.GetNodeLevel(FNode.IsGone() ? FTree.GetLastVisibleNoInit() : FNode.Get()));
+    FModelHooks.SetLastSelectionLevel(FTree.GetNodeLevel(FNode.IsGone() ? FTree.GetLastVisibleNoInit() : FNode.Get()));
   }
   ClearSelection();
 
@@ -89,7 +94,8 @@ bool TMousePress::WantsAutoDrag() const {
   if (placeDrags && (FTree.GetDragMode() == dmAutomatic || FTree.TControl::Dragging())) {
     return true;
   }
-  return !FNode.IsGone() && FTree.GetDragMode() == dmManual && FTree.DoBeforeDrag(FNode.Get(), FColumn) && placeDrags;
+  return !FNode.IsGone() && FTree.GetDragMode() == dmManual && FExchangeHooks.DoBeforeDrag(FNode.Get(), FColumn) &&
+         placeDrags;
 }
 
 void TMousePress::ClearSelection() {
@@ -99,7 +105,7 @@ void TMousePress::ClearSelection() {
     FTree.EnterState(tsClearPending);
   }
   const bool canClear =
-      !FAutoDrag && !(FTree.HasState(tsRightButtonDown) && FTree.HasPopupMenu(FNode.Get(), FHitColumn, FPoint));
+      !FAutoDrag && !(FTree.HasState(tsRightButtonDown) && FInputHooks.HasPopupMenu(FNode.Get(), FHitColumn, FPoint));
   const bool clears = FIsAnyHit ? (!FWasSelected || canClear) && (FShift.IsEmpty() || !multiSelect)
                                 : !FTree.HasOption(toFullRowDrag) && multiSelect && FShift.IsEmpty();
   if (!clears) {
@@ -117,19 +123,19 @@ void TMousePress::ClearSelection() {
 
 void TMousePress::SelectOnlyHitNode() {
   const bool changes = FTree.GetSelectedCount() != 1 || !FTree.GetSelected(FNode.Get());
-  FTree.InternalClearSelection();
+  FModelHooks.InternalClearSelection();
   if (!FNode.IsGone()) {
-    FTree.InternalAddToSelection(FNode.Get(), true);
+    FModelHooks.InternalAddToSelection(FNode.Get(), true);
   }
   if (changes) {
     FTree.Invalidate();
-    FTree.Change(nullptr);
+    FModelHooks.Change(nullptr);
   }
 }
 
 void TMousePress::FocusAndSelect() {
   if (FNode.IsGone() ||
-      !FTree.DoFocusChanging(FTree.GetFocusedNode(), FNode.Get(), FTree.GetFocusedColumn(), FColumn) ||
+      !FModelHooks.DoFocusChanging(FTree.GetFocusedNode(), FNode.Get(), FTree.GetFocusedColumn(), FColumn) ||
       FNode.IsGone()) {
     return;
   }
@@ -138,29 +144,29 @@ void TMousePress::FocusAndSelect() {
   if (FColumnChanged) {
     FTree.InvalidateColumn(FTree.GetFocusedColumn());
     FTree.InvalidateColumn(FColumn);
-    FTree.StoreFocusedColumn(FColumn);
+    FModelHooks.StoreFocusedColumn(FColumn);
   }
   if (FTree.GetDragKind() == dkDock) {
     FParts.AutoScroller.Stop();
   }
   if (focusChanges) {
-    FTree.DoFocusNode(FNode.Get(), false);
+    FModelHooks.DoFocusNode(FNode.Get(), false);
   }
   if (FNode.IsGone()) {
     return;
   }
   if (FTree.HasOption(toMultiSelect) && !FShift.IsEmpty()) {
-    FTree.HandleClickSelection(lastFocused.Get(), FNode.Get(), FShift, FAutoDrag);
+    FModelHooks.HandleClickSelection(lastFocused.Get(), FNode.Get(), FShift, FAutoDrag);
   } else {
     if (FShift.IsEmpty()) {
-      FTree.SetRangeAnchor(FNode.Get());
+      FModelHooks.SetRangeAnchor(FNode.Get());
     }
     if (!FWasSelected) {
-      FTree.AddToSelection(FNode.Get());
+      FModelHooks.AddToSelection(FNode.Get());
     }
   }
   if (focusChanges) {
-    FTree.DoFocusChange(FTree.GetFocusedNode(), FTree.GetFocusedColumn());
+    FModelHooks.DoFocusChange(FTree.GetFocusedNode(), FTree.GetFocusedColumn());
   }
 }
 

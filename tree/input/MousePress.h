@@ -1,6 +1,9 @@
 #pragma once
 
+#include "tree/exchange/ExchangeHooks.h"
+#include "tree/input/InputHooks.h"
 #include "tree/input/InputTypes.h"
+#include "tree/model/ModelHooks.h"
 #include "tree/model/NodeStore.h"
 
 namespace tamsenvue {
@@ -25,7 +28,9 @@ struct TPressParts {
 // moves and the release: a clear, an edit, a rubber band or a drag.
 class TMousePress {
  public:
-  TMousePress(TBaseTree& tree, const TPressParts& parts, const TMessage& message, const THitInfo& hit);
+  TMousePress(TBaseTree& tree, const TBaseTree::TModelHooks& modelHooks, const TBaseTree::TInputHooks& inputHooks,
+              const TBaseTree::TExchangeHooks& exchangeHooks, const TPressParts& parts, const TMessage& message,
+              const THitInfo& hit);
 
   void Run();
 
@@ -37,6 +42,9 @@ class TMousePress {
   void FocusAndSelect();
 
   TBaseTree& FTree;
+  const TBaseTree::TModelHooks FModelHooks;
+  const TBaseTree::TInputHooks FInputHooks;
+  const TBaseTree::TExchangeHooks FExchangeHooks;
   TPressParts FParts;
   TPoint FPoint;
   // Any event may delete it.

@@ -64,7 +64,7 @@ void TRubberBand::Arm(TPoint point, TShiftState shift) {
 }
 
 void TRubberBand::MovePending(TPoint point) {
-  if (!FTree.CalculateSelectionRect(point.x, point.y)) {
+  if (!FInputHooks.CalculateSelectionRect(point.x, point.y)) {
     return;
   }
   const TRect band = NormalizeRect(FNewRect);
@@ -85,7 +85,7 @@ void TRubberBand::MovePending(TPoint point) {
 }
 
 void TRubberBand::Follow(TPoint point) {
-  if (!FTree.CalculateSelectionRect(point.x, point.y)) {
+  if (!FInputHooks.CalculateSelectionRect(point.x, point.y)) {
     return;
   }
   if (HandleDrawSelection()) {
@@ -126,13 +126,13 @@ bool TRubberBand::HandleDrawSelection() {
   if (!FTree.HasState(tsDrawSelecting)) {
     return false;
   }
-  FTree.ClearTempCache();
+  FModelHooks.ClearTempCache();
   if (!CollectSelectedNodes(NormalizeRect(FLastRect), NormalizeRect(FNewRect))) {
     return false;
   }
-  FTree.PackSelection();
-  FTree.AddCachedToSelection();
-  FTree.Change(nullptr);
+  FModelHooks.PackSelection();
+  FModelHooks.AddCachedToSelection();
+  FModelHooks.Change(nullptr);
   return true;
 }
 
@@ -160,9 +160,9 @@ bool TRubberBand::CollectSelectedNodes(const TRect& oldBand, const TRect& newBan
     }
     changed = true;
     if (FToggles ? !node->Has(vsSelected) : inNew) {
-      FTree.InternalCacheNode(node);
+      FModelHooks.InternalCacheNode(node);
     } else {
-      FTree.InternalRemoveFromSelection(node);
+      FModelHooks.InternalRemoveFromSelection(node);
     }
   }
   return changed;
@@ -175,9 +175,9 @@ TRect TRubberBand::GetTextSpan(TTreeNode* node, const TRect& oldBand, const TRec
   const bool leftToRight = bidiMode == bdLeftToRight;
   TRect space = GetMainCell(node, leftToRight);
   if (leftToRight) {
-    space.left += TCellMetrics(FTree).GetTextOffset(node, column);
+    space.left += TCellMetrics(FTree, FPaintHooks, FInputHooks).GetTextOffset(node, column);
   } else {
-    space.right -= TCellMetrics(FTree).GetTextOffset(node, column);
+    space.right -= TCellMetrics(FTree, FPaintHooks, FInputHooks).GetTextOffset(node, column);
   }
   FTextLefts.Include(space.left, alignment == taLeftJustify ? space.left : space.right);
   FTextRights.Include(alignment == taRightJustify ? space.right : space.left, space.right);
@@ -188,7 +188,7 @@ TRect TRubberBand::GetTextSpan(TTreeNode* node, const TRect& oldBand, const TRec
   if (!lengthMatters) {
     return space;
   }
-  const int textWidth = FTree.DoGetNodeWidth(node, column);
+  const int textWidth = FInputHooks.DoGetNodeWidth(node, column);
   return textWidth < space.Width() ? AlignWithin(space, textWidth, alignment) : space;
 }
 
@@ -205,7 +205,7 @@ TRect TRubberBand::GetMainCell(TTreeNode* node, bool leftToRight) const {
   while (FTree.HasOption(toAutoSpanColumns)) {
     column = leftToRight ? columns.GetNextVisibleColumn(column) : columns.GetPreviousVisibleColumn(column);
     if (column == InvalidColumn || columns[column].UseRightToLeftReading() == leftToRight ||
-        !FTree.ColumnIsEmpty(node, column)) {
+        !FInputHooks.ColumnIsEmpty(node, column)) {
       break;
     }
     int nearEdge = 0;

@@ -3,7 +3,10 @@
 #include <climits>
 
 #include "tree/TreePart.h"
+#include "tree/input/InputHooks.h"
 #include "tree/input/InputTypes.h"
+#include "tree/model/ModelHooks.h"
+#include "tree/paint/PaintHooks.h"
 
 namespace tamsenvue {
 
@@ -13,7 +16,9 @@ class TNodeStore;
 // coordinates; the band itself is kept in tree coordinates, so it stays on its rows when they scroll.
 class TRubberBand : public TTreePart {
  public:
-  TRubberBand(TBaseTree& tree, TNodeStore& store) : TTreePart(tree), FStore(store) {}
+  TRubberBand(TBaseTree& tree, const TBaseTree::TModelHooks& modelHooks, const TBaseTree::TPaintHooks& paintHooks,
+              const TBaseTree::TInputHooks& inputHooks, TNodeStore& store)
+      : TTreePart(tree), FModelHooks(modelHooks), FPaintHooks(paintHooks), FInputHooks(inputHooks), FStore(store) {}
 
   TRect GetRect() const { return FNewRect; }
 
@@ -29,6 +34,9 @@ class TRubberBand : public TTreePart {
   bool CalculateSelectionRect(TPoint point);
 
  private:
+  const TBaseTree::TModelHooks FModelHooks;
+  const TBaseTree::TPaintHooks FPaintHooks;
+  const TBaseTree::TInputHooks FInputHooks;
   TNodeStore& FStore;
 
   // The x coordinates between the least and the greatest that were included; none at first.

@@ -57,7 +57,7 @@ void TTypeAhead::Search(wchar_t character) {
   const TNodeWatch start(FStore, GetStartNode());
   // One letter, typed again and again, goes through the nodes that start with it.
   const bool cycles = !start.IsGone() && FBuffer == WideString(1, character) &&
-                      FTree.DoIncrementalSearch(start.Get(), FBuffer + character) != 0;
+                      FInputHooks.DoIncrementalSearch(start.Get(), FBuffer + character) != 0;
 
   // A longer text may still match the node that the shorter one found.
   TTreeNode* first = start.Get();
@@ -75,8 +75,8 @@ void TTypeAhead::Search(wchar_t character) {
   if (TTreeNode* match = FindMatch(first, start.IsGone() ? first : start.Get(), forward, text)) {
     FBuffer = text;
     Select(match);
-  } else if (!start.IsGone() && FTree.DoIncrementalSearch(start.Get(), text) != 0) {
-    FTree.DoSearchFailed();
+  } else if (!start.IsGone() && FInputHooks.DoIncrementalSearch(start.Get(), text) != 0) {
+    FInputHooks.DoSearchFailed();
   }
 }
 
@@ -115,7 +115,7 @@ TTreeNode* TTypeAhead::FindMatch(TTreeNode* first, TTreeNode* stop, bool forward
   TTreeNode* node = first;
   do {
     const TNodeWatch tested(FStore, node);
-    if (FTree.DoIncrementalSearch(node, text) == 0 || tested.IsGone()) {
+    if (FInputHooks.DoIncrementalSearch(node, text) == 0 || tested.IsGone()) {
       return tested.Get();
     }
     node = Step(node, forward);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tree/TreePart.h"
+#include "tree/input/InputHooks.h"
 #include "tree/input/InputTypes.h"
 
 namespace tamsenvue {
@@ -10,7 +11,8 @@ class TNodeStore;
 // The incremental search: it gathers the typed characters, and moves to the next node that matches them.
 class TTypeAhead : public TTreePart {
  public:
-  TTypeAhead(TBaseTree& tree, TNodeStore& store) : TTreePart(tree), FStore(store) {}
+  TTypeAhead(TBaseTree& tree, const TBaseTree::TInputHooks& inputHooks, TNodeStore& store)
+      : TTreePart(tree), FInputHooks(inputHooks), FStore(store) {}
 
   TTreeIncrementalSearch GetSearchOption() const { return FOption; }
   void SetSearchOption(TTreeIncrementalSearch value);
@@ -25,6 +27,7 @@ class TTypeAhead : public TTreePart {
   void ForgetNode(const TTreeNode* node) noexcept override;
 
  private:
+  const TBaseTree::TInputHooks FInputHooks;
   TNodeStore& FStore;
 
   void Search(wchar_t character);

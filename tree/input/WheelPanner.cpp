@@ -19,8 +19,8 @@ constexpr std::uint32_t kPanningInterval = 20;
 
 }  // namespace
 
-TWheelPanner::TWheelPanner(TBaseTree& tree, TAutoScroller& autoScroller)
-    : TTreePart(tree), FAutoScroller(autoScroller) {}
+TWheelPanner::TWheelPanner(TBaseTree& tree, const TBaseTree::TInputHooks& inputHooks, TAutoScroller& autoScroller)
+    : TTreePart(tree), FInputHooks(inputHooks), FAutoScroller(autoScroller) {}
 
 TWheelPanner::~TWheelPanner() = default;
 
@@ -40,7 +40,7 @@ void TWheelPanner::Start(TPoint position) {
   FAutoScroller.Stop();
   FWindow.reset();
   FWindow = std::make_unique<TPanningWindow>(FTree.GetHandle(), FTree.ClientToScreen(position), GetCenterName(),
-                                             TWndMethod(&FTree, &TBaseTree::PanningWindowProc));
+                                             FInputHooks.PanningWindowMethod());
   FWindow->Show();
   FTree.SetFocus();
   FTree.SetMouseCapture(true);
@@ -60,11 +60,11 @@ void TWheelPanner::Stop() {
 }
 
 void TWheelPanner::WindowDestroying() {
-  FTree.StopWheelPanning();
+  FInputHooks.StopWheelPanning();
 }
 
 void TWheelPanner::Shutdown() {
-  FTree.StopWheelPanning();
+  FInputHooks.StopWheelPanning();
 }
 
 void TWheelPanner::WindowProc(TMessage& message) {

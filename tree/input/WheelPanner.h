@@ -3,12 +3,12 @@
 #include <memory>
 
 #include "tree/TreePart.h"
+#include "tree/input/InputHooks.h"
 #include "tree/input/InputTypes.h"
 
 namespace tamsenvue {
 
 class TAutoScroller;
-
 class TPanningWindow;
 
 // Panning with the middle button: the mark at the start point, and the cursor that shows the way. TAutoScroller does
@@ -18,7 +18,7 @@ class TWheelPanner : public TTreePart {
   // Within this distance of the start point nothing scrolls.
   static constexpr int kDeadZone = 8;
 
-  TWheelPanner(TBaseTree& tree, TAutoScroller& autoScroller);
+  TWheelPanner(TBaseTree& tree, const TBaseTree::TInputHooks& inputHooks, TAutoScroller& autoScroller);
   ~TWheelPanner() override;
 
   bool IsActive() const;
@@ -34,6 +34,7 @@ class TWheelPanner : public TTreePart {
   void Shutdown() override;
 
  private:
+  const TBaseTree::TInputHooks FInputHooks;
   TAutoScroller& FAutoScroller;
 
   bool CanPanAcross() const;

@@ -187,31 +187,35 @@ void TBaseTree::SetDisabled(TTreeNode* node, bool value) {
 // --- Initialising ----------------------------------------------------------------------------------------------------
 
 void TBaseTree::InitNode(TTreeNode* node) {
-  TNodeInitializer(*this, FParts->Store).InitNode(node);
+  TNodeInitializer(*this, FParts->Hooks.Model, FParts->Hooks.Input, FParts->Store).InitNode(node);
 }
 
 void TBaseTree::InitChildren(TTreeNode* node) {
-  TNodeInitializer(*this, FParts->Store).InitChildren(RootIfNull(node));
+  TNodeInitializer(*this, FParts->Hooks.Model, FParts->Hooks.Input, FParts->Store).InitChildren(RootIfNull(node));
 }
 
 void TBaseTree::ValidateNode(TTreeNode* node, bool recursive) {
-  TNodeInitializer(*this, FParts->Store).ValidateNode(RootIfNull(node), recursive);
+  TNodeInitializer(*this, FParts->Hooks.Model, FParts->Hooks.Input, FParts->Store)
+      .ValidateNode(RootIfNull(node), recursive);
 }
 
 void TBaseTree::ValidateChildren(TTreeNode* node, bool recursive) {
-  TNodeInitializer(*this, FParts->Store).ValidateChildren(RootIfNull(node), recursive);
+  TNodeInitializer(*this, FParts->Hooks.Model, FParts->Hooks.Input, FParts->Store)
+      .ValidateChildren(RootIfNull(node), recursive);
 }
 
 void TBaseTree::ReinitNode(TTreeNode* node, bool recursive) {
-  TNodeInitializer(*this, FParts->Store).ReinitNode(RootIfNull(node), recursive);
+  TNodeInitializer(*this, FParts->Hooks.Model, FParts->Hooks.Input, FParts->Store)
+      .ReinitNode(RootIfNull(node), recursive);
 }
 
 void TBaseTree::ReinitChildren(TTreeNode* node, bool recursive) {
-  TNodeInitializer(*this, FParts->Store).ReinitChildren(RootIfNull(node), recursive);
+  TNodeInitializer(*this, FParts->Hooks.Model, FParts->Hooks.Input, FParts->Store)
+      .ReinitChildren(RootIfNull(node), recursive);
 }
 
 void TBaseTree::ResetNode(TTreeNode* node) {
-  TNodeInitializer(*this, FParts->Store).ResetNode(RootIfNull(node));
+  TNodeInitializer(*this, FParts->Hooks.Model, FParts->Hooks.Input, FParts->Store).ResetNode(RootIfNull(node));
 }
 
 void TBaseTree::DoInitNode(TTreeNode* parent, TTreeNode* node, TTreeNodeInitStates& initStates) {
@@ -228,8 +232,16 @@ void TBaseTree::DoReset(TTreeNode* node) {
 
 // --- Moving, copying and sorting -------------------------------------------------------------------------------------
 
+TTransferSide TBaseTree::TransferSide() {
+  return {*this, FParts->Hooks.Model, FParts->Store, FParts->Notifier};
+}
+
+TTransferSide TBaseTree::TransferSideOf(const TTreeNode* node) {
+  return node != nullptr ? TreeFromNode(node)->TransferSide() : TransferSide();
+}
+
 void TBaseTree::MoveTo(TTreeNode* source, TTreeNode* target, TTreeNodeAttachMode mode, bool childrenOnly) {
-  TNodeTransfer(*this, source, target, mode, childrenOnly).Move();
+  TNodeTransfer(TransferSide(), TransferSideOf(target), source, target, mode, childrenOnly).Move();
 }
 
 void TBaseTree::MoveTo(TTreeNode* source, TBaseTree& tree, TTreeNodeAttachMode mode, bool childrenOnly) {
@@ -237,7 +249,7 @@ void TBaseTree::MoveTo(TTreeNode* source, TBaseTree& tree, TTreeNodeAttachMode m
 }
 
 TTreeNode* TBaseTree::CopyTo(TTreeNode* source, TTreeNode* target, TTreeNodeAttachMode mode, bool childrenOnly) {
-  return TNodeTransfer(*this, source, target, mode, childrenOnly).Copy();
+  return TNodeTransfer(TransferSide(), TransferSideOf(target), source, target, mode, childrenOnly).Copy();
 }
 
 TTreeNode* TBaseTree::CopyTo(TTreeNode* source, TBaseTree& tree, TTreeNodeAttachMode mode, bool childrenOnly) {
@@ -265,11 +277,15 @@ void TBaseTree::DoNodeCopied(TTreeNode* node) {
 }
 
 void TBaseTree::Sort(TTreeNode* node, TColumnIndex column, TSortDirection direction, bool doInit) {
-  TNodeSorter(*this, FParts->Store, FParts->Notifier, column, direction, doInit).SortChildren(RootIfNull(node));
+  TNodeSorter(*this, FParts->Hooks.Model, FParts->Hooks.Input, FParts->Store, FParts->Notifier, column, direction,
+              doInit)
+      .SortChildren(RootIfNull(node));
 }
 
 void TBaseTree::SortTree(TColumnIndex column, TSortDirection direction, bool doInit) {
-  TNodeSorter(*this, FParts->Store, FParts->Notifier, column, direction, doInit).SortTree();
+  TNodeSorter(*this, FParts->Hooks.Model, FParts->Hooks.Input, FParts->Store, FParts->Notifier, column, direction,
+              doInit)
+      .SortTree();
 }
 
 int TBaseTree::DoCompare(TTreeNode* node1, TTreeNode* node2, TColumnIndex column) {

@@ -73,7 +73,7 @@ void TBaseTree::DoCollapsed(TTreeNode* node) {
 // --- Heights and positions -------------------------------------------------------------------------------------------
 
 void TBaseTree::SetDefaultNodeHeight(int value) {
-  TRowLayout(*this, FParts->Store).SetDefaultNodeHeight(value);
+  TRowLayout(*this, FParts->Hooks.Model, FParts->Hooks.Input, FParts->Store).SetDefaultNodeHeight(value);
 }
 
 int TBaseTree::GetNodeHeight(TTreeNode* node) {
@@ -89,7 +89,7 @@ int TBaseTree::GetNodeHeight(TTreeNode* node) {
 
 void TBaseTree::SetNodeHeight(TTreeNode* node, int value) {
   if (RootIfNull(node) != FRoot) {
-    TRowLayout(*this, FParts->Store).SetNodeHeight(node, value);
+    TRowLayout(*this, FParts->Hooks.Model, FParts->Hooks.Input, FParts->Store).SetNodeHeight(node, value);
   }
 }
 
@@ -101,7 +101,7 @@ void TBaseTree::SetMultiline(TTreeNode* node, bool value) {
 }
 
 void TBaseTree::MeasureItemHeight(TCanvas& canvas, TTreeNode* node) {
-  TRowLayout(*this, FParts->Store).MeasureItemHeight(canvas, node);
+  TRowLayout(*this, FParts->Hooks.Model, FParts->Hooks.Input, FParts->Store).MeasureItemHeight(canvas, node);
 }
 
 void TBaseTree::DoMeasureItem(TCanvas& canvas, TTreeNode* node, int& nodeHeight) {

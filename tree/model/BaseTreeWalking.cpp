@@ -238,7 +238,7 @@ bool TBaseTree::GetVisible(TTreeNode* node) {
 
 void TBaseTree::SetVisible(TTreeNode* node, bool value) {
   Assert(IsNode(node), "Invalid parameter.");
-  TRowLayout(*this, FParts->Store).SetVisible(node, value);
+  TRowLayout(*this, FParts->Hooks.Model, FParts->Hooks.Input, FParts->Store).SetVisible(node, value);
 }
 
 bool TBaseTree::GetVisiblePath(const TTreeNode* node) const {
@@ -249,7 +249,7 @@ bool TBaseTree::GetVisiblePath(const TTreeNode* node) const {
 void TBaseTree::SetVisiblePath(TTreeNode* node, bool value) {
   Assert(IsNode(node), "Invalid parameter.");
   if (value) {
-    TRowLayout(*this, FParts->Store).OpenPath(node, false);
+    TRowLayout(*this, FParts->Hooks.Model, FParts->Hooks.Input, FParts->Store).OpenPath(node, false);
   }
 }
 
@@ -262,7 +262,7 @@ void TBaseTree::SetFullyVisible(TTreeNode* node, bool value) {
   Assert(IsNode(node), "Invalid parameter");
   SetVisible(node, value);
   if (value) {
-    TRowLayout(*this, FParts->Store).OpenPath(node, true);
+    TRowLayout(*this, FParts->Hooks.Model, FParts->Hooks.Input, FParts->Store).OpenPath(node, true);
   }
 }
 

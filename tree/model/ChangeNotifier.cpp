@@ -8,9 +8,9 @@ namespace tamsenvue {
 
 void TChangeNotifier::BeginUpdate() {
   if (!FTree.IsDestroying()) {
-    FTree.DoUpdating(FUpdateCount == 0 ? usBegin : usUpdate);
+    FModelHooks.DoUpdating(FUpdateCount == 0 ? usBegin : usUpdate);
     if (FUpdateCount == 0) {
-      FTree.SetUpdateState(true);
+      FModelHooks.SetUpdateState(true);
     }
   }
   FUpdateCount = CheckedAdd(FUpdateCount, 1);
@@ -28,25 +28,25 @@ void TChangeNotifier::EndUpdate() {
   if (FUpdateCount == 0 && FTree.HasState(tsUpdating)) {
     FinishUpdate();
   }
-  FTree.DoUpdating(FUpdateCount > 0 ? usUpdate : usEnd);
+  FModelHooks.DoUpdating(FUpdateCount > 0 ? usUpdate : usEnd);
 }
 
 void TChangeNotifier::FinishUpdate() {
   // Drawing must come back on even when a handler raises.
   const TScopeExit redraw([this] {
-    FTree.SetUpdateState(false);
+    FModelHooks.SetUpdateState(false);
     FTree.Invalidate();
     FTree.InvalidateFrame();
     FTree.UpdateDesigner();
   });
 
   if (FTree.HasState(tsUpdateHiddenChildrenNeeded)) {
-    FTree.DetermineHiddenChildrenFlagAllNodes();
+    FModelHooks.DetermineHiddenChildrenFlagAllNodes();
   }
   FTree.DoStateChange({}, {tsUpdateHiddenChildrenNeeded, tsUpdating});
-  FTree.PackSelection();
-  FTree.InvalidateCache();
-  FTree.ValidateCache();
+  FModelHooks.PackSelection();
+  FModelHooks.InvalidateCache();
+  FModelHooks.ValidateCache();
   if (FTree.HandleAllocated()) {
     FTree.UpdateScrollBars(false);
   }
@@ -65,7 +65,7 @@ void TChangeNotifier::ReleaseHold() {
 
 void TChangeNotifier::BeginSynch() {
   if (!FTree.IsDestroying()) {
-    FTree.DoUpdating(FSynchCount == 0 ? usBeginSynch : usSynch);
+    FModelHooks.DoUpdating(FSynchCount == 0 ? usBeginSynch : usSynch);
     if (FSynchCount == 0) {
       FTree.CancelTimedInput();
       FirePending();
@@ -85,22 +85,22 @@ void TChangeNotifier::EndSynch() {
   if (FSynchCount == 0) {
     FTree.LeaveState(tsSynchMode);
   }
-  FTree.DoUpdating(FSynchCount == 0 ? usEndSynch : usSynch);
+  FModelHooks.DoUpdating(FSynchCount == 0 ? usEndSynch : usSynch);
 }
 
 void TChangeNotifier::Change(TTreeNode* node) {
-  FTree.AdviseChangeEvent(false, node, crIgnore);
+  FModelHooks.AdviseChangeEvent(false, node, crIgnore);
   if (!IsDeferring()) {
-    FTree.DoChange(node);
+    FModelHooks.DoChange(node);
   } else if (FUpdateCount == 0) {
     StartTimer(FChange);
   }
 }
 
 void TChangeNotifier::StructureChange(TTreeNode* node, TChangeReason reason) {
-  FTree.AdviseChangeEvent(true, node, reason);
+  FModelHooks.AdviseChangeEvent(true, node, reason);
   if (!IsDeferring()) {
-    FTree.DoStructureChange(node, reason);
+    FModelHooks.DoStructureChange(node, reason);
   } else if (FUpdateCount == 0) {
     StartTimer(FStructureChange);
   }
@@ -131,9 +131,9 @@ bool TChangeNotifier::HandleMessage(TMessage& message) {
     return false;
   }
   if (message.WParam == kChangeTimer && FChange.TimerRuns) {
-    FTree.DoChange(FChange.Node);
+    FModelHooks.DoChange(FChange.Node);
   } else if (message.WParam == kStructureChangeTimer && FStructureChange.TimerRuns) {
-    FTree.DoStructureChange(FStructureChange.Node, FReason);
+    FModelHooks.DoStructureChange(FStructureChange.Node, FReason);
   }
   return message.WParam == kChangeTimer || message.WParam == kStructureChangeTimer;
 }
@@ -158,10 +158,10 @@ bool TChangeNotifier::IsDelaying() const {
 
 void TChangeNotifier::FirePending() {
   if (FTree.HasState(tsStructureChangePending)) {
-    FTree.DoStructureChange(FStructureChange.Node, FReason);
+    FModelHooks.DoStructureChange(FStructureChange.Node, FReason);
   }
   if (FTree.HasState(tsChangePending)) {
-    FTree.DoChange(FChange.Node);
+    FModelHooks.DoChange(FChange.Node);
   }
 }
 

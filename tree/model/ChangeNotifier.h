@@ -5,13 +5,15 @@
 #include "framework/core/Scope.h"
 #include "tree/TreePart.h"
 #include "tree/TreeTypes.h"
+#include "tree/model/ModelHooks.h"
 
 namespace tamsenvue {
 
 // The update and synchronous brackets, and the change events that they or ChangeDelay hold back.
 class TChangeNotifier : public TTreePart {
  public:
-  using TTreePart::TTreePart;
+  TChangeNotifier(TBaseTree& tree, const TBaseTree::TModelHooks& modelHooks)
+      : TTreePart(tree), FModelHooks(modelHooks) {}
 
   std::uint32_t GetUpdateCount() const { return FUpdateCount; }
   void BeginUpdate();
@@ -43,6 +45,7 @@ class TChangeNotifier : public TTreePart {
   void WindowDestroying() override;
 
  private:
+  const TBaseTree::TModelHooks FModelHooks;
   // One kind of event that waits to be fired.
   struct TPending {
     TTreeState State;

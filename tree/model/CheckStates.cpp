@@ -49,8 +49,8 @@ TCheckState TCheckStates::NextState(TCheckType type, TCheckState state) {
 }
 
 void TCheckStates::SetCheckState(TTreeNode* node, TCheckState value) {
-  if (node->CheckState != value && !node->Has(vsDisabled) && FTree.DoChecking(node, value)) {
-    FTree.DoCheckClick(node, value);
+  if (node->CheckState != value && !node->Has(vsDisabled) && FModelHooks.DoChecking(node, value)) {
+    FModelHooks.DoCheckClick(node, value);
   }
 }
 
@@ -90,7 +90,7 @@ bool TCheckStates::ChangeCheckState(TTreeNode* node, TCheckState value) {
   node->CheckState = value;
 
   const bool parentFollows = FollowsChildren(node->Parent) && tracking && IsBox(node->CheckType);
-  const bool accepted = !parentFollows || FTree.CheckParentCheckState(node, value);
+  const bool accepted = !parentFollows || FModelHooks.CheckParentCheckState(node, value);
   if (changed.IsGone()) {
     return false;
   }
@@ -101,12 +101,12 @@ bool TCheckStates::ChangeCheckState(TTreeNode* node, TCheckState value) {
 bool TCheckStates::CheckParentCheckState(TTreeNode* node, TCheckState newState) {
   TTreeNode* parent = node->Parent;
   TCheckState state = StateOfParent(node, newState);
-  if (!FTree.DoChecking(parent, state)) {
+  if (!FModelHooks.DoChecking(parent, state)) {
     return false;
   }
   const TNodeWatch changed(FStore, parent);
-  FTree.DoCheckClick(parent, state);
-  return changed.IsGone() || !FollowsChildren(parent->Parent) || FTree.CheckParentCheckState(parent, state);
+  FModelHooks.DoCheckClick(parent, state);
+  return changed.IsGone() || !FollowsChildren(parent->Parent) || FModelHooks.CheckParentCheckState(parent, state);
 }
 
 void TCheckStates::ClearChecked() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tree/TreePart.h"
+#include "tree/model/ModelHooks.h"
 #include "tree/model/Node.h"
 
 namespace tamsenvue {
@@ -10,7 +11,8 @@ class TNodeStore;
 // Changes check states, and carries a change on to the children, the siblings and the parents that depend on it.
 class TCheckStates : public TTreePart {
  public:
-  TCheckStates(TBaseTree& tree, TNodeStore& store) : TTreePart(tree), FStore(store) {}
+  TCheckStates(TBaseTree& tree, const TBaseTree::TModelHooks& modelHooks, TNodeStore& store)
+      : TTreePart(tree), FModelHooks(modelHooks), FStore(store) {}
 
   // What a click makes of a state.
   static TCheckState NextState(TCheckType type, TCheckState state);
@@ -25,6 +27,7 @@ class TCheckStates : public TTreePart {
   TTreeNode* GetNextChecked(TTreeNode* node, TCheckState state);
 
  private:
+  const TBaseTree::TModelHooks FModelHooks;
   TNodeStore& FStore;
 
   // Returns the state that the children then add up to.

@@ -36,14 +36,14 @@ void TExpander::ToggleNode(TTreeNode* node) {
 
 bool TExpander::Collapse(const TNodeWatch& toggled) {
   TTreeNode* node = toggled.Get();
-  if (!FTree.DoCollapsing(node) || toggled.IsGone()) {
+  if (!FModelHooks.DoCollapsing(node) || toggled.IsGone()) {
     return false;
   }
   if (MayAnimate(node) && !FTree.HasState(tsCollapsing)) {
     SlideRowsBelow(node, false);
   }
   FStore.SetExpanded(node, false);
-  FTree.DoCollapsed(node);
+  FModelHooks.DoCollapsed(node);
 
   if (FTree.HasOption(toAutoFreeOnCollapse) && !toggled.IsGone()) {
     // The node keeps vsHasChildren, so its children are asked for again.
@@ -54,7 +54,7 @@ bool TExpander::Collapse(const TNodeWatch& toggled) {
 
 bool TExpander::Expand(const TNodeWatch& toggled) {
   TTreeNode* node = toggled.Get();
-  if (!FTree.DoExpanding(node) || toggled.IsGone()) {
+  if (!FModelHooks.DoExpanding(node) || toggled.IsGone()) {
     return false;
   }
   FTree.EnsureInitialized(node);
@@ -67,7 +67,7 @@ bool TExpander::Expand(const TNodeWatch& toggled) {
     SlideRowsBelow(node, true);
   }
   FStore.SetExpanded(node, true);
-  FTree.DoExpanded(node);
+  FModelHooks.DoExpanded(node);
   return true;
 }
 
@@ -92,7 +92,7 @@ void TExpander::SlideRowsBelow(TTreeNode* node, bool expand) {
 }
 
 void TExpander::ShowToggled(TTreeNode* node, const TTreeNode* oldTopNode) {
-  FTree.ValidateCache();
+  FModelHooks.ValidateCache();
   if (node->ChildCount == 0) {
     FTree.InvalidateNode(node);
     return;
@@ -105,7 +105,7 @@ void TExpander::ShowToggled(TTreeNode* node, const TTreeNode* oldTopNode) {
       FTree.ScrollIntoView(FTree.GetLastChild(node), FTree.HasOption(toCenterScrollIntoView), false);
     }
   }
-  FTree.InvalidateRowsFrom(FTree.GetTopNode() == oldTopNode ? node : nullptr);
+  FModelHooks.InvalidateRowsFrom(FTree.GetTopNode() == oldTopNode ? node : nullptr);
 }
 
 void TExpander::FullExpand(TTreeNode* node) {

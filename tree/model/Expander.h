@@ -3,11 +3,11 @@
 #include <cstdint>
 
 #include "tree/TreePart.h"
+#include "tree/model/ModelHooks.h"
 
 namespace tamsenvue {
 
 class TNodeStore;
-
 class TNodeWatch;
 
 // Expands and collapses nodes: asks the owner, animates, and scrolls the result into view.
@@ -15,7 +15,8 @@ class TExpander : public TTreePart {
  public:
   static constexpr std::uint32_t kDefaultAnimationDuration = 200;
 
-  TExpander(TBaseTree& tree, TNodeStore& store) : TTreePart(tree), FStore(store) {}
+  TExpander(TBaseTree& tree, const TBaseTree::TModelHooks& modelHooks, TNodeStore& store)
+      : TTreePart(tree), FModelHooks(modelHooks), FStore(store) {}
 
   std::uint32_t GetAnimationDuration() const { return FAnimationDuration; }
   void SetAnimationDuration(std::uint32_t value);
@@ -26,6 +27,7 @@ class TExpander : public TTreePart {
   void FullCollapse(TTreeNode* node);
 
  private:
+  const TBaseTree::TModelHooks FModelHooks;
   TNodeStore& FStore;
 
   // These answer whether the owner allowed it.

@@ -8,14 +8,14 @@ namespace tamsenvue {
 
 void TNodeFocus::SetNode(TTreeNode* node) {
   const TTreeNode* oldNode = FNode;
-  FTree.DoFocusNode(node, true);
+  FModelHooks.DoFocusNode(node, true);
   if (FNode != oldNode) {
-    FTree.DoFocusChange(FNode, FColumn);
+    FModelHooks.DoFocusChange(FNode, FColumn);
   }
 }
 
 void TNodeFocus::SetColumn(TColumnIndex column) {
-  if (column == FColumn || !FTree.DoFocusChanging(FNode, FNode, FColumn, column)) {
+  if (column == FColumn || !FModelHooks.DoFocusChanging(FNode, FNode, FColumn, column)) {
     return;
   }
   FTree.CancelEditNode();
@@ -27,20 +27,20 @@ void TNodeFocus::SetColumn(TColumnIndex column) {
   if (TTreeNode* dropTarget = FTree.GetDropTargetNode()) {
     FTree.InvalidateNode(dropTarget);
   }
-  FTree.DoFocusChange(FNode, FColumn);
+  FModelHooks.DoFocusChange(FNode, FColumn);
 }
 
 void TNodeFocus::SetNodeAndColumn(TTreeNode* node, TColumnIndex column) {
   const bool differs = node != FNode || column != FColumn;
   const TColumnIndex oldColumn = std::exchange(FColumn, column);
-  FTree.DoFocusNode(node, true);
+  FModelHooks.DoFocusNode(node, true);
   if (FNode != node) {
     FColumn = oldColumn;
     return;
   }
   FTree.CancelEditNode();
   if (differs) {
-    FTree.DoFocusChange(FNode, FColumn);
+    FModelHooks.DoFocusChange(FNode, FColumn);
   }
 }
 
@@ -49,7 +49,7 @@ void TNodeFocus::MoveTo(TTreeNode* node, bool ask) {
   if (FTree.HasState(tsEditing) && !FTree.EndEditNode()) {
     return;
   }
-  if (next.Get() != FNode && (!ask || FTree.DoFocusChanging(FNode, next.Get(), FColumn, FColumn))) {
+  if (next.Get() != FNode && (!ask || FModelHooks.DoFocusChanging(FNode, next.Get(), FColumn, FColumn))) {
     Leave(next.Get());
     FNode = next.Get();
   }
@@ -57,7 +57,7 @@ void TNodeFocus::MoveTo(TTreeNode* node, bool ask) {
     ShowFocusedNode();
   }
   if (FTree.GetSelectedCount() == 0) {
-    FTree.ResetRangeAnchor();
+    FModelHooks.ResetRangeAnchor();
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "tree/TreePart.h"
 #include "tree/TreeTypes.h"
+#include "tree/model/ModelHooks.h"
 
 namespace tamsenvue {
 
@@ -10,7 +11,8 @@ class TNodeStore;
 // The focused node and column.
 class TNodeFocus : public TTreePart {
  public:
-  TNodeFocus(TBaseTree& tree, TNodeStore& store) : TTreePart(tree), FStore(store) {}
+  TNodeFocus(TBaseTree& tree, const TBaseTree::TModelHooks& modelHooks, TNodeStore& store)
+      : TTreePart(tree), FModelHooks(modelHooks), FStore(store) {}
 
   TTreeNode* GetNode() const { return FNode; }
   TColumnIndex GetColumn() const { return FColumn; }
@@ -28,6 +30,7 @@ class TNodeFocus : public TTreePart {
   void ForgetNode(const TTreeNode* node) noexcept override;
 
  private:
+  const TBaseTree::TModelHooks FModelHooks;
   TNodeStore& FStore;
 
   void Leave(const TTreeNode* next);

@@ -15,7 +15,7 @@ constexpr TTreeNodeStates kPassingStates{vsChecking, vsCutOrCopy, vsDeleting, vs
 void TNodeInitializer::InitNode(TTreeNode* node) {
   node->States.Include(vsInitialized);
   TTreeNodeInitStates states;
-  FTree.DoInitNode(NullForRoot(node->Parent), node, states);
+  FModelHooks.DoInitNode(NullForRoot(node->Parent), node, states);
 
   if (states.Has(ivsDisabled)) {
     node->States.Include(vsDisabled);
@@ -25,7 +25,7 @@ void TNodeInitializer::InitNode(TTreeNode* node) {
     node->States.Set(vsAllChildrenHidden, node->ChildCount > 0 && node->VisibleChildCount == 0);
   }
   if (states.Has(ivsSelected)) {
-    FTree.InternalAddToSelection(node, false);
+    FModelHooks.InternalAddToSelection(node, false);
   }
   if (states.Has(ivsMultiline)) {
     FStore.SetMultiline(node, true);
@@ -34,7 +34,7 @@ void TNodeInitializer::InitNode(TTreeNode* node) {
   if (states.Has(ivsExpanded) && !node->Has(vsExpanded)) {
     FTree.ToggleNode(node);
   } else if (!states.Has(ivsExpanded) && node->States.HasAll({vsExpanded, vsHasChildren})) {
-    FTree.InitChildren(node);
+    FModelHooks.InitChildren(node);
   }
 }
 
@@ -43,7 +43,7 @@ void TNodeInitializer::InitChildren(TTreeNode* node) {
     return;
   }
   std::uint32_t count = node->ChildCount;
-  FTree.DoInitChildren(node, count);
+  FModelHooks.DoInitChildren(node, count);
   FTree.SetChildCount(node, count);
   if (count == 0 && node->ChildCount == 0) {
     node->States.Exclude(vsHasChildren);
@@ -75,7 +75,7 @@ void TNodeInitializer::ValidateChildren(TTreeNode* node, bool recursive) {
 void TNodeInitializer::ReinitNode(TTreeNode* node, bool recursive) {
   if (!node->IsRoot()) {
     node->States -= kPassingStates;
-    FTree.InitNode(node);
+    FModelHooks.InitNode(node);
   }
   if (recursive) {
     FTree.ReinitChildren(node, true);
@@ -83,26 +83,26 @@ void TNodeInitializer::ReinitNode(TTreeNode* node, bool recursive) {
 }
 
 void TNodeInitializer::ReinitChildren(TTreeNode* node, bool recursive) {
-  FTree.InitChildren(node);
+  FModelHooks.InitChildren(node);
   for (TTreeNode* child = node->FirstChild; child != nullptr; child = child->NextSibling) {
     FTree.ReinitNode(child, recursive);
   }
 }
 
 void TNodeInitializer::ResetNode(TTreeNode* node) {
-  FTree.DoCancelEdit();
+  FInputHooks.DoCancelEdit();
   if (node->IsRoot()) {
     FTree.Clear();
     return;
   }
-  FTree.DoReset(node);
+  FModelHooks.DoReset(node);
   FTree.DeleteChildren(node, false);
   node->States -= kPassingStates + vsInitialized;
   // A read-only tree has kept the children.
   node->States.Set(vsHasChildren, node->ChildCount > 0);
   if (node->Has(vsExpanded)) {
     FStore.SetExpanded(node, false);
-    FTree.RefreshRows();
+    FModelHooks.RefreshRows();
   }
   FTree.InvalidateNode(node);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tree/input/InputHooks.h"
+#include "tree/model/ModelHooks.h"
 #include "tree/model/Node.h"
 
 namespace tamsenvue {
@@ -9,7 +11,9 @@ class TNodeStore;
 // Turns blank nodes into real ones by asking the tree's owner about them, and back. It keeps no state of its own.
 class TNodeInitializer {
  public:
-  TNodeInitializer(TBaseTree& tree, TNodeStore& store) : FTree(tree), FStore(store) {}
+  TNodeInitializer(TBaseTree& tree, const TBaseTree::TModelHooks& modelHooks, const TBaseTree::TInputHooks& inputHooks,
+                   TNodeStore& store)
+      : FTree(tree), FModelHooks(modelHooks), FInputHooks(inputHooks), FStore(store) {}
 
   void InitNode(TTreeNode* node);
   void InitChildren(TTreeNode* node);
@@ -21,6 +25,8 @@ class TNodeInitializer {
 
  private:
   TBaseTree& FTree;
+  const TBaseTree::TModelHooks FModelHooks;
+  const TBaseTree::TInputHooks FInputHooks;
   TNodeStore& FStore;
 };
 

@@ -96,14 +96,14 @@ void TNodeReader::ReadNodes(TStream& stream, const TTreeStreamMagic& magic, TTre
   const auto update = UpdateScope(FTree);
   std::uint32_t left = counted ? stream.ReadValue<std::uint32_t>() : std::numeric_limits<std::int32_t>::max();
   for (; left > 0 && stream.GetRemaining() > 0; --left) {
-    TTreeNode* node = FTree.MakeNewNode();
-    FTree.InternalConnectNode(node, target, FTree, amAddChildLast);
-    FTree.InternalAddFromStream(stream, version, node);
+    TTreeNode* node = FModelHooks.MakeNewNode();
+    FModelHooks.InternalConnectNode(node, target, FTree, amAddChildLast);
+    FModelHooks.InternalAddFromStream(stream, version, node);
   }
   if (counted && left > 0) {
     RaiseTreeError(TTreeErrorCode::StreamTooSmall);
   }
-  FTree.DoNodeCopied(NullForRoot(target));
+  FModelHooks.DoNodeCopied(NullForRoot(target));
 }
 
 void TNodeReader::AddNode(TStream& stream, int version, TTreeNode* node) {
@@ -111,7 +111,7 @@ void TNodeReader::AddNode(TStream& stream, int version, TTreeNode* node) {
   // A handler may read another stream in the middle of this one.
   const TScopedValue outermost(FEnclosingEnd, std::nullopt);
   const TScopeExit select([this] { SelectStoredNodes(); });
-  FTree.ReadNode(stream, version, node);
+  FModelHooks.ReadNode(stream, version, node);
 }
 
 void TNodeReader::ReadNode(TStream& stream, int version, TTreeNode* node) {
@@ -128,7 +128,7 @@ void TNodeReader::ReadNode(TStream& stream, int version, TTreeNode* node) {
     if (header.ChunkType == kBaseChunk) {
       RequireSound(!std::exchange(hadBaseChunk, true));
     }
-    FTree.ReadChunk(stream, version, node, header.ChunkType, header.ChunkSize);
+    FModelHooks.ReadChunk(stream, version, node, header.ChunkType, header.ChunkSize);
     RequireSound(stream.GetPosition() == chunkEnd);
   }
 }
@@ -179,7 +179,7 @@ void TNodeReader::ReadBaseChunk(TStream& stream, int version, TTreeNode* node, s
   const TScopedValue enclosing(FEnclosingEnd, end);
   for (int index = 0; index < count; ++index) {
     FStore.AppendBlank(node, 1);
-    FTree.ReadNode(stream, version, node->LastChild);
+    FModelHooks.ReadNode(stream, version, node->LastChild);
   }
 }
 
@@ -189,7 +189,7 @@ void TNodeReader::ApplyBody(TTreeNode* node, const TBaseChunkBody& body) {
   FStore.SetExpanded(node, states.Has(vsExpanded));
   if (!states.Has(vsVisible)) {
     FStore.SetVisible(node, false);
-    FTree.DetermineHiddenChildrenFlag(node->Parent);
+    FModelHooks.DetermineHiddenChildrenFlag(node->Parent);
   }
   if (states.Has(vsSelected) && FTree.HasOption(toMultiSelect)) {
     FStoredSelection.push_back(node);
@@ -204,7 +204,7 @@ void TNodeReader::ApplyBody(TTreeNode* node, const TBaseChunkBody& body) {
 // However much the owner reads, the next chunk is read from its right place.
 bool TNodeReader::ReadUserChunk(TStream& stream, TTreeNode* node, std::int64_t end) {
   const std::int64_t start = stream.GetPosition();
-  FTree.DoLoadUserData(node, stream);
+  FModelHooks.DoLoadUserData(node, stream);
   const bool used = stream.GetPosition() != start;
   stream.SetPosition(end);
   return used;
@@ -213,7 +213,7 @@ bool TNodeReader::ReadUserChunk(TStream& stream, TTreeNode* node, std::int64_t e
 void TNodeReader::SelectStoredNodes() {
   const std::vector<TTreeNode*> nodes = std::exchange(FStoredSelection, {});
   if (!nodes.empty()) {
-    FTree.AddToSelection(nodes, true);
+    FModelHooks.AddToSelection(nodes, true);
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include "tree/TreePart.h"
 #include "tree/TreeTypes.h"
+#include "tree/model/ModelHooks.h"
 #include "tree/model/StreamFormat.h"
 
 namespace tamsenvue {
@@ -16,7 +17,8 @@ class TNodeStore;
 // what is there. Nodes are built through the node store, so the tree is consistent wherever an error stops the reading.
 class TNodeReader : public TTreePart {
  public:
-  TNodeReader(TBaseTree& tree, TNodeStore& store) : TTreePart(tree), FStore(store) {}
+  TNodeReader(TBaseTree& tree, const TBaseTree::TModelHooks& modelHooks, TNodeStore& store)
+      : TTreePart(tree), FModelHooks(modelHooks), FStore(store) {}
 
   // Whole streams.
   void Load(TStream& stream);
@@ -31,6 +33,7 @@ class TNodeReader : public TTreePart {
   void ForgetNode(const TTreeNode* node) noexcept override;
 
  private:
+  const TBaseTree::TModelHooks FModelHooks;
   TNodeStore& FStore;
 
   void ReadNodes(TStream& stream, const TTreeStreamMagic& magic, TTreeNode* target);

@@ -58,7 +58,7 @@ bool TNodeSelection::Exclude(TTreeNode* node) {
 
 void TNodeSelection::ExcludeAll() {
   FNodes.Clear(vsSelected);
-  FTree.ResetRangeAnchor();
+  FModelHooks.ResetRangeAnchor();
   FTree.LeaveState(tsClearPending);
 }
 
@@ -68,10 +68,10 @@ void TNodeSelection::Add(std::span<TTreeNode* const> nodes, bool forceInsert) {
   }
   if (nodes.size() == 1) {
     FTree.InvalidateNode(nodes.front());
-    FTree.Change(nodes.front());
+    FModelHooks.Change(nodes.front());
   } else {
     FTree.Invalidate();
-    FTree.Change(nullptr);
+    FModelHooks.Change(nullptr);
   }
 }
 
@@ -83,13 +83,13 @@ void TNodeSelection::Remove(TTreeNode* node) {
     Pack();
   }
   if (GetCount() == 0) {
-    FTree.ResetRangeAnchor();
+    FModelHooks.ResetRangeAnchor();
   }
   // A blank node has never been painted, and asking for its row would initialise it.
   if (node->Has(vsInitialized)) {
     FTree.InvalidateNode(node);
   }
-  FTree.Change(node);
+  FModelHooks.Change(node);
 }
 
 void TNodeSelection::SetSelected(TTreeNode* node, bool value) {
@@ -99,7 +99,7 @@ void TNodeSelection::SetSelected(TTreeNode* node, bool value) {
   if (value) {
     Select(node);
   } else {
-    FTree.RemoveFromSelection(node);
+    FModelHooks.RemoveFromSelection(node);
   }
 }
 
@@ -111,7 +111,7 @@ void TNodeSelection::Select(TTreeNode* node) {
     FTree.ClearSelection();
   }
   if (!selected.IsGone()) {
-    FTree.AddToSelection(node);
+    FModelHooks.AddToSelection(node);
   }
   FFocus.EnsureVisibleColumn();
   if (FRangeAnchor == nullptr) {
@@ -126,16 +126,16 @@ void TNodeSelection::Clear() {
   if (!FTree.IsUpdating() && FTree.HandleAllocated()) {
     InvalidateSelectedRows();
   }
-  FTree.InternalClearSelection();
-  FTree.Change(nullptr);
+  FModelHooks.InternalClearSelection();
+  FModelHooks.Change(nullptr);
 }
 
 bool TNodeSelection::AddCached() {
   // OnChange may gather nodes again.
   const std::vector<TTreeNode*> nodes = std::move(FCached);
-  FTree.ClearTempCache();
+  FModelHooks.ClearTempCache();
   if (!nodes.empty()) {
-    FTree.AddToSelection(nodes);
+    FModelHooks.AddToSelection(nodes);
   }
   return !nodes.empty();
 }

@@ -4,20 +4,21 @@
 #include <vector>
 
 #include "tree/TreePart.h"
+#include "tree/model/ModelHooks.h"
 #include "tree/model/NodeSet.h"
 
 namespace tamsenvue {
 
-class TNodeStore;
 class TNodeFocus;
+class TNodeStore;
 
 // Which nodes are selected. Each has vsSelected and is in the set; only this class changes either.
 class TNodeSelection : public TTreePart {
  public:
   static constexpr int kNoLevel = -1;
 
-  TNodeSelection(TBaseTree& tree, TNodeStore& store, TNodeFocus& focus)
-      : TTreePart(tree), FStore(store), FFocus(focus) {}
+  TNodeSelection(TBaseTree& tree, const TBaseTree::TModelHooks& modelHooks, TNodeStore& store, TNodeFocus& focus)
+      : TTreePart(tree), FModelHooks(modelHooks), FStore(store), FFocus(focus) {}
 
   int GetCount() const { return static_cast<int>(FNodes.GetCount()); }
   // Reads nothing from the node, which may be gone.
@@ -50,6 +51,7 @@ class TNodeSelection : public TTreePart {
   void ForgetNode(const TTreeNode* node) noexcept override;
 
  private:
+  const TBaseTree::TModelHooks FModelHooks;
   TNodeStore& FStore;
   TNodeFocus& FFocus;
 

@@ -15,7 +15,7 @@ void TNodeSorter::SortChildren(TTreeNode* parent) {
     FTree.StopTimer(TTreeTimer::Edit);
     FTree.LeaveState(tsEditPending);
   }
-  if ((FTree.HasState(tsEditing) && !FTree.DoEndEdit()) || !parent->Has(vsHasChildren)) {
+  if ((FTree.HasState(tsEditing) && !FInputHooks.DoEndEdit()) || !parent->Has(vsHasChildren)) {
     return;
   }
   if (FDoInit) {
@@ -25,7 +25,7 @@ void TNodeSorter::SortChildren(TTreeNode* parent) {
     Reorder(parent);
   }
   if (!FTree.IsUpdating()) {
-    FTree.ValidateCache();
+    FModelHooks.ValidateCache();
     FTree.Invalidate();
   }
 }
@@ -36,9 +36,9 @@ void TNodeSorter::SortTree() {
     if (FColumn > InvalidColumn) {
       SortSubtree(FTree.GetRootNode());
     }
-    FTree.InvalidateCache();
+    FModelHooks.InvalidateCache();
   }
-  FTree.RefreshRows();
+  FModelHooks.RefreshRows();
 }
 
 void TNodeSorter::SortSubtree(TTreeNode* top) {
@@ -81,7 +81,7 @@ void TNodeSorter::MergeSort(std::span<TTreeNode*> nodes, std::span<TTreeNode*> s
   MergeSort(right, scratch);
 
   const auto overtakes = [this](TTreeNode* later, TTreeNode* earlier) {
-    const int order = FTree.DoCompare(earlier, later, FColumn);
+    const int order = FModelHooks.DoCompare(earlier, later, FColumn);
     return FDirection == sdAscending ? order > 0 : order < 0;
   };
   const auto end = std::merge(left.begin(), left.end(), right.begin(), right.end(), scratch.begin(), overtakes);

@@ -3,6 +3,8 @@
 #include <span>
 
 #include "tree/TreeTypes.h"
+#include "tree/input/InputHooks.h"
+#include "tree/model/ModelHooks.h"
 
 namespace tamsenvue {
 
@@ -12,9 +14,16 @@ class TNodeStore;
 // One sorting of a tree, or of one node's children, by a column.
 class TNodeSorter {
  public:
-  TNodeSorter(TBaseTree& tree, TNodeStore& store, TChangeNotifier& notifier, TColumnIndex column,
-              TSortDirection direction, bool doInit)
-      : FTree(tree), FStore(store), FNotifier(notifier), FColumn(column), FDirection(direction), FDoInit(doInit) {}
+  TNodeSorter(TBaseTree& tree, const TBaseTree::TModelHooks& modelHooks, const TBaseTree::TInputHooks& inputHooks,
+              TNodeStore& store, TChangeNotifier& notifier, TColumnIndex column, TSortDirection direction, bool doInit)
+      : FTree(tree),
+        FModelHooks(modelHooks),
+        FInputHooks(inputHooks),
+        FStore(store),
+        FNotifier(notifier),
+        FColumn(column),
+        FDirection(direction),
+        FDoInit(doInit) {}
 
   void SortChildren(TTreeNode* parent);
   void SortTree();
@@ -25,6 +34,8 @@ class TNodeSorter {
   void MergeSort(std::span<TTreeNode*> nodes, std::span<TTreeNode*> scratch);
 
   TBaseTree& FTree;
+  const TBaseTree::TModelHooks FModelHooks;
+  const TBaseTree::TInputHooks FInputHooks;
   TNodeStore& FStore;
   TChangeNotifier& FNotifier;
   TColumnIndex FColumn;

@@ -2,7 +2,6 @@
 
 #include "framework/streaming/Stream.h"
 #include "tree/BaseTree.h"
-#include "tree/TreeParts.h"
 #include "tree/model/ChangeNotifier.h"
 #include "tree/model/NodeQueries.h"
 #include "tree/model/NodeStore.h"
@@ -11,15 +10,20 @@
 
 namespace tamsenvue {
 
-TNodeTransfer::TNodeTransfer(TBaseTree& sourceTree, TTreeNode* source, TTreeNode* target, TTreeNodeAttachMode mode,
-                             bool childrenOnly)
-    : FSourceTree(sourceTree),
+TNodeTransfer::TNodeTransfer(const TTransferSide& from, const TTransferSide& to, TTreeNode* source, TTreeNode* target,
+                             TTreeNodeAttachMode mode, bool childrenOnly)
+    : FSourceTree(from.Tree),
+      FSourceHooks(from.Hooks),
+      FSourceStore(from.Store),
       FSource(source),
-      FTargetTree(target != nullptr ? *TreeFromNode(target) : sourceTree),
-      FTarget(target != nullptr ? target : sourceTree.GetRootNode()),
+      FTargetTree(to.Tree),
+      FTargetHooks(to.Hooks),
+      FTargetStore(to.Store),
+      FTargetNotifier(to.Notifier),
+      FTarget(target != nullptr ? target : from.Tree.GetRootNode()),
       FMode(target == nullptr && mode != amNoWhere ? amAddChildFirst : EffectiveAttachMode(FTarget, mode)),
       FChildrenOnly(childrenOnly) {
-  Assert(source == nullptr || TreeFromNode(source) == &sourceTree, "The source tree must contain the source node.");
+  Assert(source == nullptr || TreeFromNode(source) == &FSourceTree, "The source tree must contain the source node.");
 }
 
 void TNodeTransfer::Move() {
@@ -27,49 +31,49 @@ void TNodeTransfer::Move() {
   if (!HasWork() || (FSource == FTarget && !childrenGoBeside) || FSourceTree.HasOption(toReadOnly)) {
     return;
   }
-  const TNodeWatch source(FSourceTree.FParts->Store, FSource);
-  const TNodeWatch target(FTargetTree.FParts->Store, FTarget);
+  const TNodeWatch source(FSourceStore, FSource);
+  const TNodeWatch target(FTargetStore, FTarget);
   if (FTarget->Has(vsInitialized)) {
     FTargetTree.EnsureChildren(FTarget);
   } else {
-    FTargetTree.InitNode(FTarget);
+    FTargetHooks.InitNode(FTarget);
   }
 
-  if (!source.IsGone() && !target.IsGone() && FSourceTree.DoNodeMoving(FSource, NullForRoot(FTarget)) &&
+  if (!source.IsGone() && !target.IsGone() && FSourceHooks.DoNodeMoving(FSource, NullForRoot(FTarget)) &&
       !source.IsGone() && !target.IsGone()) {
     if (&FTargetTree == &FSourceTree) {
       Relink(source, target);
     } else {
       MoveToOtherTree(source, target);
     }
-    FSourceTree.RefreshRows();
+    FSourceHooks.RefreshRows();
   }
-  FSourceTree.StructureChange(FChildrenOnly ? nullptr : source.Get(), crNodeMoved);
+  FSourceHooks.StructureChange(FChildrenOnly ? nullptr : source.Get(), crNodeMoved);
 }
 
 TTreeNode* TNodeTransfer::Copy() {
   if (!HasWork() || FTargetTree.HasOption(toReadOnly)) {
     return nullptr;
   }
-  TNodeWatch copy(FTargetTree.FParts->Store, nullptr);
-  const TNodeWatch source(FSourceTree.FParts->Store, FSource);
-  const TNodeWatch target(FTargetTree.FParts->Store, FTarget);
+  TNodeWatch copy(FTargetStore, nullptr);
+  const TNodeWatch source(FSourceStore, FSource);
+  const TNodeWatch target(FTargetStore, FTarget);
   Rebuild(target, [&](TTreeNode* node) {
     copy.Set(node);
-    const bool allowed = FSourceTree.DoNodeCopying(node, FTarget);
+    const bool allowed = FSourceHooks.DoNodeCopying(node, FTarget);
     if (copy.IsGone()) {
       return;
     }
     if (allowed) {
-      FSourceTree.DoNodeCopied(node);
+      FSourceHooks.DoNodeCopied(node);
     } else {
       FTargetTree.DeleteNode(node);
     }
   });
 
   // A tree is not told when another one frees a node, so it must not keep that for a later event.
-  const bool mayDangle = &FTargetTree != &FSourceTree && FTargetTree.FParts->Notifier.IsDeferring();
-  FTargetTree.StructureChange(FChildrenOnly || mayDangle ? nullptr : source.Get(), crNodeCopied);
+  const bool mayDangle = &FTargetTree != &FSourceTree && FTargetNotifier.IsDeferring();
+  FTargetHooks.StructureChange(FChildrenOnly || mayDangle ? nullptr : source.Get(), crNodeCopied);
   return FChildrenOnly ? target.Get() : copy.Get();
 }
 
@@ -94,13 +98,13 @@ void TNodeTransfer::Relink(const TNodeWatch& source, const TNodeWatch& target) {
 }
 
 void TNodeTransfer::RelinkNode(TTreeNode* node) {
-  FSourceTree.InternalDisconnectNode(node, true, false);
-  FSourceTree.InternalConnectNode(node, FTarget, FSourceTree, FMode);
-  FSourceTree.DoNodeMoved(node);
+  FSourceHooks.InternalDisconnectNode(node, true, false);
+  FSourceHooks.InternalConnectNode(node, FTarget, FSourceTree, FMode);
+  FSourceHooks.DoNodeMoved(node);
 }
 
 void TNodeTransfer::MoveToOtherTree(const TNodeWatch& source, const TNodeWatch& target) {
-  const bool complete = Rebuild(target, [this](TTreeNode* node) { FSourceTree.DoNodeMoved(node); });
+  const bool complete = Rebuild(target, [this](TTreeNode* node) { FSourceHooks.DoNodeMoved(node); });
   if (!complete || source.IsGone()) {
     return;
   }
@@ -116,10 +120,10 @@ bool TNodeTransfer::Rebuild(const TNodeWatch& target, const std::function<void(T
   TMemoryStream stream;
   if (FChildrenOnly) {
     for (TTreeNode* child = FSource->FirstChild; child != nullptr; child = child->NextSibling) {
-      FSourceTree.WriteNode(stream, child);
+      FSourceHooks.WriteNode(stream, child);
     }
   } else {
-    FSourceTree.WriteNode(stream, FSource);
+    FSourceHooks.WriteNode(stream, FSource);
   }
 
   const auto update = UpdateScope(FTargetTree);
@@ -128,9 +132,9 @@ bool TNodeTransfer::Rebuild(const TNodeWatch& target, const std::function<void(T
     if (target.IsGone()) {
       return false;
     }
-    TTreeNode* node = FTargetTree.MakeNewNode();
-    FSourceTree.InternalConnectNode(node, FTarget, FTargetTree, FMode);
-    FTargetTree.InternalAddFromStream(stream, kTreeStreamVersion, node);
+    TTreeNode* node = FTargetHooks.MakeNewNode();
+    FSourceHooks.InternalConnectNode(node, FTarget, FTargetTree, FMode);
+    FTargetHooks.InternalAddFromStream(stream, kTreeStreamVersion, node);
     arrived(node);
   }
   return true;

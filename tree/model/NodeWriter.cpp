@@ -21,7 +21,7 @@ void TNodeWriter::Save(TTreeNode* node) {
   if (node->IsRoot()) {
     WriteChildren(node);
   } else {
-    FTree.WriteNode(FStream, node);
+    FModelHooks.WriteNode(FStream, node);
   }
 }
 
@@ -31,7 +31,7 @@ void TNodeWriter::WriteNode(TTreeNode* node) {
     FTree.EnsureChildren(node);
   }
   const std::int64_t start = BeginChunk(kNodeChunk);
-  FTree.WriteChunks(FStream, node);
+  FModelHooks.WriteChunks(FStream, node);
   EndChunk(start);
 }
 
@@ -67,12 +67,12 @@ std::int64_t TNodeWriter::BeginChunk(std::int32_t type) {
 }
 
 void TNodeWriter::EndChunk(std::int64_t start) {
-  FTree.FinishChunkHeader(FStream, start, FStream.GetPosition());
+  FModelHooks.FinishChunkHeader(FStream, start, FStream.GetPosition());
 }
 
 void TNodeWriter::WriteChildren(const TTreeNode* node) {
   for (TTreeNode* child = node->FirstChild; child != nullptr; child = child->NextSibling) {
-    FTree.WriteNode(FStream, child);
+    FModelHooks.WriteNode(FStream, child);
   }
 }
 
@@ -91,7 +91,7 @@ void TNodeWriter::WriteUserChunk(TTreeNode* node) {
   FStream.SetPosition(start);
 
   BeginChunk(kUserChunk);
-  FTree.DoSaveUserData(node, FStream);
+  FModelHooks.DoSaveUserData(node, FStream);
   if (FStream.GetPosition() != start + kHeaderSize) {
     EndChunk(start);
     return;

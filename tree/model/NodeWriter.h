@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "tree/model/ModelHooks.h"
 #include "tree/model/Node.h"
 
 namespace tamsenvue {
@@ -11,7 +12,8 @@ class TStream;
 // Writes a tree stream (see StreamFormat.h). It keeps no state of its own.
 class TNodeWriter {
  public:
-  TNodeWriter(TBaseTree& tree, TStream& stream) : FTree(tree), FStream(stream) {}
+  TNodeWriter(TBaseTree& tree, const TBaseTree::TModelHooks& modelHooks, TStream& stream)
+      : FTree(tree), FModelHooks(modelHooks), FStream(stream) {}
 
   // A whole stream with one node's subtree, or for the root with all nodes.
   void Save(TTreeNode* node);
@@ -28,6 +30,7 @@ class TNodeWriter {
   void WriteUserChunk(TTreeNode* node);
 
   TBaseTree& FTree;
+  const TBaseTree::TModelHooks FModelHooks;
   TStream& FStream;
 };
 

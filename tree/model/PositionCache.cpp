@@ -22,7 +22,8 @@ TTreeStates ToTreeStates(std::uint64_t bits) {
 
 }  // namespace
 
-TPositionCache::TPositionCache(TBaseTree& tree) : TTreePart(tree), FWorker(TWorkerThread::AddThreadReference()) {}
+TPositionCache::TPositionCache(TBaseTree& tree, const TBaseTree::TModelHooks& modelHooks)
+    : TTreePart(tree), FModelHooks(modelHooks), FWorker(TWorkerThread::AddThreadReference()) {}
 
 int TPositionCache::GetNodeTop(TTreeNode* node) const {
   Assert(node != nullptr && !node->IsRoot() && IsFullyVisible(node), "Only a fully visible node has a position.");
@@ -132,7 +133,7 @@ bool TPositionCache::HandleMessage(TMessage& message) {
 
 void TPositionCache::WindowCreated() {
   if (!FTree.IsUpdating()) {
-    FTree.ValidateCache();
+    FModelHooks.ValidateCache();
   }
 }
 
@@ -157,7 +158,7 @@ std::span<const TPositionCache::TEntry> TPositionCache::GetRowEntries() const {
 void TPositionCache::Run() noexcept {
   NotifyTreeStates({csValidating}, {csUseCache});
   try {
-    FBuilt = !FStop && FTree.DoValidateCache() && !FEntries.empty();
+    FBuilt = !FStop && FModelHooks.DoValidateCache() && !FEntries.empty();
   } catch (...) {
     // The tree works without a cache, and asks again after its next change.
   }

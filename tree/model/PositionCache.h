@@ -8,6 +8,7 @@
 
 #include "framework/core/Win32.h"
 #include "tree/TreePart.h"
+#include "tree/model/ModelHooks.h"
 #include "tree/model/Node.h"
 #include "tree/model/WorkerThread.h"
 
@@ -26,7 +27,7 @@ class TPositionCache final : public TTreePart, private TWorkerJob {
  public:
   static constexpr std::uint32_t kRowsPerEntry = 2000;
 
-  explicit TPositionCache(TBaseTree& tree);
+  TPositionCache(TBaseTree& tree, const TBaseTree::TModelHooks& modelHooks);
 
   // These work without the cache too.
   int GetNodeTop(TTreeNode* node) const;
@@ -45,6 +46,7 @@ class TPositionCache final : public TTreePart, private TWorkerJob {
   void Shutdown() override;
 
  private:
+  const TBaseTree::TModelHooks FModelHooks;
   struct TEntry {
     TTreeNode* Node = nullptr;
     std::uint32_t AbsoluteTop = 0;

@@ -8,17 +8,17 @@ namespace tamsenvue {
 
 void TRangeSelector::SelectNodes(TTreeNode* start, TTreeNode* end, bool addOnly) {
   const std::vector<TTreeNode*> rows = RowsOf(Ordered(StartOfRange(start, end), end));
-  TTreeNode* anchor = FTree.GetRangeAnchor();
+  TTreeNode* anchor = FModelHooks.GetRangeAnchor();
   if (!addOnly) {
-    FTree.InternalClearSelection();
+    FModelHooks.InternalClearSelection();
   }
-  FTree.ClearTempCache();
+  FModelHooks.ClearTempCache();
   for (TTreeNode* row : rows) {
-    FTree.InternalCacheNode(row);
+    FModelHooks.InternalCacheNode(row);
   }
-  FTree.AddCachedToSelection();
+  FModelHooks.AddCachedToSelection();
   if (FSelection.FindNodeInSelection(anchor)) {
-    FTree.SetRangeAnchor(anchor);
+    FModelHooks.SetRangeAnchor(anchor);
   }
 }
 
@@ -29,9 +29,9 @@ void TRangeSelector::ToggleSelection(TTreeNode* start, TTreeNode* end) {
   }
   const TRange range = Ordered(start, end);
   const std::vector<TTreeNode*> rows = RowsOf(range);
-  TTreeNode* anchor = FTree.GetRangeAnchor() != nullptr ? FTree.GetRangeAnchor() : start;
+  TTreeNode* anchor = FModelHooks.GetRangeAnchor() != nullptr ? FModelHooks.GetRangeAnchor() : start;
 
-  FTree.ClearTempCache();
+  FModelHooks.ClearTempCache();
   for (TTreeNode* row : rows) {
     // The end that is nearer to the anchor belongs to the range before and after.
     const bool stays = (row == range.From && ComparePositions(row, anchor) >= 0) ||
@@ -40,32 +40,32 @@ void TRangeSelector::ToggleSelection(TTreeNode* start, TTreeNode* end) {
       Toggle(row);
     }
   }
-  FTree.PackSelection();
+  FModelHooks.PackSelection();
   if (!anchor->Has(vsSelected)) {
-    FTree.InternalCacheNode(anchor);
+    FModelHooks.InternalCacheNode(anchor);
   }
-  FTree.AddCachedToSelection();
+  FModelHooks.AddCachedToSelection();
 }
 
 void TRangeSelector::UnselectNodes(TTreeNode* start, TTreeNode* end) {
   for (TTreeNode* row : RowsOf(Ordered(StartOfRange(start, end), end))) {
-    FTree.InternalRemoveFromSelection(row);
+    FModelHooks.InternalRemoveFromSelection(row);
   }
-  FTree.PackSelection();
+  FModelHooks.PackSelection();
 }
 
 void TRangeSelector::SelectAll(bool visibleOnly) {
   if (!FTree.HasOption(toMultiSelect)) {
     return;
   }
-  FTree.ClearTempCache();
+  FModelHooks.ClearTempCache();
   for (TTreeNode* node = visibleOnly ? FTree.GetFirstVisible() : FTree.GetFirst(); node != nullptr;
        node = visibleOnly ? FTree.GetNextVisible(node) : FTree.GetNext(node)) {
     if (!node->Has(vsSelected)) {
-      FTree.InternalCacheNode(node);
+      FModelHooks.InternalCacheNode(node);
     }
   }
-  FTree.AddCachedToSelection();
+  FModelHooks.AddCachedToSelection();
   FTree.Invalidate();
 }
 
@@ -74,41 +74,41 @@ void TRangeSelector::InvertSelection(bool visibleOnly) {
     return;
   }
   const int oldCount = FTree.GetSelectedCount();
-  FTree.ClearTempCache();
+  FModelHooks.ClearTempCache();
   for (TTreeNode* node = visibleOnly ? FTree.GetFirstVisibleNoInit() : FTree.GetFirstNoInit(); node != nullptr;
        node = visibleOnly ? FTree.GetNextVisibleNoInit(node) : FTree.GetNextNoInit(node)) {
     Toggle(node);
   }
-  FTree.PackSelection();
+  FModelHooks.PackSelection();
   FTree.Invalidate();
   // Adding reports the change itself.
   if (!FSelection.AddCached() && oldCount > 0) {
-    FTree.Change(nullptr);
+    FModelHooks.Change(nullptr);
   }
 }
 
 void TRangeSelector::HandleClick(TTreeNode* node, TShiftState shift, bool dragPending) {
   if (shift.Has(ssShift)) {
-    if (!shift.Has(ssCtrl) && FTree.GetRangeAnchor() == nullptr) {
-      FTree.SetRangeAnchor(FTree.GetFirstNoInit());
+    if (!shift.Has(ssCtrl) && FModelHooks.GetRangeAnchor() == nullptr) {
+      FModelHooks.SetRangeAnchor(FTree.GetFirstNoInit());
     }
-    FTree.SelectNodes(FTree.GetRangeAnchor(), node, shift.Has(ssCtrl));
+    FModelHooks.SelectNodes(FModelHooks.GetRangeAnchor(), node, shift.Has(ssCtrl));
     FTree.Invalidate();
   } else if (shift.Has(ssCtrl)) {
     if (!FTree.HasOption(toSiblingSelectConstraint)) {
-      FTree.SetRangeAnchor(node);
+      FModelHooks.SetRangeAnchor(node);
     }
     if (dragPending) {
       FTree.EnterState(tsToggleFocusedSelection);
     } else if (node->Has(vsSelected)) {
-      FTree.RemoveFromSelection(node);
+      FModelHooks.RemoveFromSelection(node);
     } else {
-      FTree.AddToSelection(node);
+      FModelHooks.AddToSelection(node);
     }
   } else {
-    FTree.SetRangeAnchor(node);
+    FModelHooks.SetRangeAnchor(node);
     if (!node->Has(vsSelected)) {
-      FTree.AddToSelection(node);
+      FModelHooks.AddToSelection(node);
     }
   }
 }
@@ -141,9 +141,9 @@ std::vector<TTreeNode*> TRangeSelector::RowsOf(TRange range) {
 
 void TRangeSelector::Toggle(TTreeNode* node) {
   if (node->Has(vsSelected)) {
-    FTree.InternalRemoveFromSelection(node);
+    FModelHooks.InternalRemoveFromSelection(node);
   } else {
-    FTree.InternalCacheNode(node);
+    FModelHooks.InternalCacheNode(node);
   }
 }
 

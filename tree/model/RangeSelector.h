@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "tree/TreeTypes.h"
+#include "tree/model/ModelHooks.h"
 
 namespace tamsenvue {
 
@@ -11,7 +12,8 @@ class TNodeSelection;
 // Selects, unselects and toggles many nodes as one change. It keeps no state of its own.
 class TRangeSelector {
  public:
-  TRangeSelector(TBaseTree& tree, TNodeSelection& selection) : FTree(tree), FSelection(selection) {}
+  TRangeSelector(TBaseTree& tree, const TBaseTree::TModelHooks& modelHooks, TNodeSelection& selection)
+      : FTree(tree), FModelHooks(modelHooks), FSelection(selection) {}
 
   void SelectNodes(TTreeNode* start, TTreeNode* end, bool addOnly);
   // For moving the free end of a range from `start` to `end`: toggles the rows that join it or leave it.
@@ -34,6 +36,7 @@ class TRangeSelector {
   void Toggle(TTreeNode* node);
 
   TBaseTree& FTree;
+  const TBaseTree::TModelHooks FModelHooks;
   TNodeSelection& FSelection;
 };
 

@@ -12,11 +12,11 @@ void TRowLayout::SetVisible(TTreeNode* node, bool value) {
     return;
   }
   FStore.SetVisible(node, value);
-  FTree.DetermineHiddenChildrenFlag(node->Parent);
+  FModelHooks.DetermineHiddenChildrenFlag(node->Parent);
   if (ShowsChildren(node->Parent)) {
-    FTree.RefreshRows();
+    FModelHooks.RefreshRows();
   } else if (!FTree.IsUpdating()) {
-    FTree.ValidateCache();
+    FModelHooks.ValidateCache();
   }
 }
 
@@ -37,7 +37,7 @@ void TRowLayout::SetDefaultNodeHeight(int value) {
   FTree.EnterState(tsNeedScale);
   FStore.SetHeight(FTree.GetRootNode(), height);
   if (FTree.IsLive() && !FTree.IsUpdating()) {
-    FTree.RefreshRows();
+    FModelHooks.RefreshRows();
     FTree.ScrollIntoView(FTree.GetFocusedNode(), FTree.HasOption(toCenterScrollIntoView), true);
   }
 }
@@ -47,13 +47,13 @@ void TRowLayout::SetNodeHeight(TTreeNode* node, int value) {
     return;
   }
   FStore.SetHeight(node, CheckedCast<std::uint16_t>(value));
-  FTree.UpdateEditBounds();
+  FInputHooks.UpdateEditBounds();
   if (FTree.IsUpdating()) {
     return;
   }
-  FTree.ValidateCache();
+  FModelHooks.ValidateCache();
   if (IsFullyVisible(node)) {
-    FTree.InvalidateRowsFrom(node);
+    FModelHooks.InvalidateRowsFrom(node);
     FTree.UpdateScrollBars(true);
   }
 }
@@ -62,7 +62,7 @@ void TRowLayout::MeasureItemHeight(TCanvas& canvas, TTreeNode* node) {
   if (!node->Has(vsHeightMeasured)) {
     node->States.Include(vsHeightMeasured);
     int height = node->NodeHeight;
-    FTree.DoMeasureItem(canvas, node, height);
+    FModelHooks.DoMeasureItem(canvas, node, height);
     FTree.SetNodeHeight(node, height);
   }
 }

@@ -1,17 +1,20 @@
 #pragma once
 
+#include "tree/input/InputHooks.h"
+#include "tree/model/ModelHooks.h"
 #include "tree/model/Node.h"
 
 namespace tamsenvue {
 
-class TNodeStore;
-
 class TCanvas;
+class TNodeStore;
 
 // Shows, hides and resizes rows. It keeps no state of its own.
 class TRowLayout {
  public:
-  TRowLayout(TBaseTree& tree, TNodeStore& store) : FTree(tree), FStore(store) {}
+  TRowLayout(TBaseTree& tree, const TBaseTree::TModelHooks& modelHooks, const TBaseTree::TInputHooks& inputHooks,
+             TNodeStore& store)
+      : FTree(tree), FModelHooks(modelHooks), FInputHooks(inputHooks), FStore(store) {}
 
   void SetVisible(TTreeNode* node, bool value);
   // Expands the node's ancestors and, with `unhide`, makes them visible too.
@@ -23,6 +26,8 @@ class TRowLayout {
 
  private:
   TBaseTree& FTree;
+  const TBaseTree::TModelHooks FModelHooks;
+  const TBaseTree::TInputHooks FInputHooks;
   TNodeStore& FStore;
 };
 

@@ -52,7 +52,7 @@ void TStructureEditor::SettleDataSize() {
   }
   if (FNodeDataSize == kUnknownDataSize && !FTree.IsDesigning()) {
     int size = 0;
-    FTree.ValidateNodeDataSize(size);
+    FModelHooks.ValidateNodeDataSize(size);
     FNodeDataSize = std::max(size, 0);
   }
   FStore.SetUserDataSize(FTree.IsDesigning() ? 0 : static_cast<std::size_t>(FNodeDataSize));
@@ -76,10 +76,10 @@ TTreeNode* TStructureEditor::AddChild(TTreeNode* parent, void* userData) {
   StoreUserData(node, userData);
 
   const TNodeWatch added(FStore, node);
-  FTree.StructureChange(NullForRoot(parent), crChildAdded);
+  FModelHooks.StructureChange(NullForRoot(parent), crChildAdded);
   if (!FTree.IsUpdating() && !added.IsGone()) {
     AutoSort(parent);
-    FTree.ValidateCache();
+    FModelHooks.ValidateCache();
     FTree.InvalidateToBottom(parent);
     FTree.UpdateScrollBars(true);
   }
@@ -96,17 +96,17 @@ TTreeNode* TStructureEditor::InsertNode(TTreeNode* node, TTreeNodeAttachMode mod
     FTree.EnsureInitialized(node);
   }
   TTreeNode* inserted = MakeNewNode();
-  FTree.InternalConnectNode(inserted, node, FTree, mode);
+  FModelHooks.InternalConnectNode(inserted, node, FTree, mode);
   StoreUserData(inserted, userData);
 
   const TNodeWatch added(FStore, inserted);
   if (!FTree.IsUpdating()) {
     AutoSort(inserted->Parent);
-    FTree.ValidateCache();
+    FModelHooks.ValidateCache();
     FTree.UpdateScrollBars(true);
-    FTree.InvalidateRowsFrom(inserted->Parent);
+    FModelHooks.InvalidateRowsFrom(inserted->Parent);
   }
-  FTree.StructureChange(added.Get(), crNodeAdded);
+  FModelHooks.StructureChange(added.Get(), crNodeAdded);
   return added.Get();
 }
 
@@ -131,8 +131,8 @@ void TStructureEditor::SetChildCount(TTreeNode* node, std::uint32_t count) {
       DeleteNode(node->LastChild, true);
     }
   }
-  FTree.RefreshRows();
-  FTree.StructureChange(NullForRoot(node), crChildAdded);
+  FModelHooks.RefreshRows();
+  FModelHooks.StructureChange(NullForRoot(node), crChildAdded);
 }
 
 std::uint32_t TStructureEditor::GetRootNodeCount() const {
@@ -159,22 +159,22 @@ void TStructureEditor::Loaded() {
 void TStructureEditor::Disconnect(TTreeNode* node, bool keepFocus, bool reindex) {
   Assert(node != nullptr && !node->IsRoot(), "Node must neither be nil nor the root node.");
   if (!keepFocus && node == FTree.GetFocusedNode()) {
-    FTree.DoFocusNode(nullptr, false);
+    FModelHooks.DoFocusNode(nullptr, false);
     // An editor that refuses to end keeps the focus where it is, but the node goes all the same, and the edit with it:
     // its text must not reach a node that takes the same memory later.
     if (FTree.IsEditing()) {
       FTree.CancelEditNode();
     }
     FFocus.ForgetNode(node);
-    FTree.DoFocusChange(FTree.GetFocusedNode(), FTree.GetFocusedColumn());
+    FModelHooks.DoFocusChange(FTree.GetFocusedNode(), FTree.GetFocusedColumn());
   }
-  if (node == FTree.GetRangeAnchor()) {
-    FTree.ResetRangeAnchor();
+  if (node == FModelHooks.GetRangeAnchor()) {
+    FModelHooks.ResetRangeAnchor();
   }
   node->States.Exclude(vsChecking);
   FStore.Unlink(node, reindex);
   if (!node->Parent->Has(vsClearing)) {
-    FTree.DetermineHiddenChildrenFlag(node->Parent);
+    FModelHooks.DetermineHiddenChildrenFlag(node->Parent);
   }
 }
 
@@ -185,7 +185,7 @@ void TStructureEditor::DeleteNode(TTreeNode* node, bool reindex) {
   RequireNoIteration();
   const TNodeWatch doomed(FStore, node);
   if (!node->Parent->Has(vsClearing)) {
-    FTree.StructureChange(NullForRoot(node->Parent), crChildDeleted);
+    FModelHooks.StructureChange(NullForRoot(node->Parent), crChildDeleted);
   }
   if (!doomed.IsGone()) {
     Unselect(node);
@@ -209,8 +209,8 @@ void TStructureEditor::FreeLeaf(TTreeNode* node, bool reindex) {
     Application().CancelHint();
     FTree.LeaveState(tsHint);
   }
-  FTree.InternalDisconnectNode(node, false, reindex);
-  FTree.DoFreeNode(node);
+  FModelHooks.InternalDisconnectNode(node, false, reindex);
+  FModelHooks.DoFreeNode(node);
 }
 
 void TStructureEditor::DeleteChildren(TTreeNode* node, bool resetHasChildren) {
@@ -223,12 +223,12 @@ void TStructureEditor::DeleteChildren(TTreeNode* node, bool resetHasChildren) {
   if (resetHasChildren) {
     node->States.Exclude(vsHasChildren);
   }
-  FTree.DetermineHiddenChildrenFlag(node);
+  FModelHooks.DetermineHiddenChildrenFlag(node);
   if (!FTree.IsUpdating()) {
-    FTree.PackSelection();
+    FModelHooks.PackSelection();
     ShowDeletion(node);
   }
-  FTree.StructureChange(node, crChildDeleted);
+  FModelHooks.StructureChange(node, crChildDeleted);
 }
 
 // Deletes the descendants as DeleteNode would one by one, children first and each list from its end, but with a loop in
@@ -262,8 +262,8 @@ void TStructureEditor::DeleteEachChild(TTreeNode* top) {
       emptied->States.Exclude(vsClearing);
       FStore.ResetTotals(emptied);
       FStore.SetExpanded(emptied, false);
-      FTree.DetermineHiddenChildrenFlag(emptied);
-      FTree.StructureChange(emptied, crChildDeleted);
+      FModelHooks.DetermineHiddenChildrenFlag(emptied);
+      FModelHooks.StructureChange(emptied, crChildDeleted);
       FreeLeaf(emptied, true);
     } else {
       break;
@@ -325,7 +325,7 @@ void TStructureEditor::Clear() {
   // The focus goes without an event.
   FFocus.ForgetNode(FTree.GetFocusedNode());
   WhileWritable([this] { DeleteChildren(FStore.GetRoot(), true); });
-  FTree.ResetOffsets();
+  FPaintHooks.ResetOffsets();
 }
 
 bool TStructureEditor::IsReadOnly() const {
@@ -359,19 +359,19 @@ void TStructureEditor::Unselect(TTreeNode* node) {
     return;
   }
   if (FTree.IsUpdating()) {
-    FTree.InternalRemoveFromSelection(node);
+    FModelHooks.InternalRemoveFromSelection(node);
   } else {
     // OnChange must come while the node is still there.
     const auto synchronous = FTree.StateScope(tsSynchMode);
-    FTree.RemoveFromSelection(node);
+    FModelHooks.RemoveFromSelection(node);
   }
 }
 
 void TStructureEditor::ShowDeletion(TTreeNode* parent) {
   const TPoint offset = FTree.GetOffsetXY();
-  FTree.ValidateCache();
+  FModelHooks.ValidateCache();
   FTree.UpdateScrollBars(true);
-  FTree.InvalidateRowsFrom(FTree.GetOffsetXY() == offset ? parent : nullptr);
+  FModelHooks.InvalidateRowsFrom(FTree.GetOffsetXY() == offset ? parent : nullptr);
 }
 
 }  // namespace tamsenvue

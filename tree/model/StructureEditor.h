@@ -5,13 +5,15 @@
 #include <vector>
 
 #include "tree/TreePart.h"
+#include "tree/model/ModelHooks.h"
 #include "tree/model/NodeSet.h"
+#include "tree/paint/PaintHooks.h"
 
 namespace tamsenvue {
 
-class TNodeStore;
-class TNodeFocus;
 class TChangeNotifier;
+class TNodeFocus;
+class TNodeStore;
 
 // Adds and deletes nodes, with all that this means for selection, focus, events and the window.
 class TStructureEditor : public TTreePart {
@@ -19,8 +21,14 @@ class TStructureEditor : public TTreePart {
   // The NodeDataSize that has the owner asked for it.
   static constexpr int kUnknownDataSize = -1;
 
-  TStructureEditor(TBaseTree& tree, TNodeStore& store, TNodeFocus& focus, TChangeNotifier& notifier)
-      : TTreePart(tree), FStore(store), FFocus(focus), FNotifier(notifier) {}
+  TStructureEditor(TBaseTree& tree, const TBaseTree::TModelHooks& modelHooks, const TBaseTree::TPaintHooks& paintHooks,
+                   TNodeStore& store, TNodeFocus& focus, TChangeNotifier& notifier)
+      : TTreePart(tree),
+        FModelHooks(modelHooks),
+        FPaintHooks(paintHooks),
+        FStore(store),
+        FFocus(focus),
+        FNotifier(notifier) {}
 
   int GetNodeDataSize() const { return FNodeDataSize; }
   void SetNodeDataSize(int value);
@@ -44,6 +52,8 @@ class TStructureEditor : public TTreePart {
   void ForgetNode(const TTreeNode* node) noexcept override;
 
  private:
+  const TBaseTree::TModelHooks FModelHooks;
+  const TBaseTree::TPaintHooks FPaintHooks;
   TNodeStore& FStore;
   TNodeFocus& FFocus;
   TChangeNotifier& FNotifier;

@@ -283,7 +283,8 @@ void TBaseTree::PaintImage(TTreePaintInfo& paintInfo, TTreeImageInfoIndex imageI
 // --- Rectangles ------------------------------------------------------------------------------------------------------
 
 TRect TBaseTree::GetDisplayRect(TTreeNode* node, TColumnIndex column, bool textOnly, bool unclipped) {
-  return TNodeGeometry(*this).GetDisplayRect(node, column, textOnly, unclipped);
+  return TNodeGeometry(*this, FParts->Hooks.Paint, FParts->Hooks.Input)
+      .GetDisplayRect(node, column, textOnly, unclipped);
 }
 
 void TBaseTree::GetTextInfo(TTreeNode* /*node*/, TColumnIndex /*column*/, TFont& font, TRect& bounds,
@@ -318,11 +319,11 @@ TSize TBaseTree::GetBorderDimensions() const {
 }
 
 int TBaseTree::ComputeRTLOffset(bool excludeScrollBar) {
-  return TNodeGeometry(*this).ComputeRTLOffset(excludeScrollBar);
+  return TNodeGeometry(*this, FParts->Hooks.Paint, FParts->Hooks.Input).ComputeRTLOffset(excludeScrollBar);
 }
 
 int TBaseTree::GetMaxRightExtend() {
-  return TNodeGeometry(*this).GetMaxRightExtend();
+  return TNodeGeometry(*this, FParts->Hooks.Paint, FParts->Hooks.Input).GetMaxRightExtend();
 }
 
 }  // namespace tamsenvue

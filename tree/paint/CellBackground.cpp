@@ -39,7 +39,7 @@ void TCellBackground::ClearNodeBackground(const TTreePaintInfo& paintInfo, bool 
   TCanvas& canvas = *paintInfo.Canvas;
   TColor color = FTree.GetColor();
   TItemEraseAction action = eaDefault;
-  FTree.DoBeforeItemErase(canvas, paintInfo.Node, row, color, action);
+  FPaintHooks.DoBeforeItemErase(canvas, paintInfo.Node, row, color, action);
   if (action == eaColor) {
     FillWithColor(canvas, row, color);
   } else if (action == eaDefault && useBackground) {
@@ -47,7 +47,7 @@ void TCellBackground::ClearNodeBackground(const TTreePaintInfo& paintInfo, bool 
   } else if (action == eaDefault) {
     EraseByDefault(paintInfo, row);
   }
-  FTree.DoAfterItemErase(canvas, paintInfo.Node, row);
+  FPaintHooks.DoAfterItemErase(canvas, paintInfo.Node, row);
 }
 
 void TCellBackground::EraseByDefault(const TTreePaintInfo& paintInfo, const TRect& row) const {
@@ -70,7 +70,7 @@ void TCellBackground::PrepareCell(const TTreePaintInfo& paintInfo, int windowOrg
   if (paintInfo.PaintOptions.Has(poColumnColor)) {
     FillWithColor(canvas, paintInfo.CellRect, FTree.GetHeader().GetColumns()[paintInfo.Column].GetColor());
   }
-  FTree.DoBeforeCellPaint(canvas, paintInfo.Node, paintInfo.Column, paintInfo.CellRect);
+  FPaintHooks.DoBeforeCellPaint(canvas, paintInfo.Node, paintInfo.Column, paintInfo.CellRect);
 
   const bool focusedColumn = paintInfo.Column == FTree.GetFocusedColumn();
   const bool fullRow = FTree.HasOption(toFullRowSelect);

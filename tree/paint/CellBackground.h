@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tree/paint/PaintHooks.h"
 #include "tree/paint/PaintTypes.h"
 
 namespace tamsenvue {
@@ -8,7 +9,7 @@ namespace tamsenvue {
 // must be that of a 32-bit bitmap whose left edge is at the x coordinate `windowOrgX`.
 class TCellBackground {
  public:
-  explicit TCellBackground(TBaseTree& tree) : FTree(tree) {}
+  TCellBackground(TBaseTree& tree, const TBaseTree::TPaintHooks& paintHooks) : FTree(tree), FPaintHooks(paintHooks) {}
 
   // `row` is in the canvas's coordinates; `offset` takes those to the picture's.
   void ClearNodeBackground(const TTreePaintInfo& paintInfo, bool useBackground, const TRect& row, TPoint offset) const;
@@ -35,6 +36,7 @@ class TCellBackground {
   void TileBackground(const TBitmap& source, TCanvas& target, TPoint offset, const TRect& area) const;
 
   TBaseTree& FTree;
+  const TBaseTree::TPaintHooks FPaintHooks;
 };
 
 void FillWithColor(TCanvas& canvas, const TRect& area, TColor color);

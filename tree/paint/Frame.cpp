@@ -78,7 +78,7 @@ void TTreeFrame::WMNCPaint(TMessage& message) {
   PaintSystemFrame(message, updateRegion);
   if (const TWindowDC dc(window, GetFrameDC(window, updateRegion)); dc.get() != nullptr) {
     PaintHeader(dc.get());
-    FTree.OriginalWMNCPaint(dc.get());
+    FPaintHooks.OriginalWMNCPaint(dc.get());
   }
   if (FTree.HasState(tsUseThemes)) {
     ThemeServices().PaintBorder(FTree, false);

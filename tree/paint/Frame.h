@@ -2,17 +2,19 @@
 
 #include "tree/TreePart.h"
 #include "tree/TreeTypes.h"
+#include "tree/paint/PaintHooks.h"
 
 namespace tamsenvue {
 
 // The tree's non-client area: makes room for the header in it, and paints header, bevel and border.
 class TTreeFrame : public TTreePart {
  public:
-  using TTreePart::TTreePart;
+  TTreeFrame(TBaseTree& tree, const TBaseTree::TPaintHooks& paintHooks) : TTreePart(tree), FPaintHooks(paintHooks) {}
 
   bool HandleMessage(TMessage& message) override;
 
  private:
+  const TBaseTree::TPaintHooks FPaintHooks;
   void WMNCCalcSize(TMessage& message);
   void WMNCPaint(TMessage& message);
   void WMPrint(TMessage& message);

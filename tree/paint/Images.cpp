@@ -67,7 +67,8 @@ COLORREF ToImageListColor(TColor color) {
 
 // --- The lists -------------------------------------------------------------------------------------------------------
 
-TTreeImages::TTreeImages(TBaseTree& tree) : TTreePart(tree) {
+TTreeImages::TTreeImages(TBaseTree& tree, const TBaseTree::TPaintHooks& paintHooks)
+    : TTreePart(tree), FPaintHooks(paintHooks) {
   for (TSlot& slot : FSlots) {
     slot.Link.OnChange = {this, &TTreeImages::ImageListChange};
   }
@@ -133,14 +134,14 @@ void TTreeImages::PlaceImages(TTreePaintInfo& paintInfo, bool isMainColumn, int 
   };
   const auto askAndPlace = [&](TTreeImageInfoIndex index, TTreeImageKind kind) {
     if (GetList(index) != nullptr) {
-      FTree.GetImageIndex(paintInfo, kind, index, GetList(index));
+      FPaintHooks.GetImageIndex(paintInfo, kind, index, GetList(index));
       place(index, GetList(index));
     }
   };
 
   paintInfo.ImageInfo = {};
   if (isMainColumn && FTree.ShowsCheckImages()) {
-    paintInfo.Image(iiCheck).Index = FTree.GetCheckImage(paintInfo.Node);
+    paintInfo.Image(iiCheck).Index = FPaintHooks.GetCheckImage(paintInfo.Node);
     place(iiCheck, FTree.GetCheckImages());
   }
   askAndPlace(iiState, ikState);
@@ -193,7 +194,7 @@ void TTreeImages::PaintImage(TTreePaintInfo& paintInfo, TTreeImageInfoIndex inde
   TTreeImageInfo& overlay = paintInfo.Image(iiOverlay);
   overlay.Index = kNoImage;
   if (doOverlay) {
-    FTree.GetImageIndex(paintInfo, ikOverlay, iiOverlay, GetList(iiNormal));
+    FPaintHooks.GetImageIndex(paintInfo, ikOverlay, iiOverlay, GetList(iiNormal));
   }
 
   const TTreeNode* node = paintInfo.Node;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tree/TreePart.h"
+#include "tree/paint/PaintHooks.h"
 #include "tree/paint/PaintTypes.h"
 
 namespace tamsenvue {
@@ -9,7 +10,7 @@ namespace tamsenvue {
 class TTreeImages : public TTreePart {
  public:
   // Each list is named by the images that are taken from it: iiNormal, iiState, or iiCheck for the custom checks.
-  explicit TTreeImages(TBaseTree& tree);
+  TTreeImages(TBaseTree& tree, const TBaseTree::TPaintHooks& paintHooks);
 
   void ForgetComponent(const TComponent* component) override;
 
@@ -25,6 +26,7 @@ class TTreeImages : public TTreePart {
   void PaintImage(TTreePaintInfo& paintInfo, TTreeImageInfoIndex index, bool doOverlay);
 
  private:
+  const TBaseTree::TPaintHooks FPaintHooks;
   struct TSlot {
     TCustomImageList* List = nullptr;
     TChangeLink Link;

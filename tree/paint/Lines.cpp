@@ -110,8 +110,8 @@ void TTreeLines::DrawLineImage(const TTreePaintInfo& paintInfo, TPoint origin, i
   const int nearEdge = paintInfo.IsLeftToRight() ? slot.left : slot.right;
   const int farEdge = paintInfo.IsLeftToRight() ? slot.right : slot.left;
   const TPoint joint(slot.Center().x, slot.top + vAlign);
-  const auto vertical = [&](int top, int bottom) { FTree.DrawDottedVLine(paintInfo, top, bottom, joint.x); };
-  const auto branch = [&] { FTree.DrawDottedHLine(paintInfo, joint.x, farEdge, joint.y); };
+  const auto vertical = [&](int top, int bottom) { FPaintHooks.DrawDottedVLine(paintInfo, top, bottom, joint.x); };
+  const auto branch = [&] { FPaintHooks.DrawDottedHLine(paintInfo, joint.x, farEdge, joint.y); };
   switch (type) {
     case ltNone:
       break;
@@ -134,11 +134,11 @@ void TTreeLines::DrawLineImage(const TTreePaintInfo& paintInfo, TPoint origin, i
       branch();
       break;
     case ltLeft:
-      FTree.DrawDottedVLine(paintInfo, slot.top, slot.bottom, nearEdge);
+      FPaintHooks.DrawDottedVLine(paintInfo, slot.top, slot.bottom, nearEdge);
       break;
     case ltLeftBottom:
-      FTree.DrawDottedVLine(paintInfo, slot.top, slot.bottom, nearEdge);
-      FTree.DrawDottedHLine(paintInfo, slot.left, slot.right, slot.bottom);
+      FPaintHooks.DrawDottedVLine(paintInfo, slot.top, slot.bottom, nearEdge);
+      FPaintHooks.DrawDottedHLine(paintInfo, slot.left, slot.right, slot.bottom);
       break;
   }
 }
@@ -154,7 +154,7 @@ void TTreeLines::FillWithPattern(TCanvas& canvas, const TRect& area) {
 void TTreeLines::MakePatternBrush() {
   const void* bits = FTree.GetLineStyle() == lsSolid ? kSolidPattern.data() : kDottedPattern.data();
   if (FTree.GetLineStyle() == lsCustomStyle) {
-    FTree.DoGetLineStyle(bits);
+    FPaintHooks.DoGetLineStyle(bits);
   }
   const TBitmapHandle pattern(GdiCheck(::CreateBitmap(kPatternSize, kPatternSize, 1, 1, bits)));
   FPatternBrush.reset(GdiCheck(::CreatePatternBrush(pattern.get())));

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "tree/TreePart.h"
+#include "tree/paint/PaintHooks.h"
 #include "tree/paint/PaintTypes.h"
 
 namespace tamsenvue {
@@ -14,7 +15,7 @@ using TLineImage = std::vector<TTreeLineType>;
 // Draws the lines that join the nodes, the grid lines and the expand buttons, and keeps what they are drawn with.
 class TTreeLines : public TTreePart {
  public:
-  using TTreePart::TTreePart;
+  TTreeLines(TBaseTree& tree, const TBaseTree::TPaintHooks& paintHooks) : TTreePart(tree), FPaintHooks(paintHooks) {}
 
   bool HandleMessage(TMessage& message) override;
   void WindowDestroying() override { FPatternBrush.reset(); }
@@ -28,6 +29,7 @@ class TTreeLines : public TTreePart {
   const TBitmap& GetButton(bool expanded);
 
  private:
+  const TBaseTree::TPaintHooks FPaintHooks;
   TTreeLineType GetOwnLine(const TTreeNode* node) const;
   void DrawSlots(const TTreePaintInfo& paintInfo, std::span<const TTreeLineType> slots, int height, int vAlign);
   void DrawLineImage(const TTreePaintInfo& paintInfo, TPoint origin, int height, int vAlign, TTreeLineType type);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tree/input/InputHooks.h"
+#include "tree/paint/PaintHooks.h"
 #include "tree/paint/PaintTypes.h"
 
 namespace tamsenvue {
@@ -7,7 +9,8 @@ namespace tamsenvue {
 // Works out where a tree shows things, without painting them.
 class TNodeGeometry {
  public:
-  explicit TNodeGeometry(TBaseTree& tree) : FTree(tree) {}
+  TNodeGeometry(TBaseTree& tree, const TBaseTree::TPaintHooks& paintHooks, const TBaseTree::TInputHooks& inputHooks)
+      : FTree(tree), FPaintHooks(paintHooks), FInputHooks(inputHooks) {}
 
   TRect GetDisplayRect(TTreeNode* node, TColumnIndex column, bool textOnly, bool unclipped) const;
   int GetMaxRightExtend() const;
@@ -17,6 +20,8 @@ class TNodeGeometry {
   TRect GetCellRect(TTreeNode* node, TColumnIndex column) const;
 
   TBaseTree& FTree;
+  const TBaseTree::TPaintHooks FPaintHooks;
+  const TBaseTree::TInputHooks FInputHooks;
 };
 
 // The reading order of a column's cells, and their alignment as it shows: mirrored in a right-to-left cell.

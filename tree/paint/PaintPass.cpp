@@ -22,16 +22,20 @@ TTreeInternalPaintOptions WithoutHiddenMarks(TTreeInternalPaintOptions options, 
 
 }  // namespace
 
-TPaintPass::TPaintPass(TBaseTree& tree, TTreeLines& lines, TTreeImages& images, TCanvas& targetCanvas,
-                       const TPaintRequest& request)
+TPaintPass::TPaintPass(TBaseTree& tree, const TBaseTree::TPaintHooks& paintHooks,
+                       const TBaseTree::TInputHooks& inputHooks, const TBaseTree::TExchangeHooks& exchangeHooks,
+                       TTreeLines& lines, TTreeImages& images, TCanvas& targetCanvas, const TPaintRequest& request)
     : FTree(tree),
+      FPaintHooks(paintHooks),
+      FInputHooks(inputHooks),
+      FExchangeHooks(exchangeHooks),
       FLines(lines),
       FImages(images),
       FTargetCanvas(targetCanvas),
       FWindow(request.Window),
       FTarget(request.Target),
       FOptions(WithoutHiddenMarks(request.Options, tree)),
-      FBackground(tree),
+      FBackground(tree, paintHooks),
       FUseBackground(FOptions.Has(poBackground) && tree.ShowsBackground()),
       FRubberBand(tree.IsMouseSelecting() ? NormalizeRect(tree.GetSelectionRect()) : TRect()),
       FBitmap(FWindow.Width(), tree.GetDefaultNodeHeight(),
@@ -98,10 +102,10 @@ void TPaintPass::PaintRow(TTreeNode* node, bool hasSelectedAncestor) {
   }
   BeginStrip(node->NodeHeight);
   FInfo.Node = node;
-  FTree.CalculateVerticalAlignments(FTree.GetImages() != nullptr, FTree.GetStateImages() != nullptr, node, FVAlign,
-                                    FVButtonAlign);
+  FPaintHooks.CalculateVerticalAlignments(FTree.GetImages() != nullptr, FTree.GetStateImages() != nullptr, node,
+                                          FVAlign, FVButtonAlign);
   const TRect itemRect(0, 0, FTree.GetTreeRect().Width(), node->NodeHeight);
-  if (!FTree.DoBeforeItemPaint(*FInfo.Canvas, node, itemRect) && !FAbandoned) {
+  if (!FPaintHooks.DoBeforeItemPaint(*FInfo.Canvas, node, itemRect) && !FAbandoned) {
     PaintRowContent(itemRect);
   }
   EndStrip();
@@ -119,9 +123,9 @@ void TPaintPass::PaintRowContent(const TRect& itemRect) {
   if (FAbandoned) {
     return;
   }
-  FTree.DoAfterItemPaint(*FInfo.Canvas, FInfo.Node, itemRect);
+  FPaintHooks.DoAfterItemPaint(*FInfo.Canvas, FInfo.Node, itemRect);
   if (FInfo.Node == FTree.GetDropTargetNode() && FTree.HasOption(toShowDropmark) && FOptions.Has(poDrawDropMark)) {
-    FTree.DoPaintDropMark(*FInfo.Canvas, FInfo.Node, itemRect);
+    FExchangeHooks.DoPaintDropMark(*FInfo.Canvas, FInfo.Node, itemRect);
   }
 }
 
@@ -155,7 +159,7 @@ TColumnIndex TPaintPass::PaintCell(TColumnIndex column, const TRect& bounds) {
   FInfo.CellRect = bounds;
   FInfo.PaintOptions = GetCellOptions();
   TColumnIndex next = InvalidColumn;
-  FTree.AdjustPaintCellRect(FInfo, next);
+  FPaintHooks.AdjustPaintCellRect(FInfo, next);
   if (FInfo.CellRect.right <= FWindow.left) {
     return next;
   }
@@ -179,14 +183,14 @@ TColumnIndex TPaintPass::PaintCell(TColumnIndex column, const TRect& bounds) {
   }
   for (const TTreeImageInfoIndex image : {iiState, iiNormal}) {
     if (FInfo.Image(image).Index > kNoImage) {
-      FTree.PaintImage(FInfo, image, image == iiNormal);
+      FPaintHooks.PaintImage(FInfo, image, image == iiNormal);
     }
   }
   if (!FAbandoned && !IsEditedCell()) {
-    FTree.DoPaintNode(FInfo);
+    FPaintHooks.DoPaintNode(FInfo);
   }
   if (!FAbandoned) {
-    FTree.DoAfterCellPaint(canvas, FInfo.Node, column, FInfo.CellRect);
+    FPaintHooks.DoAfterCellPaint(canvas, FInfo.Node, column, FInfo.CellRect);
   }
   return next;
 }
@@ -210,7 +214,7 @@ TTreeInternalPaintOptions TPaintPass::GetCellOptions() const {
 }
 
 void TPaintPass::LayOutCell(bool isMainColumn) {
-  FInfo.NodeWidth = FTree.DoGetNodeWidth(FInfo.Node, FInfo.Column, FInfo.Canvas);
+  FInfo.NodeWidth = FInputHooks.DoGetNodeWidth(FInfo.Node, FInfo.Column, FInfo.Canvas);
   FInfo.ContentRect = FInfo.CellRect;
   if (FInfo.IsLeftToRight()) {
     FInfo.ContentRect.left = CheckedAdd(FInfo.ContentRect.left, FTree.GetMargin());
@@ -248,7 +252,7 @@ void TPaintPass::PaintHorizontalGridLine(bool isMainColumn) {
   }
   --FInfo.ContentRect.bottom;
   FInfo.Canvas->GetFont().SetColor(FTree.GetColors().GetGridLineColor());
-  FTree.DrawDottedHLine(FInfo, left, right, FInfo.CellRect.bottom - 1);
+  FPaintHooks.DrawDottedHLine(FInfo, left, right, FInfo.CellRect.bottom - 1);
   --FInfo.CellRect.bottom;
 }
 
@@ -260,9 +264,9 @@ void TPaintPass::PaintVerticalGridLine() {
   if (isLast && FTree.GetHeader().GetOptions().Has(hoAutoResize)) {
     return;
   }
-  if (FInfo.IsLeftToRight() || !FTree.ColumnIsEmpty(FInfo.Node, FInfo.Column)) {
+  if (FInfo.IsLeftToRight() || !FInputHooks.ColumnIsEmpty(FInfo.Node, FInfo.Column)) {
     FInfo.Canvas->GetFont().SetColor(FTree.GetColors().GetGridLineColor());
-    FTree.DrawDottedVLine(FInfo, FInfo.CellRect.top, FInfo.CellRect.bottom, FInfo.CellRect.right - 1);
+    FPaintHooks.DrawDottedVLine(FInfo, FInfo.CellRect.top, FInfo.CellRect.bottom, FInfo.CellRect.right - 1);
   }
   --FInfo.CellRect.right;
   --FInfo.ContentRect.right;
@@ -278,10 +282,10 @@ void TPaintPass::PaintMainColumnParts() {
     // Centred in the innermost level.
     const int indent = FTree.GetIndent();
     const int buttonX = GetIndentation() - indent + Round((indent - kExpandButtonSize) / 2.0);
-    FTree.PaintNodeButton(*FInfo.Canvas, node, FInfo.CellRect, buttonX, FVButtonAlign, FInfo.BidiMode);
+    FPaintHooks.PaintNodeButton(*FInfo.Canvas, node, FInfo.CellRect, buttonX, FVButtonAlign, FInfo.BidiMode);
   }
   if (FInfo.Image(iiCheck).Index > kNoImage) {
-    FTree.PaintCheckImage(FInfo);
+    FPaintHooks.PaintCheckImage(FInfo);
   }
 }
 
@@ -297,7 +301,7 @@ void TPaintPass::PaintBelowLastRow() {
   // The owner and the picture see the x coordinates of the target.
   const TRect area = TRect::FromBounds(FTarget.x, 0, FWindow.Width(), height);
   ::SetWindowOrgEx(canvas.GetHandle(), area.left, 0, nullptr);
-  const bool handled = FTree.DoPaintBackground(canvas, area);
+  const bool handled = FPaintHooks.DoPaintBackground(canvas, area);
   if (!handled && FUseBackground) {
     FBackground.PaintPicture(canvas, area, {0, GetTargetTop()});
   }
@@ -324,7 +328,7 @@ void TPaintPass::PaintEmptyColumns(int height) {
     }
     const bool isLast = std::cmp_equal(column->GetPosition() + 1, GetColumns().GetCount());
     if (showLines && !(isLast && autoResize)) {
-      FTree.DrawDottedVLine(FInfo, 0, height, right - 1);
+      FPaintHooks.DrawDottedVLine(FInfo, 0, height, right - 1);
     }
   }
 }

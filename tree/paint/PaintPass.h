@@ -1,7 +1,10 @@
 #pragma once
 
+#include "tree/exchange/ExchangeHooks.h"
+#include "tree/input/InputHooks.h"
 #include "tree/paint/CellBackground.h"
 #include "tree/paint/Lines.h"
+#include "tree/paint/PaintHooks.h"
 
 namespace tamsenvue {
 
@@ -20,8 +23,9 @@ struct TPaintRequest {
 // One painting of an area of a tree. Each row is composed in a bitmap and copied to the canvas when it is finished.
 class TPaintPass {
  public:
-  TPaintPass(TBaseTree& tree, TTreeLines& lines, TTreeImages& images, TCanvas& targetCanvas,
-             const TPaintRequest& request);
+  TPaintPass(TBaseTree& tree, const TBaseTree::TPaintHooks& paintHooks, const TBaseTree::TInputHooks& inputHooks,
+             const TBaseTree::TExchangeHooks& exchangeHooks, TTreeLines& lines, TTreeImages& images,
+             TCanvas& targetCanvas, const TPaintRequest& request);
 
   void Run();
   // For when a handler has deleted nodes: no further cell is painted.
@@ -53,6 +57,9 @@ class TPaintPass {
   const TTreeColumns& GetColumns() const;
 
   TBaseTree& FTree;
+  const TBaseTree::TPaintHooks FPaintHooks;
+  const TBaseTree::TInputHooks FInputHooks;
+  const TBaseTree::TExchangeHooks FExchangeHooks;
   TTreeLines& FLines;
   TTreeImages& FImages;
   TCanvas& FTargetCanvas;

@@ -78,10 +78,10 @@ void TTreePainter::PaintTree(TCanvas& targetCanvas, const TPaintRequest& request
   }
   const TLifeGuard alive(&FTree);
   const auto painting = FTree.StateScope(tsPainting);
-  const TScopeExit finish([&] { FTree.DoAfterPaint(targetCanvas); });
-  FTree.DoBeforePaint(targetCanvas);
+  const TScopeExit finish([&] { FPaintHooks.DoAfterPaint(targetCanvas); });
+  FPaintHooks.DoBeforePaint(targetCanvas);
   if (!request.Window.IsEmpty()) {
-    TPaintPass pass(FTree, FLines, FImages, targetCanvas, request);
+    TPaintPass pass(FTree, FPaintHooks, FInputHooks, FExchangeHooks, FLines, FImages, targetCanvas, request);
     const TScopedValue current(FPass, &pass);
     pass.Run();
   }

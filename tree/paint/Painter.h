@@ -1,18 +1,27 @@
 #pragma once
 
 #include "tree/TreePart.h"
+#include "tree/exchange/ExchangeHooks.h"
+#include "tree/input/InputHooks.h"
+#include "tree/paint/PaintHooks.h"
 #include "tree/paint/PaintPass.h"
 
 namespace tamsenvue {
 
-class TTreeLines;
 class TTreeImages;
+class TTreeLines;
 
 // Answers the messages that ask for the client area, and runs one paint pass at a time.
 class TTreePainter : public TTreePart {
  public:
-  TTreePainter(TBaseTree& tree, TTreeLines& lines, TTreeImages& images)
-      : TTreePart(tree), FLines(lines), FImages(images) {}
+  TTreePainter(TBaseTree& tree, const TBaseTree::TPaintHooks& paintHooks, const TBaseTree::TInputHooks& inputHooks,
+               const TBaseTree::TExchangeHooks& exchangeHooks, TTreeLines& lines, TTreeImages& images)
+      : TTreePart(tree),
+        FPaintHooks(paintHooks),
+        FInputHooks(inputHooks),
+        FExchangeHooks(exchangeHooks),
+        FLines(lines),
+        FImages(images) {}
 
   bool HandleMessage(TMessage& message) override;
   void ForgetNode(const TTreeNode* node) noexcept override;
@@ -22,6 +31,9 @@ class TTreePainter : public TTreePart {
   void PaintTree(TCanvas& targetCanvas, const TPaintRequest& request);
 
  private:
+  const TBaseTree::TPaintHooks FPaintHooks;
+  const TBaseTree::TInputHooks FInputHooks;
+  const TBaseTree::TExchangeHooks FExchangeHooks;
   TTreeLines& FLines;
   TTreeImages& FImages;
 

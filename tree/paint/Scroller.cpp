@@ -111,7 +111,7 @@ void TTreeScroller::WMSize() {
   header.UpdateSpringColumns();
   FTree.UpdateScrollBars(true);
   if (FTree.HasState(tsEditing) && !header.GetUseColumns()) {
-    FTree.UpdateEditBounds();
+    FInputHooks.UpdateEditBounds();
   }
 }
 
@@ -166,7 +166,7 @@ bool TTreeScroller::SetOffset(TPoint value, TScrollUpdateOptions options, const 
     ShowScroll(delta, options, clipRect);
     TrackMouse();
   }
-  FTree.DoScroll(delta.x, delta.y);
+  FPaintHooks.DoScroll(delta.x, delta.y);
   return true;
 }
 
@@ -240,7 +240,7 @@ void TTreeScroller::TrackMouse() {
   if (FTree.HandleAllocated() && ::GetCursorPos(&cursor)) {
     cursor = FTree.ScreenToClient(cursor);
     if (FTree.GetClientRect().Contains(cursor)) {
-      FTree.HandleHotTrack(cursor.x, cursor.y);
+      FInputHooks.HandleHotTrack(cursor.x, cursor.y);
     }
   }
 }
@@ -334,7 +334,7 @@ void TTreeScroller::UpdateVerticalScrollBar(bool doRepaint) {
   if (FTree.GetScrollBarOptions().HasVerticalBar()) {
     FTree.SetOffsetY(-ApplyBar(SB_VERT, GetRangeY(), doRepaint));
   } else {
-    FTree.DoShowScrollbar(SB_VERT, false);
+    FPaintHooks.DoShowScrollbar(SB_VERT, false);
     FTree.SetOffsetY(FOffset.y);
   }
 }
@@ -344,11 +344,11 @@ void TTreeScroller::UpdateHorizontalScrollBar(bool doRepaint) {
     return;
   }
   const TTreeHeader& header = FTree.GetHeader();
-  FRangeX = header.GetUseColumns() ? header.GetColumns().TotalWidth() : FTree.GetMaxRightExtend();
+  FRangeX = header.GetUseColumns() ? header.GetColumns().TotalWidth() : FPaintHooks.GetMaxRightExtend();
   if (FTree.GetScrollBarOptions().HasHorizontalBar()) {
     SetEffectiveOffsetX(ApplyBar(SB_HORZ, FRangeX, doRepaint));
   } else {
-    FTree.DoShowScrollbar(SB_HORZ, false);
+    FPaintHooks.DoShowScrollbar(SB_HORZ, false);
     FTree.SetOffsetX(FOffset.x);
   }
 }
@@ -359,7 +359,7 @@ int TTreeScroller::ApplyBar(int bar, int range, bool doRepaint) {
   const bool alwaysVisible = FTree.GetScrollBarOptions().GetAlwaysVisible();
   const bool show = alwaysVisible || clientSize() < range;
   // This may resize the client area and scroll, so the numbers are taken afterwards.
-  FTree.DoShowScrollbar(bar, show);
+  FPaintHooks.DoShowScrollbar(bar, show);
 
   SCROLLINFO info{.cbSize = sizeof(SCROLLINFO), .fMask = SIF_ALL};
   if (show) {

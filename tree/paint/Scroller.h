@@ -3,6 +3,8 @@
 #include <optional>
 
 #include "tree/TreePart.h"
+#include "tree/input/InputHooks.h"
+#include "tree/paint/PaintHooks.h"
 #include "tree/paint/PaintTypes.h"
 
 namespace tamsenvue {
@@ -10,7 +12,8 @@ namespace tamsenvue {
 // Where the client area lies over the tree, and the scroll bars that show and change it.
 class TTreeScroller : public TTreePart {
  public:
-  using TTreePart::TTreePart;
+  TTreeScroller(TBaseTree& tree, const TBaseTree::TPaintHooks& paintHooks, const TBaseTree::TInputHooks& inputHooks)
+      : TTreePart(tree), FPaintHooks(paintHooks), FInputHooks(inputHooks) {}
 
   bool HandleMessage(TMessage& message) override;
 
@@ -31,6 +34,8 @@ class TTreeScroller : public TTreePart {
   void UpdateVerticalScrollBar(bool doRepaint);
 
  private:
+  const TBaseTree::TPaintHooks FPaintHooks;
+  const TBaseTree::TInputHooks FInputHooks;
   // What the header and the scroll bars show.
   struct TFrameView {
     TPoint Offset;
