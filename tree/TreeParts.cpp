@@ -21,7 +21,7 @@ TTreeParts::TTreeParts(TBaseTree& tree, const TTreeHooks& hooks, const std::vect
       Images(tree, hooks.Paint),
       Invalidator(tree),
       Scroller(tree, hooks.Paint, hooks.Input),
-      Frame(tree, hooks.Paint),
+      NonClientArea(tree, hooks.Paint),
       Mouse(tree, hooks.Model, hooks.Input, hooks.Exchange, Store, Editor, RubberBand, CheckPress, AutoScroller,
             Panner),
       HotTracker(tree, hooks.Input, Store, Panner, AutoScroller),
@@ -45,7 +45,7 @@ TTreeParts::TTreeParts(TBaseTree& tree, const TTreeHooks& hooks, const std::vect
 
 std::vector<TTreePart*> TTreeParts::List() {
   return {&PositionCache, &Notifier,      &Structure,     &Expander,     &Checks,       &Selection, &Focus,
-          &Reader,        &Painter,       &Lines,         &Images,       &Invalidator,  &Scroller,  &Frame,
+          &Reader,        &Painter,       &Lines,         &Images,       &Invalidator,  &Scroller,  &NonClientArea,
           &Mouse,         &HotTracker,    &CheckPress,    &RubberBand,   &AutoScroller, &Panner,    &Keyboard,
           &TypeAhead,     &Editor,        &InputFocus,    &Hints,        &Reference,    &Clipboard, &DragSource,
           &DropTarget,    &FrameworkDrop, &Accessibility, &ViewMessages, &FrameMessages};

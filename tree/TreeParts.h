@@ -36,10 +36,10 @@
 #include "tree/model/NodeStore.h"
 #include "tree/model/PositionCache.h"
 #include "tree/model/StructureEditor.h"
-#include "tree/paint/Frame.h"
 #include "tree/paint/Images.h"
 #include "tree/paint/Lines.h"
 #include "tree/paint/NodeInvalidator.h"
+#include "tree/paint/NonClientArea.h"
 #include "tree/paint/PaintHooks.h"
 #include "tree/paint/Painter.h"
 #include "tree/paint/Scroller.h"
@@ -85,7 +85,7 @@ struct TTreeParts {
   TTreeImages Images;
   TNodeInvalidator Invalidator;
   TTreeScroller Scroller;
-  TTreeFrame Frame;
+  TNonClientArea NonClientArea;
 
   TTreeMouse Mouse;
   THotTracker HotTracker;

@@ -4,10 +4,10 @@
 #include "tree/BaseTree.h"
 #include "tree/TreeParts.h"
 #include "tree/columns/Header.h"
-#include "tree/paint/Frame.h"
 #include "tree/paint/Images.h"
 #include "tree/paint/NodeGeometry.h"
 #include "tree/paint/NodeInvalidator.h"
+#include "tree/paint/NonClientArea.h"
 #include "tree/paint/Painter.h"
 #include "tree/paint/Scroller.h"
 

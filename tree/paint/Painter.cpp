@@ -2,7 +2,7 @@
 
 #include "tree/columns/Header.h"
 #include "tree/paint/DragImageHider.h"
-#include "tree/paint/Frame.h"
+#include "tree/paint/NonClientArea.h"
 
 namespace tamsenvue {
 

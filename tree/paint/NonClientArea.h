@@ -7,9 +7,10 @@
 namespace tamsenvue {
 
 // The tree's non-client area: makes room for the header in it, and paints header, bevel and border.
-class TTreeFrame : public TTreePart {
+class TNonClientArea : public TTreePart {
  public:
-  TTreeFrame(TBaseTree& tree, const TBaseTree::TPaintHooks& paintHooks) : TTreePart(tree), FPaintHooks(paintHooks) {}
+  TNonClientArea(TBaseTree& tree, const TBaseTree::TPaintHooks& paintHooks)
+      : TTreePart(tree), FPaintHooks(paintHooks) {}
 
   bool HandleMessage(TMessage& message) override;
 
@@ -18,7 +19,7 @@ class TTreeFrame : public TTreePart {
   void WMNCCalcSize(TMessage& message);
   void WMNCPaint(TMessage& message);
   void WMPrint(TMessage& message);
-  void PaintSystemFrame(TMessage& message, HRGN updateRegion);
+  void PaintSystemBorder(TMessage& message, HRGN updateRegion);
   void PaintHeader(HDC dc);
 };
 

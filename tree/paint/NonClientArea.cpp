@@ -1,4 +1,4 @@
-#include "tree/paint/Frame.h"
+#include "tree/paint/NonClientArea.h"
 
 #include "framework/graphics/Guards.h"
 #include "tree/BaseTree.h"
@@ -9,7 +9,7 @@
 namespace tamsenvue {
 namespace {
 
-// In place of a region, WM_NCPAINT passes this for the whole frame.
+// In place of a region, WM_NCPAINT passes this for the whole non-client area.
 constexpr WPARAM kWholeFrame = 1;
 
 bool HasClientEdge(HWND window) {
@@ -46,7 +46,7 @@ TRect PaintBevel(HDC dc, TRect bounds, const TBevelSettings& bevel, bool ctl3D) 
 
 }  // namespace
 
-bool TTreeFrame::HandleMessage(TMessage& message) {
+bool TNonClientArea::HandleMessage(TMessage& message) {
   switch (message.Msg) {
     case WM_NCCALCSIZE:
       WMNCCalcSize(message);
@@ -62,7 +62,7 @@ bool TTreeFrame::HandleMessage(TMessage& message) {
   }
 }
 
-void TTreeFrame::WMNCCalcSize(TMessage& message) {
+void TNonClientArea::WMNCCalcSize(TMessage& message) {
   FTree.DispatchInherited(message);
   const TTreeHeader& header = FTree.GetHeader();
   if (header.IsVisible()) {
@@ -72,10 +72,10 @@ void TTreeFrame::WMNCCalcSize(TMessage& message) {
   }
 }
 
-void TTreeFrame::WMNCPaint(TMessage& message) {
+void TNonClientArea::WMNCPaint(TMessage& message) {
   const HWND window = FTree.GetWindowHandle();
   const HRGN updateRegion = message.WParam == kWholeFrame ? nullptr : message.WParamAs<HRGN>();
-  PaintSystemFrame(message, updateRegion);
+  PaintSystemBorder(message, updateRegion);
   if (const TWindowDC dc(window, GetFrameDC(window, updateRegion)); dc.get() != nullptr) {
     PaintHeader(dc.get());
     FPaintHooks.OriginalWMNCPaint(dc.get());
@@ -86,7 +86,7 @@ void TTreeFrame::WMNCPaint(TMessage& message) {
 }
 
 // The scroll bars and the border, except for a client edge that the theme will paint.
-void TTreeFrame::PaintSystemFrame(TMessage& message, HRGN updateRegion) {
+void TNonClientArea::PaintSystemBorder(TMessage& message, HRGN updateRegion) {
   const HWND window = FTree.GetWindowHandle();
   if (!FTree.HasState(tsUseThemes) || !HasClientEdge(window)) {
     FTree.DefaultHandler(message);
@@ -102,14 +102,14 @@ void TTreeFrame::PaintSystemFrame(TMessage& message, HRGN updateRegion) {
   ::DefWindowProcW(window, WM_NCPAINT, ToWParam(region.get()), 0);
 }
 
-void TTreeFrame::WMPrint(TMessage& message) {
+void TNonClientArea::WMPrint(TMessage& message) {
   if (IsPrintWanted(message, FTree.GetWindowHandle())) {
     PaintHeader(message.WParamAs<HDC>());
   }
   FTree.DefaultHandler(message);
 }
 
-void TTreeFrame::PaintHeader(HDC dc) {
+void TNonClientArea::PaintHeader(HDC dc) {
   const TTreeHeader& header = FTree.GetHeader();
   if (header.IsVisible()) {
     header.GetColumns().PaintHeader(dc, header.GetHeaderRect(), -FTree.GetEffectiveOffsetX());
