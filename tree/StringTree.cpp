@@ -5,6 +5,7 @@
 #include "framework/streaming/Writer.h"
 #include "tree/TreeProperties.h"
 #include "tree/columns/Header.h"
+#include "tree/input/StringEditLink.h"
 #include "tree/model/StreamFormat.h"
 #include "tree/paint/CellText.h"
 #include "tree/paint/TextRoutines.h"
@@ -297,6 +298,13 @@ bool TCustomStringTree::ReadChunk(TStream& stream, int version, TTreeNode* node,
   stream.Seek(chunkSize % kCharSize, soCurrent);
   SetText(node, GetHeader().GetMainColumn(), caption);
   return true;
+}
+
+// --- Editing ---------------------------------------------------------------------------------------------------------
+
+TComPtr<ITreeEditLink> TCustomStringTree::DoCreateEditor(TTreeNode* node, TColumnIndex column) {
+  TComPtr<ITreeEditLink> link = inherited::DoCreateEditor(node, column);
+  return link ? link : TComPtr<ITreeEditLink>(MakeCom<TStringEditLink>());
 }
 
 }  // namespace tamsenvue

@@ -269,11 +269,4 @@ void TStringEditLink::SetBounds(TRect bounds) {
   FEdit->Perform(EM_SETRECTNP, 0, ToLParam(&format));
 }
 
-// --- The string tree's default ---------------------------------------------------------------------------------------
-
-TComPtr<ITreeEditLink> TCustomStringTree::DoCreateEditor(TTreeNode* node, TColumnIndex column) {
-  TComPtr<ITreeEditLink> link = inherited::DoCreateEditor(node, column);
-  return link ? link : TComPtr<ITreeEditLink>(MakeCom<TStringEditLink>());
-}
-
 }  // namespace tamsenvue
