@@ -5,7 +5,6 @@
 #include "framework/core/Numbers.h"
 #include "tree/BaseTree.h"
 #include "tree/model/NodeQueries.h"
-#include "tree/model/NodeWalker.h"
 
 namespace tamsenvue {
 namespace {
@@ -30,7 +29,7 @@ int TPositionCache::GetNodeTop(TTreeNode* node) const {
   if (!IsUsable()) {
     return CheckedCast<int>(TopOfRow(node));
   }
-  auto [row, top] = FindInPositionCache(node);
+  auto [row, top] = FIndex.FindAtOrBefore(node);
   for (; row != node; row = FTree.GetNextVisibleNoInit(row)) {
     top += row->NodeHeight;
   }
@@ -42,9 +41,9 @@ TTreeNode* TPositionCache::GetNodeAtPosition(int position, int& nodeTop) const {
     return nullptr;
   }
   const auto wanted = static_cast<std::uint32_t>(position);
-  TEntry row;
+  TPositionIndex::TEntry row;
   if (IsUsable()) {
-    row = FindInPositionCache(wanted);
+    row = FIndex.FindAtOrAbove(wanted);
     while (wanted - row.AbsoluteTop >= row.Node->NodeHeight) {
       row = {FTree.GetNextVisibleNoInit(row.Node), row.AbsoluteTop + row.Node->NodeHeight};
     }
@@ -57,15 +56,6 @@ TTreeNode* TPositionCache::GetNodeAtPosition(int position, int& nodeTop) const {
 
 bool TPositionCache::IsUsable() const {
   return FTree.HasState(tsUseCache) && HasCurrentResult();
-}
-
-TPositionCache::TEntry TPositionCache::FindInPositionCache(const TTreeNode* node) const {
-  const auto atOrBefore = [node](const TEntry& entry) { return ComparePositions(entry.Node, node) <= 0; };
-  return *std::prev(std::ranges::partition_point(GetRowEntries(), atOrBefore));
-}
-
-TPositionCache::TEntry TPositionCache::FindInPositionCache(std::uint32_t position) const {
-  return *std::prev(std::ranges::upper_bound(GetRowEntries(), position, {}, &TEntry::AbsoluteTop));
 }
 
 void TPositionCache::Invalidate() {
@@ -102,26 +92,7 @@ void TPositionCache::Validate() {
 }
 
 bool TPositionCache::Build() {
-  FEntries.clear();
-  if (FTree.GetVisibleCount() <= kRowsPerEntry) {
-    return false;
-  }
-  FEntries.reserve(CalculateCacheEntryCount() + 1);
-
-  const TNodeWalker walker(FTree.GetRootNode(), nullptr);
-  TEntry end;
-  std::uint32_t row = 0;
-  for (TTreeNode* node = walker.FirstVisibleChild(nullptr); node != nullptr; node = walker.NextVisible(node)) {
-    if (FStop.load(std::memory_order_relaxed)) {
-      return false;
-    }
-    if (row++ % kRowsPerEntry == 0) {
-      FEntries.push_back({node, end.AbsoluteTop});
-    }
-    end = {node, end.AbsoluteTop + node->NodeHeight};
-  }
-  FEntries.push_back(end);
-  return true;
+  return FIndex.Build(FTree.GetRootNode(), FTree.GetVisibleCount(), FStop);
 }
 
 bool TPositionCache::HandleMessage(TMessage& message) {
@@ -146,19 +117,10 @@ void TPositionCache::Shutdown() {
   FWorker.reset();
 }
 
-std::uint32_t TPositionCache::CalculateCacheEntryCount() const {
-  return (FTree.GetVisibleCount() + kRowsPerEntry - 1) / kRowsPerEntry;
-}
-
-// Without the last entry, whose position is not its node's top.
-std::span<const TPositionCache::TEntry> TPositionCache::GetRowEntries() const {
-  return std::span(FEntries).first(FEntries.size() - 1);
-}
-
 void TPositionCache::Run() noexcept {
   NotifyTreeStates({csValidating}, {csUseCache});
   try {
-    FBuilt = !FStop && FModelHooks.DoValidateCache() && !FEntries.empty();
+    FBuilt = !FStop && FModelHooks.DoValidateCache() && !FIndex.IsEmpty();
   } catch (...) {
     // The tree works without a cache, and asks again after its next change.
   }

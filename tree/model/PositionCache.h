@@ -10,6 +10,7 @@
 #include "tree/TreePart.h"
 #include "tree/model/ModelHooks.h"
 #include "tree/model/Node.h"
+#include "tree/model/PositionIndex.h"
 #include "tree/model/WorkerThread.h"
 
 namespace tamsenvue {
@@ -19,13 +20,13 @@ inline constexpr UINT WM_CHANGESTATE = WM_APP + 32;
 DECLARE_ENUM(TChangeState, csStopValidation, csUseCache, csValidating, csValidationNeeded);
 using TChangeStates = TSet<TChangeState>;
 
-// The positions of evenly spaced rows of a large tree, so that a look-up starts near its goal.
+// The position index of a large tree, and the states that say whether it can be used.
 //
-// The worker thread builds the entries, reading the nodes without a lock. That is safe because the node store calls
+// The worker thread builds the index, reading the nodes without a lock. That is safe because the node store calls
 // Interrupt before it changes anything that the worker goes by, and Interrupt returns only when the worker has left.
 class TPositionCache final : public TTreePart, private TWorkerJob {
  public:
-  static constexpr std::uint32_t kRowsPerEntry = 2000;
+  static constexpr std::uint32_t kRowsPerEntry = TPositionIndex::kRowsPerEntry;
 
   TPositionCache(TBaseTree& tree, const TBaseTree::TModelHooks& modelHooks);
 
@@ -47,25 +48,14 @@ class TPositionCache final : public TTreePart, private TWorkerJob {
 
  private:
   const TBaseTree::TModelHooks FModelHooks;
-  struct TEntry {
-    TTreeNode* Node = nullptr;
-    std::uint32_t AbsoluteTop = 0;
-  };
-
   bool IsUsable() const;
-  // While the cache is usable: the last entry at or before a fully visible node, and at or above a position.
-  TEntry FindInPositionCache(const TTreeNode* node) const;
-  TEntry FindInPositionCache(std::uint32_t position) const;
-  std::uint32_t CalculateCacheEntryCount() const;
-  std::span<const TEntry> GetRowEntries() const;
   bool HasCurrentResult() const { return FBuilt && !FStop; }
   void Run() noexcept override;
   void NotifyTreeStates(TChangeStates enter, TChangeStates leave) const;
   void WMChangeState(const TMessage& message);
 
   std::shared_ptr<TWorkerThread> FWorker;
-  // The last one holds the last row with the position of its bottom.
-  std::vector<TEntry> FEntries;
+  TPositionIndex FIndex;
   HWND FWindow = nullptr;
   // Whether the worker may have the job. While it has not, an interruption needs no lock.
   bool FQueued = false;
