@@ -34,6 +34,14 @@ std::vector<TTreeNode*> TTreeDragSource::GetDraggedNodes() const {
   return nodes;
 }
 
+bool TTreeDragSource::IsPending() const {
+  return FTree.HasState(tsOLEDragPending);
+}
+
+void TTreeDragSource::CancelPending() {
+  FTree.DoStateChange({}, {tsOLEDragPending, tsFrameworkDragPending});
+}
+
 void TTreeDragSource::BeginOLEDrag(bool immediate, int threshold) {
   if (FTree.GetTreeStates().HasAny({tsOLEDragPending, tsOLEDragging})) {
     return;

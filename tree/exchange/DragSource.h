@@ -28,6 +28,10 @@ class TTreeDragSource : public TTreePart {
 
   // Starts an OLE drag, at once or when the pointer has moved by the threshold.
   void BeginOLEDrag(bool immediate, int threshold);
+  // Whether an OLE drag waits for the pointer to move by the threshold.
+  bool IsPending() const;
+  // Gives up a drag of either kind that waits for the pointer to move.
+  void CancelPending();
   // Runs an OLE drag from a client point to its end.
   void RunOLEDrag(TPoint start);
   void PrepareImage(TPoint hotSpot, IDataObject* dataObject);

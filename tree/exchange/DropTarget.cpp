@@ -4,6 +4,7 @@
 #include "tree/columns/Header.h"
 #include "tree/exchange/DragManager.h"
 #include "tree/exchange/DragSource.h"
+#include "tree/input/Mouse.h"
 
 namespace tamsenvue {
 namespace {
@@ -178,9 +179,9 @@ void TTreeDropTarget::SetNode(TTreeNode* node) {
 TShiftState TTreeDropTarget::ShiftOf(DWORD keyState) const {
   TShiftState shift = KeysToShiftState(keyState);
   shift.Set(ssAlt, shift.Has(ssAlt) || (keyState & kAltKey) != 0);
-  shift.Set(ssLeft, shift.Has(ssLeft) || FTree.HasState(tsLeftButtonDown));
-  shift.Set(ssMiddle, shift.Has(ssMiddle) || FTree.HasState(tsMiddleButtonDown));
-  shift.Set(ssRight, shift.Has(ssRight) || FTree.HasState(tsRightButtonDown));
+  shift.Set(ssLeft, shift.Has(ssLeft) || FMouse.IsButtonDown(mbLeft));
+  shift.Set(ssMiddle, shift.Has(ssMiddle) || FMouse.IsButtonDown(mbMiddle));
+  shift.Set(ssRight, shift.Has(ssRight) || FMouse.IsButtonDown(mbRight));
   return shift;
 }
 

@@ -9,6 +9,7 @@
 
 namespace tamsenvue {
 
+class TTreeMouse;
 class TTreeDragImage;
 
 // The tree's side of a drag that is over it: which node it is on, and what a drop there would do.
@@ -16,12 +17,14 @@ class TTreeDragImage;
 class TTreeDropTarget : public TTreePart {
  public:
   TTreeDropTarget(TBaseTree& tree, const TBaseTree::TModelHooks& modelHooks, const TBaseTree::TPaintHooks& paintHooks,
-                  const TBaseTree::TInputHooks& inputHooks, const TBaseTree::TExchangeHooks& exchangeHooks)
+                  const TBaseTree::TInputHooks& inputHooks, const TBaseTree::TExchangeHooks& exchangeHooks,
+                  TTreeMouse& mouse)
       : TTreePart(tree),
         FModelHooks(modelHooks),
         FPaintHooks(paintHooks),
         FInputHooks(inputHooks),
-        FExchangeHooks(exchangeHooks) {}
+        FExchangeHooks(exchangeHooks),
+        FMouse(mouse) {}
 
   static DWORD SuggestEffect(bool fromSameTree, TShiftState shift, DWORD allowed);
 
@@ -54,6 +57,7 @@ class TTreeDropTarget : public TTreePart {
   const TBaseTree::TPaintHooks FPaintHooks;
   const TBaseTree::TInputHooks FInputHooks;
   const TBaseTree::TExchangeHooks FExchangeHooks;
+  TTreeMouse& FMouse;
   void Revoke();
   // The image of a tree of this process, unless the shell draws it.
   TTreeDragImage* OwnImageOf(TObject* source);

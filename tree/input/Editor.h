@@ -32,6 +32,9 @@ class TTreeEditor : public TTreePart {
   // A pending edit waits for its delay if the click ended on the focused node, and is dropped otherwise.
   void ArmFor(TTreeNode* clickedNode);
   void Disarm();
+  // A press on the focused node's selected text leaves an edit pending until the release.
+  void ExpectEdit() { FTree.EnterState(tsEditPending); }
+  bool IsPending() const { return FTree.HasState(tsEditPending); }
   // A press drops a pending edit and accepts a running one. False when the editor refuses.
   bool YieldToMouse();
 

@@ -2,7 +2,9 @@
 
 #include "framework/forms/Form.h"
 #include "tree/BaseTree.h"
+#include "tree/exchange/DragSource.h"
 #include "tree/input/CheckPress.h"
+#include "tree/input/Mouse.h"
 #include "tree/input/RubberBand.h"
 
 namespace tamsenvue {
@@ -34,7 +36,7 @@ void TInputFocus::CancelPendingInput() {
   FInputHooks.StopWheelPanning();
   FTree.CancelTimedInput();
   FCheckPress.Cancel();
-  FTree.DoStateChange({}, {tsOLEDragPending, tsFrameworkDragPending});
+  FDragSource.CancelPending();
 }
 
 void TInputFocus::WMCancelMode() {
@@ -46,7 +48,7 @@ void TInputFocus::WMCancelMode() {
 void TInputFocus::WMKillFocus(TMessage& message) {
   FTree.DispatchInherited(message);
   CancelPendingInput();
-  FTree.DoStateChange({}, {tsLeftButtonDown, tsMiddleButtonDown, tsRightButtonDown});
+  FMouse.ForgetButtons();
   if (LookFollowsFocus()) {
     FTree.Invalidate();
   } else if (TTreeNode* focused = FTree.GetFocusedNode()) {

@@ -5,14 +5,22 @@
 
 namespace tamsenvue {
 
+class TTreeDragSource;
+class TTreeMouse;
 class TCheckPress;
 class TRubberBand;
 
 // Gaining and losing the keyboard focus, and cancel mode: the moments at which unfinished input is given up.
 class TInputFocus : public TTreePart {
  public:
-  TInputFocus(TBaseTree& tree, const TBaseTree::TInputHooks& inputHooks, TCheckPress& checkPress, TRubberBand& band)
-      : TTreePart(tree), FInputHooks(inputHooks), FCheckPress(checkPress), FRubberBand(band) {}
+  TInputFocus(TBaseTree& tree, const TBaseTree::TInputHooks& inputHooks, TCheckPress& checkPress, TRubberBand& band,
+              TTreeMouse& mouse, TTreeDragSource& dragSource)
+      : TTreePart(tree),
+        FInputHooks(inputHooks),
+        FCheckPress(checkPress),
+        FRubberBand(band),
+        FMouse(mouse),
+        FDragSource(dragSource) {}
 
   bool HandleMessage(TMessage& message) override;
 
@@ -20,6 +28,8 @@ class TInputFocus : public TTreePart {
   const TBaseTree::TInputHooks FInputHooks;
   TCheckPress& FCheckPress;
   TRubberBand& FRubberBand;
+  TTreeMouse& FMouse;
+  TTreeDragSource& FDragSource;
 
   void WMKillFocus(TMessage& message);
   void WMCancelMode();

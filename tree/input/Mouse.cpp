@@ -8,6 +8,7 @@
 #include "framework/forms/Screen.h"
 #include "tree/BaseTree.h"
 #include "tree/columns/Header.h"
+#include "tree/exchange/DragSource.h"
 #include "tree/input/AutoScroller.h"
 #include "tree/input/CheckPress.h"
 #include "tree/input/Editor.h"
@@ -16,6 +17,11 @@
 #include "tree/input/WheelPanner.h"
 
 namespace tamsenvue {
+namespace {
+
+constexpr TTreeStates kButtonStates{tsLeftButtonDown, tsMiddleButtonDown, tsRightButtonDown};
+
+}  // namespace
 
 bool TTreeMouse::HandleMessage(TMessage& message) {
   switch (message.Msg) {
@@ -56,6 +62,25 @@ bool TTreeMouse::HandleMessage(TMessage& message) {
     default:
       return false;
   }
+}
+
+bool TTreeMouse::IsButtonDown() const {
+  return FTree.GetTreeStates().HasAny(kButtonStates);
+}
+
+bool TTreeMouse::IsButtonDown(TMouseButton button) const {
+  switch (button) {
+    case mbLeft:
+      return FTree.HasState(tsLeftButtonDown);
+    case mbMiddle:
+      return FTree.HasState(tsMiddleButtonDown);
+    default:
+      return FTree.HasState(tsRightButtonDown);
+  }
+}
+
+void TTreeMouse::ForgetButtons() {
+  FTree.DoStateChange({}, kButtonStates);
 }
 
 THitInfo TTreeMouse::HitTest(const TMessage& message) const {
@@ -166,7 +191,7 @@ void TTreeMouse::Release(const TMessage& message, const THitInfo& hit) {
   if (hit.HitColumn > NoColumn && hit.HitColumn == FTree.GetHeader().GetColumns().GetMarks().ClickIndex) {
     FInputHooks.DoColumnClick(hit.HitColumn, KeysToShiftState(message.WParam));
   }
-  if (FTree.HasState(tsEditPending)) {
+  if (FEditor.IsPending()) {
     FEditor.ArmFor(rowNode());
   }
 }
@@ -233,7 +258,7 @@ bool TTreeMouse::Move(TShiftState shift, TPoint point) {
       HasMoved(point, TScreen::GetDragThreshold())) {
     FTree.LeaveState(tsWheelScrolling);
   }
-  if (FTree.HasState(tsOLEDragPending) && HasMoved(point, FTree.GetDragThreshold())) {
+  if (FDragSource.IsPending() && HasMoved(point, FTree.GetDragThreshold())) {
     FExchangeHooks.DoDragging(FLastClickPos);
     return false;
   }

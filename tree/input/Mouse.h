@@ -9,6 +9,7 @@
 
 namespace tamsenvue {
 
+class TTreeDragSource;
 class TAutoScroller;
 class TCheckPress;
 class TNodeStore;
@@ -22,7 +23,7 @@ class TTreeMouse : public TTreePart {
  public:
   TTreeMouse(TBaseTree& tree, const TBaseTree::TModelHooks& modelHooks, const TBaseTree::TInputHooks& inputHooks,
              const TBaseTree::TExchangeHooks& exchangeHooks, TNodeStore& store, TTreeEditor& editor, TRubberBand& band,
-             TCheckPress& checkPress, TAutoScroller& autoScroller, TWheelPanner& panner)
+             TCheckPress& checkPress, TAutoScroller& autoScroller, TWheelPanner& panner, TTreeDragSource& dragSource)
       : TTreePart(tree),
         FModelHooks(modelHooks),
         FInputHooks(inputHooks),
@@ -32,10 +33,16 @@ class TTreeMouse : public TTreePart {
         FRubberBand(band),
         FCheckPress(checkPress),
         FAutoScroller(autoScroller),
-        FPanner(panner) {}
+        FPanner(panner),
+        FDragSource(dragSource) {}
 
   TPoint GetLastClickPos() const { return FLastClickPos; }
   void SetLastClickPos(TPoint value) { FLastClickPos = value; }
+  // Whether a button went down in the client area and is not yet up, as far as the tree knows.
+  bool IsButtonDown() const;
+  bool IsButtonDown(TMouseButton button) const;
+  // Takes all buttons for up, as when the focus goes elsewhere.
+  void ForgetButtons();
 
   void Press(const TMessage& message, const THitInfo& hit);
   void Release(const TMessage& message, const THitInfo& hit);
@@ -59,6 +66,7 @@ class TTreeMouse : public TTreePart {
   TCheckPress& FCheckPress;
   TAutoScroller& FAutoScroller;
   TWheelPanner& FPanner;
+  TTreeDragSource& FDragSource;
 
   THitInfo HitTest(const TMessage& message) const;
   bool IsHeaderBusy() const;

@@ -52,7 +52,7 @@ void TMousePress::Run() {
 
   const bool onText = FPositions.Has(FTree.HasOption(toGridExtensions) ? hiOnItem : hiOnItemLabel);
   if (FTree.Focused() && onText && FWasSelected && !FColumnChanged && FShift.IsEmpty()) {
-    FTree.EnterState(tsEditPending);
+    FParts.Editor.ExpectEdit();
   }
   if (FTree.HasOption(toMultiSelect) && !FTree.HasOption(toDisableDrawSelection) && !FIsLabelHit &&
       !FTree.HasOption(toFullRowDrag)) {
@@ -66,7 +66,7 @@ void TMousePress::Run() {
     return;
   }
   FocusAndSelect();
-  if (FAutoDrag && FTree.GetTreeStates().HasAny({tsLeftButtonDown, tsMiddleButtonDown, tsRightButtonDown})) {
+  if (FAutoDrag && FParts.Mouse.IsButtonDown()) {
     FTree.BeginDrag(false);
   }
 }

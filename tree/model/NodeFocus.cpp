@@ -2,6 +2,7 @@
 
 #include "tree/BaseTree.h"
 #include "tree/columns/Header.h"
+#include "tree/input/Mouse.h"
 #include "tree/model/NodeStore.h"
 
 namespace tamsenvue {
@@ -99,7 +100,7 @@ void TNodeFocus::ShowFocusedNode() {
   }
   if (!FTree.IsUpdating()) {
     // Centring would move the row away from under a pressed button.
-    const bool buttonDown = FTree.GetTreeStates().HasAny({tsLeftButtonDown, tsMiddleButtonDown, tsRightButtonDown});
+    const bool buttonDown = FMouse.IsButtonDown();
     FTree.ScrollIntoView(FNode, FTree.HasOption(toCenterScrollIntoView) && !buttonDown,
                          !FTree.HasOption(toDisableAutoscrollOnFocus));
   }

@@ -6,13 +6,14 @@
 
 namespace tamsenvue {
 
+class TTreeMouse;
 class TNodeStore;
 
 // The focused node and column.
 class TNodeFocus : public TTreePart {
  public:
-  TNodeFocus(TBaseTree& tree, const TBaseTree::TModelHooks& modelHooks, TNodeStore& store)
-      : TTreePart(tree), FModelHooks(modelHooks), FStore(store) {}
+  TNodeFocus(TBaseTree& tree, const TBaseTree::TModelHooks& modelHooks, TNodeStore& store, TTreeMouse& mouse)
+      : TTreePart(tree), FModelHooks(modelHooks), FStore(store), FMouse(mouse) {}
 
   TTreeNode* GetNode() const { return FNode; }
   TColumnIndex GetColumn() const { return FColumn; }
@@ -32,6 +33,7 @@ class TNodeFocus : public TTreePart {
  private:
   const TBaseTree::TModelHooks FModelHooks;
   TNodeStore& FStore;
+  TTreeMouse& FMouse;
 
   void Leave(const TTreeNode* next);
   void ShowFocusedNode();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "tree/BaseTree.h"
+#include "tree/input/Editor.h"
 #include "tree/model/ChangeNotifier.h"
 #include "tree/model/NodeQueries.h"
 #include "tree/model/NodeStore.h"
@@ -11,9 +12,8 @@
 namespace tamsenvue {
 
 void TNodeSorter::SortChildren(TTreeNode* parent) {
-  if (FTree.HasState(tsEditPending)) {
-    FTree.StopTimer(TTreeTimer::Edit);
-    FTree.LeaveState(tsEditPending);
+  if (FEditor.IsPending()) {
+    FEditor.Disarm();
   }
   if ((FTree.HasState(tsEditing) && !FInputHooks.DoEndEdit()) || !parent->Has(vsHasChildren)) {
     return;

@@ -8,6 +8,7 @@
 
 namespace tamsenvue {
 
+class TTreeEditor;
 class TChangeNotifier;
 class TNodeStore;
 
@@ -15,12 +16,14 @@ class TNodeStore;
 class TNodeSorter {
  public:
   TNodeSorter(TBaseTree& tree, const TBaseTree::TModelHooks& modelHooks, const TBaseTree::TInputHooks& inputHooks,
-              TNodeStore& store, TChangeNotifier& notifier, TColumnIndex column, TSortDirection direction, bool doInit)
+              TNodeStore& store, TChangeNotifier& notifier, TTreeEditor& editor, TColumnIndex column,
+              TSortDirection direction, bool doInit)
       : FTree(tree),
         FModelHooks(modelHooks),
         FInputHooks(inputHooks),
         FStore(store),
         FNotifier(notifier),
+        FEditor(editor),
         FColumn(column),
         FDirection(direction),
         FDoInit(doInit) {}
@@ -38,6 +41,7 @@ class TNodeSorter {
   const TBaseTree::TInputHooks FInputHooks;
   TNodeStore& FStore;
   TChangeNotifier& FNotifier;
+  TTreeEditor& FEditor;
   TColumnIndex FColumn;
   TSortDirection FDirection;
   bool FDoInit;
