@@ -5,6 +5,15 @@
 
 namespace tamsenvue {
 
+TTypeAhead::TTypeAhead(TBaseTree& tree, const TBaseTree::TInputHooks& inputHooks, TNodeStore& store)
+    : TTreePart(tree),
+      FInputHooks(inputHooks),
+      FStore(store),
+      FBuffer(store, {[this](TTreeNode* node, bool forward) { return Step(node, forward); },
+                      [this](TTreeNode* node, const WideString& text) {
+                        return FInputHooks.DoIncrementalSearch(node, text) == 0;
+                      }}) {}
+
 void TTypeAhead::SetSearchOption(TTreeIncrementalSearch value) {
   if (Store(FOption, value) && value == isNone) {
     End();
@@ -31,7 +40,7 @@ void TTypeAhead::ForgetNode(const TTreeNode* node) noexcept {
 
 void TTypeAhead::End() {
   FTree.StopTimer(TTreeTimer::Search);
-  FBuffer.clear();
+  FBuffer.Clear();
   FLastFound = nullptr;
   FTree.LeaveState(tsIncrementalSearching);
 }
@@ -49,33 +58,11 @@ void TTypeAhead::HandleIncrementalSearch(wchar_t character) {
 }
 
 void TTypeAhead::Search(wchar_t character) {
-  const bool backspace = character == VK_BACK;
-  if (backspace && FBuffer.size() <= 1) {
-    return;
-  }
-  const bool forward = (FTree.GetIncrementalSearchDirection() == sdForward) != backspace;
-  const TNodeWatch start(FStore, GetStartNode());
-  // One letter, typed again and again, goes through the nodes that start with it.
-  const bool cycles = !start.IsGone() && FBuffer == WideString(1, character) &&
-                      FInputHooks.DoIncrementalSearch(start.Get(), FBuffer + character) != 0;
-
-  // A longer text may still match the node that the shorter one found.
-  TTreeNode* first = start.Get();
-  if (first == nullptr || FBuffer.empty() || cycles || backspace) {
-    first = Step(first, forward);
-    first = first != nullptr ? first : Step(nullptr, forward);
-  }
-  if (first == nullptr) {
-    return;
-  }
-  if (backspace && !FBuffer.empty()) {
-    FBuffer.pop_back();
-  }
-  const WideString text = backspace || cycles ? FBuffer : FBuffer + character;
-  if (TTreeNode* match = FindMatch(first, start.IsGone() ? first : start.Get(), forward, text)) {
-    FBuffer = text;
-    Select(match);
-  } else if (!start.IsGone() && FInputHooks.DoIncrementalSearch(start.Get(), text) != 0) {
+  const bool forward = FTree.GetIncrementalSearchDirection() == sdForward;
+  const TTypeAheadBuffer::TOutcome outcome = FBuffer.Type(character, forward, GetStartNode());
+  if (outcome.Found != nullptr) {
+    Select(outcome.Found);
+  } else if (outcome.Failed) {
     FInputHooks.DoSearchFailed();
   }
 }
@@ -108,23 +95,6 @@ TTreeNode* TTypeAhead::Step(TTreeNode* node, bool forward) const {
       }
       return forward ? FTree.GetNext(node) : FTree.GetPrevious(node);
   }
-}
-
-TTreeNode* TTypeAhead::FindMatch(TTreeNode* first, TTreeNode* stop, bool forward, const WideString& text) const {
-  bool wrapped = false;
-  TTreeNode* node = first;
-  do {
-    const TNodeWatch tested(FStore, node);
-    if (FInputHooks.DoIncrementalSearch(node, text) == 0 || tested.IsGone()) {
-      return tested.Get();
-    }
-    node = Step(node, forward);
-    // Only once, since a handler may have deleted or hidden the node to stop at.
-    if (node == nullptr && !std::exchange(wrapped, true)) {
-      node = Step(nullptr, forward);
-    }
-  } while (node != nullptr && node != stop);
-  return nullptr;
 }
 
 void TTypeAhead::Select(TTreeNode* node) {

@@ -3,6 +3,7 @@
 #include "tree/TreePart.h"
 #include "tree/input/InputHooks.h"
 #include "tree/input/InputTypes.h"
+#include "tree/input/TypeAheadBuffer.h"
 
 namespace tamsenvue {
 
@@ -11,12 +12,11 @@ class TNodeStore;
 // The incremental search: it gathers the typed characters, and moves to the next node that matches them.
 class TTypeAhead : public TTreePart {
  public:
-  TTypeAhead(TBaseTree& tree, const TBaseTree::TInputHooks& inputHooks, TNodeStore& store)
-      : TTreePart(tree), FInputHooks(inputHooks), FStore(store) {}
+  TTypeAhead(TBaseTree& tree, const TBaseTree::TInputHooks& inputHooks, TNodeStore& store);
 
   TTreeIncrementalSearch GetSearchOption() const { return FOption; }
   void SetSearchOption(TTreeIncrementalSearch value);
-  const WideString& GetBuffer() const { return FBuffer; }
+  const WideString& GetBuffer() const { return FBuffer.GetText(); }
 
   // A character of 0 only restarts the timeout.
   void HandleIncrementalSearch(wchar_t character);
@@ -34,12 +34,10 @@ class TTypeAhead : public TTreePart {
   TTreeNode* GetStartNode() const;
   // The first node of the walk for null; null after its last.
   TTreeNode* Step(TTreeNode* node, bool forward) const;
-  // Goes round once from `first`, up to but without `stop`.
-  TTreeNode* FindMatch(TTreeNode* first, TTreeNode* stop, bool forward, const WideString& text) const;
   void Select(TTreeNode* node);
 
   TTreeIncrementalSearch FOption = isNone;
-  WideString FBuffer;
+  TTypeAheadBuffer FBuffer;
   TTreeNode* FLastFound = nullptr;
 };
 
