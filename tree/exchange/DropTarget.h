@@ -9,8 +9,8 @@
 
 namespace tamsenvue {
 
-class TTreeMouse;
 class TTreeDragImage;
+class TTreeMouse;
 
 // The tree's side of a drag that is over it: which node it is on, and what a drop there would do.
 // Points are in screen coordinates unless they are called client points.

@@ -5,10 +5,10 @@
 
 namespace tamsenvue {
 
-class TTreeDragSource;
-class TTreeMouse;
 class TCheckPress;
 class TRubberBand;
+class TTreeDragSource;
+class TTreeMouse;
 
 // Gaining and losing the keyboard focus, and cancel mode: the moments at which unfinished input is given up.
 class TInputFocus : public TTreePart {

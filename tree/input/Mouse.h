@@ -9,12 +9,12 @@
 
 namespace tamsenvue {
 
-class TTreeDragSource;
 class TAutoScroller;
 class TCheckPress;
 class TNodeStore;
 class TNodeWatch;
 class TRubberBand;
+class TTreeDragSource;
 class TTreeEditor;
 class TWheelPanner;
 

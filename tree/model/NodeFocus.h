@@ -6,8 +6,8 @@
 
 namespace tamsenvue {
 
-class TTreeMouse;
 class TNodeStore;
+class TTreeMouse;
 
 // The focused node and column.
 class TNodeFocus : public TTreePart {

@@ -8,9 +8,9 @@
 
 namespace tamsenvue {
 
-class TTreeEditor;
 class TChangeNotifier;
 class TNodeStore;
+class TTreeEditor;
 
 // One sorting of a tree, or of one node's children, by a column.
 class TNodeSorter {
