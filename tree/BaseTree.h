@@ -32,8 +32,8 @@ struct TTreeParts;
 // it needs it.
 //
 // This class is the face of the control: its operations, its properties, its events, and the virtual hooks through
-// which descendants take part. The work is done by the parts that it owns (see TTreePart). It is laid out by topic, and
-// each topic's operations are forwarded in a source file in that topic's folder.
+// which descendants take part. The work is done by the parts that it owns (see TTreePart), which TTreeParts makes and
+// wires. It is laid out by topic, and each topic's operations are forwarded in a source file in that topic's folder.
 //
 // A parameter `TTreeNode* node = nullptr` takes null for the hidden root, that is, for the whole tree.
 class TBaseTree : public TCustomControl {

@@ -8,8 +8,9 @@ struct TMessage;
 class TTreeNode;
 
 // A collaborator of a tree: it has the state and the algorithms of one job. The tree makes its parts in its
-// constructor, owns them, and tells each of them, in that order, of the events below. A part's constructor and
-// destructor leave the tree alone, since the tree is not whole then.
+// constructor, owns them, and tells each of them, in that order, of the events below. Each part is handed there the
+// hooks and the other parts that it uses (see TTreeParts). A part's constructor and destructor leave the tree alone,
+// since the tree is not whole then.
 class TTreePart {
  public:
   explicit TTreePart(TBaseTree& tree) : FTree(tree) {}
@@ -32,6 +33,7 @@ class TTreePart {
   virtual void Shutdown() {}
 
  protected:
+  // The public face; what else the part calls, it was handed.
   TBaseTree& FTree;
 };
 
