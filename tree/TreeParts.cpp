@@ -8,6 +8,7 @@ TTreeParts::TTreeParts(TBaseTree& tree, const TTreeHooks& hooks, const std::vect
                        std::function<void()> beforeStoreChange)
     : Hooks(hooks),
       Store(&tree, std::move(beforeStoreChange)),
+      WalkInitializer(hooks.Model),
       PositionCache(tree, hooks.Model),
       Notifier(tree, hooks.Model),
       Structure(tree, hooks.Model, hooks.Paint, Store, Focus, Notifier),

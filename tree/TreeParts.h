@@ -34,6 +34,7 @@
 #include "tree/model/NodeReader.h"
 #include "tree/model/NodeSelection.h"
 #include "tree/model/NodeStore.h"
+#include "tree/model/NodeWalker.h"
 #include "tree/model/PositionCache.h"
 #include "tree/model/StructureEditor.h"
 #include "tree/paint/Images.h"
@@ -56,6 +57,18 @@ struct TTreeHooks {
   TBaseTree::TExchangeHooks Exchange;
 };
 
+// Lets the walks of the public face initialise what they return, through the tree's own InitNode and InitChildren.
+class TWalkInitializer final : public TNodeInitializing {
+ public:
+  explicit TWalkInitializer(const TBaseTree::TModelHooks& hooks) : FHooks(hooks) {}
+
+  void InitNode(TTreeNode* node) override { FHooks.InitNode(node); }
+  void InitChildren(TTreeNode* node) override { FHooks.InitChildren(node); }
+
+ private:
+  const TBaseTree::TModelHooks FHooks;
+};
+
 // The node store and the parts of a tree, each made with what it uses. They are declared in the order in which they
 // see messages and events. A part may be handed one that is declared after it, since no part uses another before the
 // tree is whole.
@@ -70,6 +83,7 @@ struct TTreeParts {
   // For the helpers that the tree makes as it needs them.
   const TTreeHooks Hooks;
   TNodeStore Store;
+  TWalkInitializer WalkInitializer;
 
   TPositionCache PositionCache;
   TChangeNotifier Notifier;

@@ -22,7 +22,7 @@ TTreeNode* SkipUninitialized(const TBaseTree& tree, TTreeNode* node, TTreeNode* 
 }  // namespace
 
 TNodeWalker TBaseTree::Walker() {
-  return {FRoot, this};
+  return {FRoot, &FParts->WalkInitializer};
 }
 
 TNodeWalker TBaseTree::NoInitWalker() const {

@@ -1,6 +1,6 @@
 #include "tree/model/NodeWalker.h"
 
-#include "tree/BaseTree.h"
+#include "framework/core/Errors.h"
 #include "tree/model/NodeQueries.h"
 
 namespace tamsenvue {
@@ -118,8 +118,8 @@ TTreeNode* TNodeWalker::PreviousVisibleSibling(const TTreeNode* node) const {
 }
 
 TTreeNode* TNodeWalker::Initialized(TTreeNode* node) const {
-  if (node != nullptr && FInitializer != nullptr) {
-    FInitializer->EnsureInitialized(node);
+  if (node != nullptr && FInitializer != nullptr && !node->Has(vsInitialized)) {
+    FInitializer->InitNode(node);
   }
   return node;
 }
@@ -128,8 +128,8 @@ TTreeNode* TNodeWalker::WithChildren(TTreeNode* parent) const {
   if (parent == nullptr) {
     return FRoot;
   }
-  if (FInitializer != nullptr) {
-    FInitializer->EnsureChildren(parent);
+  if (FInitializer != nullptr && parent->HasPendingChildren()) {
+    FInitializer->InitChildren(parent);
   }
   return parent;
 }

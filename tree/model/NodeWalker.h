@@ -4,12 +4,23 @@
 
 namespace tamsenvue {
 
-// Steps from node to node. Given a tree, it has that initialise each node that it returns and create the children that
-// it needs; without one it reads the links as they are, which is safe on the worker thread.
+// What a walk that initialises asks of its tree, for a node that is not initialised, or whose children are still to be
+// made.
+class TNodeInitializing {
+ public:
+  virtual void InitNode(TTreeNode* node) = 0;
+  virtual void InitChildren(TTreeNode* node) = 0;
+
+ protected:
+  ~TNodeInitializing() = default;
+};
+
+// Steps from node to node. Given an initializer, it has that initialise each node that it returns and create the
+// children that it needs; without one it reads the links as they are, which is safe on the worker thread.
 // Where a parent is asked for, null stands for the root. A step from null gives null.
 class TNodeWalker {
  public:
-  TNodeWalker(TTreeNode* root, TBaseTree* initializer) : FRoot(root), FInitializer(initializer) {}
+  TNodeWalker(TTreeNode* root, TNodeInitializing* initializer) : FRoot(root), FInitializer(initializer) {}
 
   TTreeNode* FirstChild(TTreeNode* parent) const;
   TTreeNode* LastChild(TTreeNode* parent) const;
@@ -38,7 +49,7 @@ class TNodeWalker {
   TTreeNode* SkipHidden(TTreeNode* node, TTreeNode* TTreeNode::*link) const;
 
   TTreeNode* FRoot;
-  TBaseTree* FInitializer;
+  TNodeInitializing* FInitializer;
 };
 
 }  // namespace tamsenvue
