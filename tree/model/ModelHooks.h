@@ -109,6 +109,7 @@ class TBaseTree::TModelHooks {
   }
   void DoSaveUserData(TTreeNode* node, TStream& stream) const { FTree.DoSaveUserData(node, stream); }
   void DoLoadUserData(TTreeNode* node, TStream& stream) const { FTree.DoLoadUserData(node, stream); }
+  void DoLoadingNode(TTreeNode* node) const { FTree.DoLoadingNode(node); }
   TTreeNode* RootIfNull(TTreeNode* node) const { return FTree.RootIfNull(node); }
   void RefreshRows() const { FTree.RefreshRows(); }
   void InvalidateRowsFrom(TTreeNode* node) const { FTree.InvalidateRowsFrom(node); }

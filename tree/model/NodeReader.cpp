@@ -115,7 +115,7 @@ void TNodeReader::AddNode(TStream& stream, int version, TTreeNode* node) {
 }
 
 void TNodeReader::ReadNode(TStream& stream, int version, TTreeNode* node) {
-  FTree.DoLoadingNode(node);
+  FModelHooks.DoLoadingNode(node);
   const std::int64_t end = EnterNodeChunk(stream);
   bool hadBaseChunk = false;
   while (stream.GetPosition() < end) {
