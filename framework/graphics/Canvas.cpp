@@ -12,32 +12,75 @@ TCanvas::~TCanvas() {
 }
 
 HDC TCanvas::GetHandle() {
+  GetHandleAsIs();
+  if (Select(FFont, FFontSelection)) {
+    ApplyTextColor(FFont.GetColor());
+  }
+  if (Select(FPen, FPenSelection)) {
+    constexpr std::array kModes = {R2_COPYPEN, R2_MASKPEN, R2_NOT, R2_XORPEN, R2_NOTXORPEN};
+    ApplyRasterOperation(kModes[Ord(FPen.GetMode())]);
+  }
+  if (Select(FBrush, FBrushSelection)) {
+    ApplyBackgroundColor(FBrush.GetColor());
+    ApplyBackgroundMode(FBrush.GetStyle() == bsSolid ? OPAQUE : TRANSPARENT);
+  }
+  return FHandle;
+}
+
+HDC TCanvas::GetHandleAsIs() {
   HandleNeeded();
   if (FHandle == nullptr) {
     throw EInvalidOperation(L"Canvas does not allow drawing");
   }
-  if (Select(FFont, FFontSelection)) {
-    ::SetTextColor(FHandle, ColorToRGB(FFont.GetColor()));
-  }
-  if (Select(FPen, FPenSelection)) {
-    constexpr std::array kModes = {R2_COPYPEN, R2_MASKPEN, R2_NOT, R2_XORPEN, R2_NOTXORPEN};
-    ::SetROP2(FHandle, kModes[Ord(FPen.GetMode())]);
-  }
-  if (Select(FBrush, FBrushSelection)) {
-    ::SetBkColor(FHandle, ColorToRGB(FBrush.GetColor()));
-    ::SetBkMode(FHandle, FBrush.GetStyle() == bsSolid ? OPAQUE : TRANSPARENT);
-  }
   return FHandle;
+}
+
+void TCanvas::SetBackgroundMode(int mode) {
+  GetHandle();
+  ApplyBackgroundMode(mode);
 }
 
 bool TCanvas::Select(const TGraphicsObject& object, TSelection& selection) {
   if (selection.Revision == object.FRevision) {
     return false;
   }
-  HGDIOBJ previous = ::SelectObject(FHandle, object.GetSharedHandle().get());
-  selection = {object.GetSharedHandle(), selection.Original != nullptr ? selection.Original : previous,
-               object.FRevision};
+  const TGraphicsObject::TSharedHandle& handle = object.GetSharedHandle();
+  if (handle != selection.Current || !selection.Selected) {
+    HGDIOBJ previous = ::SelectObject(FHandle, handle.get());
+    selection.Original = selection.Original != nullptr ? selection.Original : previous;
+    selection.Current = handle;
+    selection.Selected = true;
+  }
+  selection.Revision = object.FRevision;
   return true;
+}
+
+void TCanvas::ApplyTextColor(TColor color) {
+  if (FApplied.TextColor != color) {
+    ::SetTextColor(FHandle, ColorToRGB(color));
+    FApplied.TextColor = color;
+  }
+}
+
+void TCanvas::ApplyBackgroundColor(TColor color) {
+  if (FApplied.BackgroundColor != color) {
+    ::SetBkColor(FHandle, ColorToRGB(color));
+    FApplied.BackgroundColor = color;
+  }
+}
+
+void TCanvas::ApplyBackgroundMode(int mode) {
+  if (FApplied.BackgroundMode != mode) {
+    ::SetBkMode(FHandle, mode);
+    FApplied.BackgroundMode = mode;
+  }
+}
+
+void TCanvas::ApplyRasterOperation(int operation) {
+  if (FApplied.RasterOperation != operation) {
+    ::SetROP2(FHandle, operation);
+    FApplied.RasterOperation = operation;
+  }
 }
 
 void TCanvas::SetHandle(HDC handle) {
@@ -50,11 +93,16 @@ void TCanvas::SetHandle(HDC handle) {
     }
     *selection = {};
   }
+  FApplied = {};
   FHandle = handle;
 }
 
 void TCanvas::Refresh() {
-  FFontSelection.Revision = FPenSelection.Revision = FBrushSelection.Revision = 0;
+  for (TSelection* selection : {&FFontSelection, &FPenSelection, &FBrushSelection}) {
+    selection->Revision = 0;
+    selection->Selected = false;
+  }
+  FApplied = {};
 }
 
 TRect TCanvas::GetClipRect() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -11,7 +12,9 @@ namespace tamsenvue {
 class TGraphic;
 
 // A device context with a font, a pen and a brush. Canvas calls and raw GDI calls can be mixed: GetHandle selects
-// whichever of the three changed since the last call, and leaves the rest of the DC's state alone.
+// whichever of the three changed since the last call, and leaves the rest of the DC's state alone. It selects no object
+// that is selected already, and sets no colour or mode that it set last: code that changes the DC's colours, modes or
+// objects behind the canvas puts them back, or calls Refresh.
 class TCanvas {
  public:
   TCanvas() = default;
@@ -27,8 +30,14 @@ class TCanvas {
   // Attaches a DC, or detaches with null; the DC that is left gets its own objects back.
   void SetHandle(HDC handle);
   bool HandleAllocated() const { return FHandle != nullptr; }
-  // After the DC's objects were changed behind the canvas, as RestoreDC does: selects all three again.
+  // After the DC's objects, colours or modes were changed behind the canvas, as RestoreDC does: selects all three and
+  // applies their colours again.
   void Refresh();
+  // Returns the DC as it is, without selecting or applying what changed: for calls that bring their own objects and
+  // colours.
+  HDC GetHandleAsIs();
+  // OPAQUE or TRANSPARENT, until the brush changes.
+  void SetBackgroundMode(int mode);
 
   TFont& GetFont() { return FFont; }
   TPen& GetPen() { return FPen; }
@@ -81,9 +90,23 @@ class TCanvas {
     std::shared_ptr<void> Current;
     HGDIOBJ Original = nullptr;
     std::uint64_t Revision = 0;
+    // Whether the DC is known to have Current.
+    bool Selected = false;
+  };
+  // What the canvas last set in the DC; empty when it does not know.
+  struct TApplied {
+    std::optional<TColor> TextColor;
+    std::optional<TColor> BackgroundColor;
+    std::optional<int> BackgroundMode;
+    std::optional<int> RasterOperation;
   };
 
+  // Answers whether the object's settings changed since it was last selected.
   bool Select(const TGraphicsObject& object, TSelection& selection);
+  void ApplyTextColor(TColor color);
+  void ApplyBackgroundColor(TColor color);
+  void ApplyBackgroundMode(int mode);
+  void ApplyRasterOperation(int operation);
 
   HDC FHandle = nullptr;
   TFont FFont;
@@ -92,6 +115,7 @@ class TCanvas {
   TSelection FFontSelection;
   TSelection FPenSelection;
   TSelection FBrushSelection;
+  TApplied FApplied;
   DWORD FCopyMode = SRCCOPY;
   UINT FTextFlags = 0;
 };

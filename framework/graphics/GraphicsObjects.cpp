@@ -31,12 +31,15 @@ const TGraphicsObject::TSharedHandle& TGraphicsObject::GetSharedHandle() const {
 }
 
 void TGraphicsObject::ShareHandle(TSharedHandle handle) {
-  FHandle = std::move(handle);
-  ++FRevision;
+  if (handle != FHandle) {
+    FHandle = std::move(handle);
+    ++FRevision;
+  }
 }
 
 void TGraphicsObject::Changed(TSharedHandle handle) {
-  ShareHandle(std::move(handle));
+  FHandle = std::move(handle);
+  ++FRevision;
   OnChange(this);
 }
 

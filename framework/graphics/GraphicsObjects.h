@@ -30,7 +30,7 @@ class TGraphicsObject : public TPersistent {
   const TSharedHandle& GetSharedHandle() const;
   // The settings changed. They are described by `handle`, or by a new object when that is null.
   void Changed(TSharedHandle handle = nullptr);
-  // The same without notifying.
+  // Takes another object's handle for equal settings, without notifying; nothing changes when it is the same.
   void ShareHandle(TSharedHandle handle);
 
   mutable TSharedHandle FHandle;

@@ -13,7 +13,7 @@ constexpr UINT kSingleLineFormat = DT_NOPREFIX | DT_VCENTER | DT_SINGLELINE;
 constexpr UINT kMultilineFormat = DT_NOPREFIX | DT_WORDBREAK | DT_END_ELLIPSIS | DT_EDITCONTROL;
 
 void ApplyBackgroundMode(TCanvas& canvas) {
-  ::SetBkMode(canvas.GetHandle(), (canvas.GetTextFlags() & ETO_OPAQUE) != 0 ? OPAQUE : TRANSPARENT);
+  canvas.SetBackgroundMode((canvas.GetTextFlags() & ETO_OPAQUE) != 0 ? OPAQUE : TRANSPARENT);
 }
 
 }  // namespace

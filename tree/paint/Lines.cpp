@@ -39,6 +39,8 @@ TLineImage ToBands(const TLineImage& lines, bool showsChildren) {
 bool TTreeLines::HandleMessage(TMessage& message) {
   if (message.Msg == WM_THEMECHANGED || message.Msg == CM_SYSCOLORCHANGE) {
     FButtonsStale = true;
+    // Their colours may stand for others now.
+    FPatternBrushes.clear();
   }
   return false;
 }
@@ -46,7 +48,7 @@ bool TTreeLines::HandleMessage(TMessage& message) {
 void TTreeLines::PrepareBitmaps(bool needButtons, bool needLines) {
   FButtonsStale = FButtonsStale || needButtons;
   if (needLines) {
-    MakePatternBrush();
+    MakePattern();
   }
 }
 
@@ -144,20 +146,57 @@ void TTreeLines::DrawLineImage(const TTreePaintInfo& paintInfo, TPoint origin, i
 }
 
 void TTreeLines::FillWithPattern(TCanvas& canvas, const TRect& area) {
-  if (!FPatternBrush) {
-    MakePatternBrush();
-  }
   canvas.GetBrush().SetColor(FTree.GetColor());
-  ::FillRect(canvas.GetHandle(), &area, FPatternBrush.get());
+  // The brush has its own colours, so the DC's text and background colours stay as the canvas left them.
+  ::FillRect(canvas.GetHandleAsIs(), &area, GetPatternBrush(canvas.GetFont().GetColor(), FTree.GetColor()));
 }
 
-void TTreeLines::MakePatternBrush() {
+void TTreeLines::MakePattern() {
   const void* bits = FTree.GetLineStyle() == lsSolid ? kSolidPattern.data() : kDottedPattern.data();
   if (FTree.GetLineStyle() == lsCustomStyle) {
     FPaintHooks.DoGetLineStyle(bits);
   }
-  const TBitmapHandle pattern(GdiCheck(::CreateBitmap(kPatternSize, kPatternSize, 1, 1, bits)));
-  FPatternBrush.reset(GdiCheck(::CreatePatternBrush(pattern.get())));
+  // Rows of 16 bits, of which the first byte holds the pixels.
+  const auto* rows = static_cast<const std::uint8_t*>(bits);
+  FPattern.emplace();
+  for (int row = 0; row < kPatternSize; ++row) {
+    (*FPattern)[row] = rows[row * sizeof(TLinePattern::value_type)];
+  }
+  FPatternBrushes.clear();
+}
+
+HBRUSH TTreeLines::GetPatternBrush(TColor line, TColor background) {
+  constexpr std::size_t kKeptBrushes = 4;
+  if (!FPattern) {
+    MakePattern();
+  }
+  const auto found = std::ranges::find_if(FPatternBrushes, [&](const TPatternBrush& brush) {
+    return brush.Line == line && brush.Background == background;
+  });
+  if (found != FPatternBrushes.end()) {
+    std::rotate(found, found + 1, FPatternBrushes.end());
+    return FPatternBrushes.back().Brush.get();
+  }
+  if (FPatternBrushes.size() == kKeptBrushes) {
+    FPatternBrushes.erase(FPatternBrushes.begin());
+  }
+  // A bottom-up DIB of one bit a pixel, its rows padded to 32 bits; colour 0 is the line's.
+  struct {
+    BITMAPINFOHEADER Header;
+    std::array<RGBQUAD, 2> Colors;
+    std::array<std::uint32_t, kPatternSize> Rows;
+  } dib{};
+  dib.Header = {sizeof(BITMAPINFOHEADER), kPatternSize, kPatternSize, 1, 1, BI_RGB};
+  for (int index = 0; const TColor color : {line, background}) {
+    const COLORREF rgb = ColorToRGB(color);
+    dib.Colors[index++] = {GetBValue(rgb), GetGValue(rgb), GetRValue(rgb), 0};
+  }
+  for (int row = 0; row < kPatternSize; ++row) {
+    dib.Rows[kPatternSize - 1 - row] = (*FPattern)[row];
+  }
+  TBrushHandle brush(GdiCheck(::CreateDIBPatternBrushPt(&dib, DIB_RGB_COLORS)));
+  FPatternBrushes.push_back({line, background, std::move(brush)});
+  return FPatternBrushes.back().Brush.get();
 }
 
 // --- Buttons ---------------------------------------------------------------------------------------------------------

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -18,7 +20,7 @@ class TTreeLines : public TTreePart {
   TTreeLines(TBaseTree& tree, const TBaseTree::TPaintHooks& paintHooks) : TTreePart(tree), FPaintHooks(paintHooks) {}
 
   bool HandleMessage(TMessage& message) override;
-  void WindowDestroying() override { FPatternBrush.reset(); }
+  void WindowDestroying() override { FPatternBrushes.clear(); }
 
   void PrepareBitmaps(bool needButtons, bool needLines);
   // Builds the node's line image, and returns how many of its ancestors are selected.
@@ -33,11 +35,22 @@ class TTreeLines : public TTreePart {
   TTreeLineType GetOwnLine(const TTreeNode* node) const;
   void DrawSlots(const TTreePaintInfo& paintInfo, std::span<const TTreeLineType> slots, int height, int vAlign);
   void DrawLineImage(const TTreePaintInfo& paintInfo, TPoint origin, int height, int vAlign, TTreeLineType type);
-  void MakePatternBrush();
+  // Reads the pattern of the line style.
+  void MakePattern();
+  HBRUSH GetPatternBrush(TColor line, TColor background);
   void MakeButton(TBitmap& bitmap, bool expanded);
   void DrawBoxButton(TCanvas& canvas, bool expanded);
 
-  TBrushHandle FPatternBrush;
+  // A row of pixels a byte, the top row first; a 0 bit is a pixel of the line.
+  std::optional<std::array<std::uint8_t, 8>> FPattern;
+  // The pattern in the colours of the most recent uses, the latest last: so that tree lines and grid lines do not make
+  // a brush each time they take turns.
+  struct TPatternBrush {
+    TColor Line;
+    TColor Background;
+    TBrushHandle Brush;
+  };
+  std::vector<TPatternBrush> FPatternBrushes;
   // Drawn when they are next needed.
   bool FButtonsStale = true;
   TBitmap FPlusBitmap;
