@@ -190,8 +190,20 @@ void TCellBackground::StaticBackground(const TBitmap& source, TCanvas& target, T
 
 void TCellBackground::TileBackground(const TBitmap& source, TCanvas& target, TPoint offset, const TRect& area) const {
   const TSize tile = source.GetBounds().Size();
-  const TPoint first(area.left - Wrap(std::int64_t{area.left} + offset.x + FTree.GetBackgroundOffsetX(), tile.cx),
-                     area.top - Wrap(std::int64_t{area.top} + offset.y + FTree.GetBackgroundOffsetY(), tile.cy));
+  const TPoint phase(Wrap(std::int64_t{area.left} + offset.x + FTree.GetBackgroundOffsetX(), tile.cx),
+                     Wrap(std::int64_t{area.top} + offset.y + FTree.GetBackgroundOffsetY(), tile.cy));
+  // A monochrome picture takes the colours of the DC that it is copied to.
+  if (source.GetMonochrome()) {
+    TileOneByOne(source, target, area.TopLeft() - phase, area);
+    return;
+  }
+  const TBitmap& tiles = GetTiles(source, {CheckedAdd(area.Width(), tile.cx), CheckedAdd(area.Height(), tile.cy)});
+  ::BitBlt(target.GetHandle(), area.left, area.top, area.Width(), area.Height(), tiles.GetCanvas().GetHandleAsIs(),
+           phase.x, phase.y, SRCCOPY);
+}
+
+void TCellBackground::TileOneByOne(const TBitmap& source, TCanvas& target, TPoint first, const TRect& area) const {
+  const TSize tile = source.GetBounds().Size();
   const HDC from = source.GetCanvas().GetHandle();
   const HDC to = target.GetHandle();
   for (int y = first.y; y < area.bottom; y += tile.cy) {
@@ -200,6 +212,27 @@ void TCellBackground::TileBackground(const TBitmap& source, TCanvas& target, TPo
       ::BitBlt(to, shown.left, shown.top, shown.Width(), shown.Height(), from, shown.left - x, shown.top - y, SRCCOPY);
     }
   }
+}
+
+const TBitmap& TCellBackground::GetTiles(const TBitmap& source, TSize size) const {
+  if (FTiles && FTiledPicture == &source && FTiles->GetWidth() >= size.cx && FTiles->GetHeight() >= size.cy) {
+    return *FTiles;
+  }
+  // 32 bits hold every pixel of the picture, so the copy to the row converts as a copy of the picture itself would.
+  FTiles = std::make_unique<TBitmap>(size.cx, size.cy, pf32bit);
+  FTiledPicture = &source;
+  // Copies between colour bitmaps use none of the DCs' colours or objects.
+  const HDC dc = FTiles->GetCanvas().GetHandleAsIs();
+  const TSize tile = source.GetBounds().Size();
+  ::BitBlt(dc, 0, 0, tile.cx, tile.cy, source.GetCanvas().GetHandleAsIs(), 0, 0, SRCCOPY);
+  // Each copy doubles what is covered.
+  for (int width = tile.cx; width < size.cx; width *= 2) {
+    ::BitBlt(dc, width, 0, std::min<int>(width, size.cx - width), tile.cy, dc, 0, 0, SRCCOPY);
+  }
+  for (int height = tile.cy; height < size.cy; height *= 2) {
+    ::BitBlt(dc, 0, height, size.cx, std::min<int>(height, size.cy - height), dc, 0, 0, SRCCOPY);
+  }
+  return *FTiles;
 }
 
 }  // namespace tamsenvue

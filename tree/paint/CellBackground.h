@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "tree/paint/PaintHooks.h"
 #include "tree/paint/PaintTypes.h"
 
@@ -34,9 +36,16 @@ class TCellBackground {
   void Wash(TCanvas& canvas, const TRect& pixels, TColor color) const;
   void StaticBackground(const TBitmap& source, TCanvas& target, TPoint offset, const TRect& area) const;
   void TileBackground(const TBitmap& source, TCanvas& target, TPoint offset, const TRect& area) const;
+  void TileOneByOne(const TBitmap& source, TCanvas& target, TPoint first, const TRect& area) const;
+  // Covers at least `size` with the picture, tiled from its top left corner.
+  const TBitmap& GetTiles(const TBitmap& source, TSize size) const;
 
   TBaseTree& FTree;
   const TBaseTree::TPaintHooks FPaintHooks;
+  // The picture tiled over an area one tile larger than a row, so that each row takes it in one copy. Kept while the
+  // same picture is painted.
+  mutable std::unique_ptr<TBitmap> FTiles;
+  mutable const TBitmap* FTiledPicture = nullptr;
 };
 
 void FillWithColor(TCanvas& canvas, const TRect& area, TColor color);
