@@ -9,9 +9,17 @@ TDCStateGuard::~TDCStateGuard() {
   }
 }
 
-TClipGuard::TClipGuard(HDC dc) : FDC(dc), FSaved(GdiCheck(::CreateRectRgn(0, 0, 0, 0))) {
-  if (::GetClipRgn(dc, FSaved.get()) != 1) {
-    FSaved.reset();
+TClipGuard::TClipGuard(HDC dc) : FDC(dc), FOwned(GdiCheck(::CreateRectRgn(0, 0, 0, 0))) {
+  if (::GetClipRgn(dc, FOwned.get()) == 1) {
+    FSaved = FOwned.get();
+  } else {
+    FOwned.reset();
+  }
+}
+
+TClipGuard::TClipGuard(HDC dc, HRGN store) : FDC(dc) {
+  if (::GetClipRgn(dc, store) == 1) {
+    FSaved = store;
   }
 }
 
@@ -27,7 +35,7 @@ TClipGuard::TClipGuard(HDC dc, HRGN region, TPoint offset) : TClipGuard(dc) {
 }
 
 TClipGuard::~TClipGuard() {
-  ::SelectClipRgn(FDC, FSaved.get());
+  ::SelectClipRgn(FDC, FSaved);
 }
 
 }  // namespace tamsenvue

@@ -54,6 +54,9 @@ class [[nodiscard]] TDCStateGuard {
 class [[nodiscard]] TClipGuard {
  public:
   explicit TClipGuard(HDC dc);
+  // Keeps the clip in `store`, a region of the caller's that outlives the guard: for a guard made often, which then
+  // makes no region of its own.
+  TClipGuard(HDC dc, HRGN store);
   TClipGuard(HDC dc, const TRect& clip);
   TClipGuard(HDC dc, HRGN region, TPoint offset);
   ~TClipGuard();
@@ -62,7 +65,9 @@ class [[nodiscard]] TClipGuard {
 
  private:
   HDC FDC;
-  TRegionHandle FSaved;
+  TRegionHandle FOwned;
+  // Null when the DC had no clip.
+  HRGN FSaved = nullptr;
 };
 
 // A window's DC. The default one is the screen's.

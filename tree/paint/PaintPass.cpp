@@ -40,9 +40,15 @@ TPaintPass::TPaintPass(TBaseTree& tree, const TBaseTree::TPaintHooks& paintHooks
       FRubberBand(tree.IsMouseSelecting() ? NormalizeRect(tree.GetSelectionRect()) : TRect()),
       FBitmap(FWindow.Width(), tree.GetDefaultNodeHeight(),
               FBackground.NeedsBlending() ? pf32bit : request.PixelFormat),
+      FTreeWidth(tree.GetTreeRect().Width()),
+      FRowClip(GdiCheck(::CreateRectRgn(0, 0, 0, 0))),
       FTop(FWindow.top) {
   FInfo.Canvas = &FBitmap.GetCanvas();
-  ::SetMapMode(FInfo.Canvas->GetHandle(), ::GetMapMode(targetCanvas.GetHandle()));
+  const HDC dc = FInfo.Canvas->GetHandle();
+  // The target takes only copies of the strip, for which it needs none of its canvas's objects or colours.
+  ::SetMapMode(dc, ::GetMapMode(targetCanvas.GetHandleAsIs()));
+  // The DC keeps its origin through every change of the bitmap's size.
+  ::SetWindowOrgEx(dc, FWindow.left, 0, nullptr);
 }
 
 const TTreeColumns& TPaintPass::GetColumns() const {
@@ -73,15 +79,17 @@ void TPaintPass::Run() {
 // --- Strips ----------------------------------------------------------------------------------------------------------
 
 void TPaintPass::BeginStrip(int height) {
+  const HDC dc = FInfo.Canvas->GetHandle();
   if (FBitmap.GetHeight() != height) {
     // Through no height at all, so that the old pixels are not copied.
     FBitmap.SetHeight(0);
     FBitmap.SetHeight(height);
   }
   FInfo.BrushOrigin = {FWindow.left & 1, FTop & 1};
-  const HDC dc = FInfo.Canvas->GetHandle();
-  ::SetWindowOrgEx(dc, FWindow.left, 0, nullptr);
-  ::SetBrushOrgEx(dc, FInfo.BrushOrigin.x, FInfo.BrushOrigin.y, nullptr);
+  if (FStripBrushOrigin != FInfo.BrushOrigin) {
+    ::SetBrushOrgEx(dc, FInfo.BrushOrigin.x, FInfo.BrushOrigin.y, nullptr);
+    FStripBrushOrigin = FInfo.BrushOrigin;
+  }
 }
 
 void TPaintPass::EndStrip() {
@@ -89,8 +97,20 @@ void TPaintPass::EndStrip() {
   if (!FRubberBand.IsEmpty()) {
     FBackground.PaintSelectionRectangle(canvas, FWindow.left, FRubberBand.Moved({0, -FTop}), FBitmap.GetBounds());
   }
-  ::BitBlt(FTargetCanvas.GetHandle(), FTarget.x, GetTargetTop(), FBitmap.GetWidth(), FBitmap.GetHeight(),
+  ::BitBlt(FTargetCanvas.GetHandleAsIs(), FTarget.x, GetTargetTop(), FBitmap.GetWidth(), FBitmap.GetHeight(),
            canvas.GetHandle(), FWindow.left, 0, SRCCOPY);
+}
+
+void TPaintPass::ClipToCell(const TRect& cell) {
+  const HDC dc = FInfo.Canvas->GetHandle();
+  auto found = std::ranges::find(FCellClips, cell, &TCellClip::Bounds);
+  if (found == FCellClips.end()) {
+    POINT corners[] = {cell.TopLeft(), cell.BottomRight()};
+    ::LPtoDP(dc, corners, CountOf(corners));
+    TRegionHandle region(GdiCheck(::CreateRectRgn(corners[0].x, corners[0].y, corners[1].x, corners[1].y)));
+    found = FCellClips.insert(FCellClips.end(), {cell, std::move(region)});
+  }
+  ::SelectClipRgn(dc, found->Region.get());
 }
 
 // --- Rows ------------------------------------------------------------------------------------------------------------
@@ -104,7 +124,7 @@ void TPaintPass::PaintRow(TTreeNode* node, bool hasSelectedAncestor) {
   FInfo.Node = node;
   FPaintHooks.CalculateVerticalAlignments(FTree.GetImages() != nullptr, FTree.GetStateImages() != nullptr, node,
                                           FVAlign, FVButtonAlign);
-  const TRect itemRect(0, 0, FTree.GetTreeRect().Width(), node->NodeHeight);
+  const TRect itemRect(0, 0, FTreeWidth, node->NodeHeight);
   if (!FPaintHooks.DoBeforeItemPaint(*FInfo.Canvas, node, itemRect) && !FAbandoned) {
     PaintRowContent(itemRect);
   }
@@ -131,6 +151,7 @@ void TPaintPass::PaintRowContent(const TRect& itemRect) {
 
 void TPaintPass::PaintColumns(int rowHeight) {
   const TTreeColumns& columns = GetColumns();
+  const TClipGuard clip(FInfo.Canvas->GetHandle(), FRowClip.get());
   TColumnIndex column = columns.GetFirstVisibleColumn();
   while (columns.IsValidColumn(column) && !FAbandoned) {
     int left = 0;
@@ -143,7 +164,6 @@ void TPaintPass::PaintColumns(int rowHeight) {
       column = columns.GetNextVisibleColumn(column);
     } else {
       FInfo.Position = columns[column].GetPosition();
-      const TClipGuard clip(FInfo.Canvas->GetHandle());
       column = PaintCell(column, {left, 0, right, rowHeight});
     }
   }
@@ -168,7 +188,7 @@ TColumnIndex TPaintPass::PaintCell(TColumnIndex column, const TRect& bounds) {
   const bool isMainColumn = column == FTree.GetHeader().GetMainColumn();
   LayOutCell(isMainColumn);
   if (column != NoColumn) {
-    TBaseTree::LimitPaintingToArea(canvas, FInfo.CellRect);
+    ClipToCell(FInfo.CellRect);
   }
   if (FOptions.Has(poGridLines)) {
     PaintHorizontalGridLine(isMainColumn);

@@ -54,6 +54,8 @@ class TPaintPass {
   // Adds the rubber band and copies the strip to the canvas.
   void EndStrip();
   int GetTargetTop() const { return FTarget.y + FTop - FWindow.top; }
+  // Clips the strip to the cell, as LimitPaintingToArea does, with a region made once a pass for each rectangle.
+  void ClipToCell(const TRect& cell);
   const TTreeColumns& GetColumns() const;
 
   TBaseTree& FTree;
@@ -72,10 +74,22 @@ class TPaintPass {
   const TRect FRubberBand;
   TBitmap FBitmap;
   bool FAbandoned = false;
+  // Read once: handlers do not resize the tree while it paints.
+  const int FTreeWidth;
+  // In device coordinates, which stay the same from strip to strip.
+  struct TCellClip {
+    TRect Bounds;
+    TRegionHandle Region;
+  };
+  std::vector<TCellClip> FCellClips;
+  // Holds the strip's own clip while the cells of a row are clipped.
+  const TRegionHandle FRowClip;
 
   // The row that is being painted. FTop is in tree coordinates.
   int FTop;
   TTreePaintInfo FInfo;
+  // What the strip's DC has; each row sets only what differs.
+  std::optional<TPoint> FStripBrushOrigin;
   TLineImage FLineImage;
   int FVAlign = 0;
   int FVButtonAlign = 0;
