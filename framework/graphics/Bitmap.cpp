@@ -203,8 +203,11 @@ void TBitmap::Rebuild(TSize size, TPixelFormat format, bool monochrome) {
   TBitmap rebuilt;
   rebuilt.Allocate(size, format, monochrome, format == FFormat ? GetColorTable() : std::vector<RGBQUAD>());
   if (size.cx > FSize.cx || size.cy > FSize.cy) {
-    rebuilt.GetCanvas().GetBrush().SetColor(FCanvas ? FCanvas->GetBrush().GetColor() : clWhite);
-    rebuilt.GetCanvas().FillRect(rebuilt.GetBounds());
+    // With a brush of its own, so that the short-lived canvas selects no font, pen or brush.
+    TBrush fill;
+    fill.SetColor(FCanvas ? FCanvas->GetBrush().GetColor() : clWhite);
+    const TRect bounds = rebuilt.GetBounds();
+    ::FillRect(rebuilt.GetCanvas().GetHandleAsIs(), &bounds, fill.GetHandle());
   }
   rebuilt.CopyPixelsFrom(*this);
   TakeImage(rebuilt);
