@@ -82,5 +82,65 @@ TEST(Canvas, MixesWithRawGdi) {
   EXPECT_EQ(::GetTextColor(canvas.GetHandle()), RGB(1, 2, 3));
 }
 
+TEST(Canvas, SetsOnlyWhatChangedSinceItLastSetItUntilRefreshed) {
+  const auto bitmap = FilledBitmap(1, 1, clWhite);
+  TCanvas& canvas = bitmap->GetCanvas();
+  canvas.GetFont().SetColor(clRed);
+  const HDC dc = canvas.GetHandle();
+  const HGDIOBJ font = ::GetCurrentObject(dc, OBJ_FONT);
+  EXPECT_EQ(::GetTextColor(dc), ColorToRGB(clRed));
+
+  // Changed behind the canvas and not put back: settings that come back to what the canvas set last are not set again.
+  ::SetTextColor(dc, RGB(1, 2, 3));
+  ::SelectObject(dc, ::GetStockObject(SYSTEM_FONT));
+  canvas.GetFont().SetColor(clLime);
+  canvas.GetFont().SetColor(clRed);
+  canvas.GetHandle();
+  EXPECT_EQ(::GetTextColor(dc), RGB(1, 2, 3));
+  EXPECT_EQ(::GetCurrentObject(dc, OBJ_FONT), ::GetStockObject(SYSTEM_FONT));
+
+  canvas.GetFont().SetColor(clBlue);
+  EXPECT_EQ(::GetTextColor(canvas.GetHandleAsIs()), RGB(1, 2, 3));
+  EXPECT_EQ(::GetTextColor(canvas.GetHandle()), ColorToRGB(clBlue));
+
+  canvas.Refresh();
+  canvas.GetHandle();
+  EXPECT_EQ(::GetCurrentObject(dc, OBJ_FONT), font);
+}
+
+TEST(Canvas, KeepsTheBackgroundModeThatItWasGivenUntilTheBrushChanges) {
+  const auto bitmap = FilledBitmap(1, 1, clWhite);
+  TCanvas& canvas = bitmap->GetCanvas();
+  EXPECT_EQ(::GetBkMode(canvas.GetHandle()), OPAQUE);
+  canvas.SetBackgroundMode(TRANSPARENT);
+  canvas.GetBrush().SetColor(clWhite);
+  EXPECT_EQ(::GetBkMode(canvas.GetHandle()), TRANSPARENT);
+  canvas.GetBrush().SetColor(clRed);
+  EXPECT_EQ(::GetBkMode(canvas.GetHandle()), OPAQUE);
+  EXPECT_EQ(::GetBkColor(canvas.GetHandle()), ColorToRGB(clRed));
+}
+
+TEST(ClipGuard, KeepsTheClipInTheCallersRegion) {
+  const auto bitmap = FilledBitmap(4, 1, clWhite);
+  const HDC dc = bitmap->GetCanvas().GetHandle();
+  const TRegionHandle store(::CreateRectRgn(0, 0, 0, 0));
+  const auto clipBox = [&] {
+    TRect box;
+    return ::GetClipBox(dc, &box) == NULLREGION ? TRect() : box;
+  };
+  {
+    const TClipGuard none(dc, store.get());
+    ::IntersectClipRect(dc, 1, 0, 2, 1);
+  }
+  EXPECT_EQ(clipBox(), TRect(0, 0, 4, 1));
+  ::IntersectClipRect(dc, 1, 0, 3, 1);
+  {
+    const TClipGuard kept(dc, store.get());
+    ::SelectClipRgn(dc, nullptr);
+  }
+  EXPECT_EQ(clipBox(), TRect(1, 0, 3, 1));
+  EXPECT_EQ(::GetClipRgn(dc, store.get()), 1);
+}
+
 }  // namespace
 }  // namespace tamsenvue

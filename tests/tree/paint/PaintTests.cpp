@@ -103,6 +103,22 @@ TEST_F(TreePaint, KeepsLinePatternsInStepAcrossRowsAndWindows) {
   EXPECT_EQ(Pixels({9, 0, 10, 3}), (TPicturePixels{".", ".", "+"}));
 }
 
+TEST_F(TreePaint, DrawsEachLineInTheColoursOfTheMoment) {
+  Enable(toShowRoot, toShowTreeLines, toShowHorzGridLines);
+  Tree->SetLineStyle(lsDotted);
+  Tree->SetDefaultNodeHeight(4);
+  Tree->SetIndent(4);
+  AddColumns({6});
+  Tree->SetRootNodeCount(1);
+  const auto paint = [&] { return Pixels({0, 0, 6, 4}); };
+  EXPECT_EQ(paint(), (TPicturePixels{"......", "......", "..#.#.", ".+.+.+"}));
+  Tree->GetColors().SetTreeLineColor(clRed);
+  Tree->GetColors().SetGridLineColor(clLime);
+  EXPECT_EQ(paint(), (TPicturePixels{"......", "......", "..R.R.", ".G.G.G"}));
+  Tree->SetColor(clYellow);
+  EXPECT_EQ(paint(), (TPicturePixels{"YYYYYY", "YYYYYY", "YYRYRY", "YGYGYG"}));
+}
+
 TEST_F(TreePaint, ClosesBandsUnderTheLastRowOfABranch) {
   Enable(toShowRoot, toShowTreeLines);
   Tree->SetLineMode(lmBands);
