@@ -74,7 +74,7 @@ class TPaintPass {
   const TRect FRubberBand;
   TBitmap FBitmap;
   bool FAbandoned = false;
-  // Read once: handlers do not resize the tree while it paints.
+  // The rows' width, taken when the pass begins.
   const int FTreeWidth;
   // In device coordinates, which stay the same from strip to strip.
   struct TCellClip {
