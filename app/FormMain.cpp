@@ -21,12 +21,10 @@ namespace {
 constexpr const wchar_t* kSettingsFile = L"trace.ini";
 constexpr int kFrameMargin = 2;
 constexpr int kTickMs = 200;
-// After more empty ticks in a row than this the timer sleeps until the next record.
-constexpr int kMaxIdleTicks = 10;
 // What a number field means when it holds no number.
 constexpr int kFieldDefault = 20;
 
-void ShowFileFailure(const WideString& fileName) {
+void ShowCreateFailure(const WideString& fileName) {
   const WideString text = fileName + L" 파일 생성에 실패했습니다.";
   if (Application().GetTerminated()) {
     // Our own box needs the message loop, which has ended.
@@ -101,6 +99,7 @@ void TFormTrace::FormCreate(TObject*) {
   FThreadedTimer = Create<TThreadedTimer>(this);
   FThreadedTimer->SetThreadPriority(tpIdle);
   FThreadedTimer->SetInterval(kTickMs);
+  FCapture.emplace(static_cast<ICaptureHost&>(*this), FSettings, FFolder);
   SetAlpha(FSettings.Alpha);
   TimerInit->SetEnabled(true);
 }
@@ -128,6 +127,7 @@ void TFormTrace::TimerInitTimer(TObject*) {
 
 void TFormTrace::FormDestroy(TObject*) {
   SaveEverything();
+  FCapture.reset();
   std::exchange(FThreadedTimer, nullptr)->Free();
   FList.reset();
   if (FTrayIcon != nullptr) {
@@ -137,7 +137,7 @@ void TFormTrace::FormDestroy(TObject*) {
 
 // The program is about to end. Settings that cannot be written are not worth holding that up.
 void TFormTrace::SaveEverything() {
-  StopCapture();
+  FCapture->Stop();
   FList->StoreColumnWidths(FSettings.ColWidth);
   SaveConfig(FFolder + kSettingsFile, FSettings);
 }
@@ -168,7 +168,7 @@ void TFormTrace::Dispatch(TMessage& message) {
       break;
     case WM_ENDSESSION:
       // Windows ends the process without another word.
-      if (message.WParam != FALSE && FThreadedTimer != nullptr) {
+      if (message.WParam != FALSE && FCapture) {
         SaveEverything();
       }
       break;
@@ -180,97 +180,50 @@ void TFormTrace::Dispatch(TMessage& message) {
 // --- Capture ---------------------------------------------------------------------------------------------------------
 
 void TFormTrace::WMCopyData(TMessage& message) {
-  if (FThreadedTimer != nullptr && btnStart->GetPressed()) {
+  if (FCapture) {
     const auto* block = message.LParamAs<COPYDATASTRUCT>();
-    FQueue.emplace_back(block != nullptr ? RecordOf(block->lpData, block->cbData) : std::string_view());
-    FThreadedTimer->SetEnabled(true);
+    FCapture->Receive(block != nullptr ? RecordOf(block->lpData, block->cbData) : std::string_view());
   }
 }
 
 void TFormTrace::btnStartClick(TObject*) {
-  if (btnStart->GetPressed()) {
-    StartCapture();
-  } else {
-    StopCapture();
-  }
-}
-
-void TFormTrace::StartCapture() {
-  const bool toFile = FSettings.SaveMode == TSaveMode::File;
-  if (toFile && !OpenLiveFile()) {
-    btnStart->SetPressed(false);
-    ShowFileFailure(FSaveFileName);
+  if (!btnStart->GetPressed()) {
+    FCapture->Stop();
     return;
   }
-  FThreadedTimer->SetOnTimer({this, toFile ? &TFormTrace::TimerFileTimer : &TFormTrace::TimerCheckTimer});
-  btnStart->SetCaption(L"Stop");
-  FIdleTicks = 0;
-  FThreadedTimer->SetEnabled(true);
-  cbxMode->SetEnabled(false);
-  cbxSaveMode->SetEnabled(false);
-}
-
-// Records that are queued for the list wait for the next start; those for the live file go into it now, and the file
-// is closed before the window shows capture as stopped.
-void TFormTrace::StopCapture() {
-  btnStart->SetPressed(false);
-  FThreadedTimer->SetEnabled(false);
-  if (FSaveFile && WriteLiveFile()) {
-    FSaveFile.reset();
-    FList->AddStatus(FSaveFileName + L" 파일 저장 완료");
-  }
-  btnStart->SetCaption(L"Start");
-  cbxMode->SetEnabled(true);
-  cbxSaveMode->SetEnabled(true);
-}
-
-bool TFormTrace::OpenLiveFile() {
-  const TDateTime now = Now();
-  try {
-    FSaveFile.emplace(FFolder, now);
-  } catch (const EStreamError&) {
-    FSaveFileName = FFolder + TraceFileName(now);
-    return false;
-  }
-  FSaveFileName = FSaveFile->GetFileName();
-  FList->AddStatus(FSaveFileName + L" 파일 생성");
-  return true;
-}
-
-// A file that fails ends the capture; its records stay queued for the next one.
-bool TFormTrace::WriteLiveFile() {
-  try {
-    FSaveFile->WriteRecords(FQueue);
-    return true;
-  } catch (const EStreamError&) {
-    FSaveFile.reset();
-  }
-  StopCapture();
-  ShowFileFailure(FSaveFileName);
-  return false;
-}
-
-bool TFormTrace::HasRecordsThisTick() {
-  FIdleTicks = FQueue.empty() ? FIdleTicks + 1 : 0;
-  if (FIdleTicks > kMaxIdleTicks) {
-    FThreadedTimer->SetEnabled(false);
-  }
-  return !FQueue.empty();
+  // Chosen before the timer can tick.
+  FThreadedTimer->SetOnTimer(
+      {this, FCapture->WritesToFile() ? &TFormTrace::TimerFileTimer : &TFormTrace::TimerCheckTimer});
+  FCapture->Start();
 }
 
 void TFormTrace::TimerCheckTimer(TObject*) {
-  if (HasRecordsThisTick()) {
-    FList->AddRecords(FQueue);
-    // WM_PAINT would wait for a pause between the records.
-    lstTrace->Update();
-    ToggleTrayIcon();
-  }
+  FCapture->DrainToList();
 }
 
 void TFormTrace::TimerFileTimer(TObject*) {
-  if (HasRecordsThisTick() && WriteLiveFile()) {
-    ToggleTrayIcon();
-  }
+  FCapture->DrainToFile();
+}
+
+void TFormTrace::ShowCapturing(bool capturing) {
+  btnStart->SetPressed(capturing);
+  btnStart->SetCaption(capturing ? L"Stop" : L"Start");
+  cbxMode->SetEnabled(!capturing);
+  cbxSaveMode->SetEnabled(!capturing);
+}
+
+void TFormTrace::ShowStatus(const WideString& text) {
+  FList->AddStatus(text);
+}
+
+void TFormTrace::ShowFileFailure(const WideString& fileName) {
+  ShowCreateFailure(fileName);
+}
+
+void TFormTrace::ShowRecords(TRecordQueue& queue) {
+  FList->AddRecords(queue);
+  // WM_PAINT would wait for a pause between the records.
+  lstTrace->Update();
 }
 
 void TFormTrace::ToggleTrayIcon() {
@@ -278,6 +231,10 @@ void TFormTrace::ToggleTrayIcon() {
   if (FTrayIcon != nullptr) {
     FTrayIcon->SetIconIndex(FTrayIconIndex);
   }
+}
+
+void TFormTrace::SetTicking(bool ticking) {
+  FThreadedTimer->SetEnabled(ticking);
 }
 
 // --- Rows ------------------------------------------------------------------------------------------------------------
@@ -296,7 +253,7 @@ void TFormTrace::btnFileSaveClick(TObject*) {
   try {
     saved = SaveTraceFile(FFolder, now, [this](TTraceFile& file) { FList->SaveTo(file); });
   } catch (const EStreamError&) {
-    ShowFileFailure(TraceFileName(now));
+    ShowCreateFailure(TraceFileName(now));
     return;
   }
   ShowMsg(ExtractFileName(saved) + L"에 저정 완료하였습니다.");

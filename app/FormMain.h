@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "app/Capture.h"
 #include "app/EdgeSnap.h"
 #include "app/FramelessForm.h"
 #include "app/TraceList.h"
@@ -18,11 +19,11 @@ class TThreadedTimer;
 class TTimer;
 class TTrayIcon;
 
-// The main window. It joins the controls of resources/app/FormMain.form to the settings, the list and the live file.
+// The main window. It joins the controls of resources/app/FormMain.form to the settings, the list and the capture.
 //
-// A record's road: WMCopyData queues it and returns at once, since its sender is waiting; the threaded timer's next
-// tick moves the whole queue into the list, or into the live file.
-class TFormTrace : public TFramelessForm {
+// A record's road: WMCopyData hands it to the capture, which queues it, and returns at once, since its sender is
+// waiting; the threaded timer's next tick has the capture move the whole queue into the list, or into the live file.
+class TFormTrace : public TFramelessForm, private ICaptureHost {
   DECLARE_CLASS(TFormTrace, TFramelessForm);
 
  public:
@@ -47,14 +48,14 @@ class TFormTrace : public TFramelessForm {
   // Capture
   void WMCopyData(TMessage& message);
   void btnStartClick(TObject* sender);
-  void StartCapture();
-  void StopCapture();
-  bool OpenLiveFile();
-  bool WriteLiveFile();
-  bool HasRecordsThisTick();
   void TimerCheckTimer(TObject* sender);
   void TimerFileTimer(TObject* sender);
-  void ToggleTrayIcon();
+  void ShowCapturing(bool capturing) override;
+  void ShowStatus(const WideString& text) override;
+  void ShowFileFailure(const WideString& fileName) override;
+  void ShowRecords(TRecordQueue& queue) override;
+  void ToggleTrayIcon() override;
+  void SetTicking(bool ticking) override;
 
   // Rows
   void btnClearClick(TObject* sender);
@@ -104,11 +105,9 @@ class TFormTrace : public TFramelessForm {
   WideString FFolder;
   TSettings FSettings;
   std::optional<TTraceList> FList;
-  TRecordQueue FQueue;
   TThreadedTimer* FThreadedTimer = nullptr;
-  int FIdleTicks = 0;
-  WideString FSaveFileName;
-  std::optional<TTraceFile> FSaveFile;
+  // From FormCreate to FormDestroy.
+  std::optional<TCapture> FCapture;
   TTrayIcon* FTrayIcon = nullptr;
   int FTrayIconIndex = 0;
   TRect FNormalBounds;

@@ -42,7 +42,7 @@ WideString CreateTempFile(const WideString& folder) {
 
 }  // namespace
 
-TTraceFile::TTraceFile(const WideString& folder, const TDateTime& moment) {
+TTraceFile::TTraceFile(const WideString& folder, const TDateTime& moment, const TStreamWrapper& wrap) {
   FFileName = ClaimFreeName(folder, moment, [this](const WideString& fileName) {
     try {
       FStream = std::make_unique<TFileStream>(fileName, fmCreateNew);
@@ -54,6 +54,9 @@ TTraceFile::TTraceFile(const WideString& folder, const TDateTime& moment) {
     }
     return true;
   });
+  if (wrap) {
+    FStream = wrap(std::move(FStream));
+  }
   WriteHeader();
 }
 

@@ -10,12 +10,15 @@
 
 namespace tamsenvue {
 
+// Lets a test put a stream of its own between a file and its writer.
+using TStreamWrapper = std::function<std::unique_ptr<TStream>(std::unique_ptr<TStream>)>;
+
 // A trace file being written: a header, then one line a row, each ended by a line feed alone.
 // Whatever cannot be written raises EStreamError.
 class TTraceFile {
  public:
   // Creates the file in `folder` under the first name of the minute that no file has. It never replaces a file.
-  TTraceFile(const WideString& folder, const TDateTime& moment);
+  TTraceFile(const WideString& folder, const TDateTime& moment, const TStreamWrapper& wrap = {});
   explicit TTraceFile(std::unique_ptr<TStream> stream);
 
   // The full path; empty for a file made on a stream.
@@ -34,9 +37,6 @@ class TTraceFile {
   AnsiString FBuffer;
   TTraceClock FClock;
 };
-
-// Lets a test put a stream of its own between a saved file and its writer.
-using TStreamWrapper = std::function<std::unique_ptr<TStream>(std::unique_ptr<TStream>)>;
 
 // Writes a whole trace file in `folder` under a temporary name, and only then gives it the first name of the minute
 // that no file has; returns its full path. No file is replaced, and a file that fails is removed before the error

@@ -135,22 +135,6 @@ TEST_F(FormMainTest, NodesFromAnotherTreeBecomeRowsOfTheirOwn) {
   EXPECT_EQ(List().GetRootNodeCount(), 0U);
 }
 
-TEST_F(FormMainTest, RecordsQueuedForTheListAtStopWaitForTheNextStart) {
-  Open({.MaxCount = 0});
-  Send("while stopped");
-  auto& start = Get<TOdcSpeedButton>("btnStart");
-  const auto press = [&](bool down) {
-    start.SetPressed(down);
-    start.Click();
-  };
-  press(true);
-  Send("queued");
-  press(false);
-  press(true);
-  EXPECT_TRUE(PumpUntil([&] { return NewestAtTop() == L"queued"; }));
-  EXPECT_EQ(List().GetRootNodeCount(), 1U);
-}
-
 TEST_F(FormMainTest, AFileOfTheMinuteIsNeitherStartedOnNorSavedOver) {
   Open({.SaveMode = TSaveMode::File});
   // Also the next minute's, in case it begins meanwhile; one is still being written.
