@@ -30,6 +30,9 @@ struct TTraceList::TraceRec {
     }
     Text = GetBytes();
   }
+  // A copy's views would still point into the original; a move's could too.
+  TraceRec(const TraceRec&) = delete;
+  TraceRec& operator=(const TraceRec&) = delete;
 
   std::string_view GetBytes() const { return Long.empty() ? std::string_view(Inline.data(), InlineSize) : Long; }
 
