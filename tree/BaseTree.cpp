@@ -61,7 +61,9 @@ TBaseTree::~TBaseTree() {
 
 void TBaseTree::AfterConstruction() {
   FOptions = GetOptionsClass()(this);
+  FOptions->SetHooks(FSettingsHooks);
   FHeader = GetHeaderClass()(this);
+  FHeader->SetTreeHooks(THeaderHooks(*this));
   inherited::AfterConstruction();
 }
 

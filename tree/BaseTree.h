@@ -7,6 +7,7 @@
 
 #include "framework/controls/CustomControl.h"
 #include "framework/core/Scope.h"
+#include "tree/SettingsHooks.h"
 #include "tree/TreeColors.h"
 #include "tree/TreeOptions.h"
 #include "tree/TreePart.h"
@@ -106,6 +107,7 @@ class TBaseTree : public TCustomControl {
   class TInputHooks;
   class THintHooks;
   class TExchangeHooks;
+  class THeaderHooks;
 
  protected:
   // Declares the properties of every topic. It publishes none: the classes that are put on forms expose them.
@@ -132,9 +134,21 @@ class TBaseTree : public TCustomControl {
   }
 
  private:
-  // The settings that the tree reacts to when they change.
-  friend class TCustomTreeOptions;
-  friend class TTreeColors;
+  // What the tree's options and colours have it do when they change.
+  class TSettingsHooks final : public TTreeSettingsHooks {
+   public:
+    explicit TSettingsHooks(TBaseTree& tree) : FTree(tree) {}
+
+    void UpdateThemeState() const override { FTree.UpdateThemeState(); }
+    void PrepareBitmaps(bool needButtons, bool needLines) const override {
+      FTree.PrepareBitmaps(needButtons, needLines);
+    }
+    void StoreFocusedColumn(TColumnIndex value) const override { FTree.StoreFocusedColumn(value); }
+    void UpdateDropTarget() const override { FTree.UpdateDropTarget(); }
+
+   private:
+    TBaseTree& FTree;
+  };
 
   // Sets tsUseThemes by the system's state and toThemeAware.
   void UpdateThemeState();
@@ -150,7 +164,8 @@ class TBaseTree : public TCustomControl {
   std::vector<TTreePart*> FPartOrder;
   TOwned<TTreeHeader> FHeader;
   TOwned<TCustomTreeOptions> FOptions;
-  TTreeColors FColors{this};
+  const TSettingsHooks FSettingsHooks{*this};
+  TTreeColors FColors{this, FSettingsHooks};
   TTreeStates FStates;
   TAlignment FAlignment = taLeftJustify;
   TBorderStyle FBorderStyle = bsSingle;
@@ -836,9 +851,11 @@ class TBaseTree : public TCustomControl {
   TTreeIncrementalSearchEvent OnIncrementalSearch;
   TTreeKeyActionEvent OnKeyAction;
 
+  // The class of the header's columns, which the columns are made with.
+  virtual TTreeColumnClass GetColumnClass() const;
+
  protected:
   // --- The header ----------------------------------------------------------------------------------------------------
-  virtual TTreeColumnClass GetColumnClass() const;
   virtual void UpdateHeaderRect();
   virtual void MainColumnChanged();
   // Whether the text of the cell before it may spill into this one.
@@ -908,13 +925,6 @@ class TBaseTree : public TCustomControl {
   virtual void UpdateEditBounds();
 
  private:
-  // The header raises the header's events, and has the tree react to its columns.
-  friend class THeaderMouse;
-  friend class THeaderPainter;
-  friend class TTreeColumn;
-  friend class TTreeColumns;
-  friend class TTreeHeader;
-
   static void PublishInput(TPropertyTable<TBaseTree>& table);
 
   TInputSettings FInput;
@@ -944,8 +954,6 @@ class TBaseTree : public TCustomControl {
   virtual void DoDrawHint(TCanvas& /*canvas*/, TTreeNode* /*node*/, const TRect& /*bounds*/, TColumnIndex /*column*/) {}
 
  private:
-  friend class TTreeHintWindow;
-
   static void PublishHints(TPropertyTable<TBaseTree>& table);
 
   THintAnimationType FHintAnimation = hatSystemDefault;

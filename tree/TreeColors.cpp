@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "tree/BaseTree.h"
+#include "tree/SettingsHooks.h"
 
 namespace tamsenvue {
 namespace {
@@ -43,6 +44,10 @@ TTreeColors::TTreeColors(TBaseTree* tree) : FTree(*tree) {
   std::ranges::transform(kProperties, FColors.begin(), &TColorProperty::Default);
 }
 
+TTreeColors::TTreeColors(TBaseTree* tree, const TTreeSettingsHooks& hooks) : TTreeColors(tree) {
+  FHooks = &hooks;
+}
+
 void TTreeColors::Publish(TPropertyTable<TTreeColors>& table) {
   for (int index = 0; index < kCount; ++index) {
     const auto get = [index](const TTreeColors& colors) { return colors.GetColor(index); };
@@ -76,8 +81,8 @@ void TTreeColors::SetColor(int index, TColor value) {
   if (!Store(FColors[index], value) || !FTree.IsLive()) {
     return;
   }
-  if (index == kTreeLineColor) {
-    FTree.PrepareBitmaps(true, false);
+  if (index == kTreeLineColor && FHooks != nullptr) {
+    FHooks->PrepareBitmaps(true, false);
   }
   if (index == kBorderColor) {
     FTree.InvalidateFrame();

@@ -8,6 +8,7 @@
 namespace tamsenvue {
 
 class TBaseTree;
+class TTreeSettingsHooks;
 
 // The colours that a tree paints with, besides its Color and its font's.
 class TTreeColors : public TPersistent {
@@ -34,6 +35,8 @@ class TTreeColors : public TPersistent {
   };
 
   explicit TTreeColors(TBaseTree* tree);
+  // For the tree's own colours, which have it act on a change.
+  TTreeColors(TBaseTree* tree, const TTreeSettingsHooks& hooks);
 
   TPersistent* GetOwner() const override;
   void Assign(const TPersistent* source) override;
@@ -78,6 +81,7 @@ class TTreeColors : public TPersistent {
 
  private:
   TBaseTree& FTree;
+  const TTreeSettingsHooks* FHooks = nullptr;
   std::array<TColor, kCount> FColors;
 };
 

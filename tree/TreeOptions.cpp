@@ -2,6 +2,7 @@
 
 #include "framework/streaming/Reader.h"
 #include "tree/BaseTree.h"
+#include "tree/SettingsHooks.h"
 #include "tree/columns/Header.h"
 
 namespace tamsenvue {
@@ -56,8 +57,10 @@ void TCustomTreeOptions::SetPaintOptions(TTreePaintOptions value) {
     return;
   }
   if (changed.Has(toThemeAware)) {
-    FTree.UpdateThemeState();
-    FTree.PrepareBitmaps(true, false);
+    if (FHooks != nullptr) {
+      FHooks->UpdateThemeState();
+      FHooks->PrepareBitmaps(true, false);
+    }
     FTree.InvalidateFrame();
   }
   FTree.Invalidate();
@@ -78,8 +81,8 @@ void TCustomTreeOptions::SetSelectionOptions(TTreeSelectionOptions value) {
   if (changed.Has(toMultiSelect) || (changed * value).HasAny({toLevelSelectConstraint, toSiblingSelectConstraint})) {
     FTree.ClearSelection();
   }
-  if (!value.Has(toExtendedFocus)) {
-    FTree.StoreFocusedColumn(FTree.GetHeader().GetMainColumn());
+  if (!value.Has(toExtendedFocus) && FHooks != nullptr) {
+    FHooks->StoreFocusedColumn(FTree.GetHeader().GetMainColumn());
   }
   FTree.Invalidate();
 }
@@ -95,8 +98,8 @@ void TCustomTreeOptions::SetMiscOptions(TTreeMiscOptions value) {
   if (changed.Has(toFullRepaintOnResize) && !FTree.IsDesigning()) {
     FTree.RecreateWnd();
   }
-  if (changed.Has(toAcceptOLEDrop)) {
-    FTree.UpdateDropTarget();
+  if (changed.Has(toAcceptOLEDrop) && FHooks != nullptr) {
+    FHooks->UpdateDropTarget();
   }
 }
 

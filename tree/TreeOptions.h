@@ -8,6 +8,7 @@ namespace tamsenvue {
 
 class TBaseTree;
 class TReader;
+class TTreeSettingsHooks;
 
 DECLARE_ENUM(TTreePaintOption, toHideFocusRect, toHideSelection, toHotTrack, toPopupMode, toShowBackground,
              toShowButtons, toShowDropmark, toShowHorzGridLines, toShowRoot, toShowTreeLines, toShowVertGridLines,
@@ -55,6 +56,8 @@ class TCustomTreeOptions : public TPersistent {
 
   TPersistent* GetOwner() const override;
   TBaseTree& GetTree() const { return FTree; }
+  // The tree hands its own options what it does on a change, once it has made them.
+  void SetHooks(const TTreeSettingsHooks& hooks) { FHooks = &hooks; }
 
   TTreePaintOptions GetPaintOptions() const { return FPaintOptions; }
   void SetPaintOptions(TTreePaintOptions value);
@@ -93,6 +96,7 @@ class TCustomTreeOptions : public TPersistent {
   }
 
   TBaseTree& FTree;
+  const TTreeSettingsHooks* FHooks = nullptr;
   TTreePaintOptions FPaintOptions = kDefaultPaintOptions;
   TTreeAnimationOptions FAnimationOptions;
   TTreeAutoOptions FAutoOptions = kDefaultAutoOptions;

@@ -160,7 +160,7 @@ void TTreeColumn::SetWidth(int value) {
   if (autoResize) {
     columns.AdjustAutoSize(index);
   }
-  tree.DoColumnResize(index);
+  GetColumns().GetHeader().TreeHooks().DoColumnResize(index);
 }
 
 void TTreeColumn::SetMinWidth(int value) {

@@ -293,7 +293,7 @@ void TTreeColumns::AdjustAutoSize(TColumnIndex /*currentIndex*/, bool force) {
   }
   if (Store(autoColumn.FWidth, std::clamp(rest, autoColumn.FMinWidth, autoColumn.FMaxWidth)) || force) {
     UpdatePositions();
-    tree.DoColumnResize(index);
+    FHeader.TreeHooks().DoColumnResize(index);
   }
 }
 
@@ -363,7 +363,7 @@ void TTreeColumns::HandleClick(TPoint point, TMouseButton button, bool force, bo
   FMarks.ClickIndex = index;
   TShiftState shift = TTreeHeader::GetShiftState();
   shift.Set(ssDouble, dblClick);
-  GetTree().DoHeaderClick(index, button, shift, point.x, point.y + FHeader.GetHeight());
+  FHeader.TreeHooks().DoHeaderClick(index, button, shift, point.x, point.y + FHeader.GetHeight());
   InvalidateButton(index);
 }
 

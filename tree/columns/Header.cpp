@@ -76,7 +76,7 @@ void TTreeHeader::SetMainColumn(TColumnIndex value) {
   if (!Store(FMainColumn, std::min(std::max(value, 0), FColumns->GetCount() - 1))) {
     return;
   }
-  FTree.MainColumnChanged();
+  TreeHooks().MainColumnChanged();
   if (!FTree.HasOption(toExtendedFocus)) {
     FTree.SetFocusedColumn(FMainColumn);
   }
@@ -106,13 +106,13 @@ void TTreeHeader::ColumnRemoved(TColumnIndex removed) {
     FMainColumn = IndexAfterRemoval(FMainColumn, removed);
   }
   const TColumnIndex focused = FTree.GetFocusedColumn();
-  FTree.StoreFocusedColumn(focused == removed ? FMainColumn : IndexAfterRemoval(focused, removed));
+  TreeHooks().StoreFocusedColumn(focused == removed ? FMainColumn : IndexAfterRemoval(focused, removed));
 }
 
 void TTreeHeader::ColumnsCleared() {
   FTree.CancelEditNode();
   CancelMouseAction();
-  FTree.StoreFocusedColumn(NoColumn);
+  TreeHooks().StoreFocusedColumn(NoColumn);
   if (!FStates.Has(hsLoading)) {
     FAutoSizeIndex = NoColumn;
     FMainColumn = NoColumn;
@@ -306,7 +306,7 @@ void TTreeHeader::UpdateRect() {
 
 void TTreeHeader::RecalculateHeader() {
   if (FTree.HandleAllocated()) {
-    FTree.UpdateHeaderRect();
+    TreeHooks().UpdateHeaderRect();
     ::SetWindowPos(FTree.GetWindowHandle(), nullptr, 0, 0, 0, 0,
                    SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED | SWP_NOOWNERZORDER |
                        SWP_NOSENDCHANGING);

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "framework/core/Scope.h"
 #include "framework/graphics/ImageList.h"
 #include "tree/columns/Columns.h"
+#include "tree/columns/HeaderHooks.h"
 
 namespace tamsenvue {
 
@@ -29,6 +31,8 @@ class TTreeHeader : public TPersistent {
 
   TPersistent* GetOwner() const override;
   TBaseTree& GetTree() const { return FTree; }
+  // The tree hands the header that it has made what the header calls of it.
+  void SetTreeHooks(const TBaseTree::THeaderHooks& hooks) { FTreeHooks.emplace(hooks); }
 
   // --- Columns -------------------------------------------------------------------------------------------------------
   TTreeColumns& GetColumns() const { return *FColumns; }
@@ -115,6 +119,8 @@ class TTreeHeader : public TPersistent {
 
  private:
   friend class THeaderMouse;
+  friend class THeaderPainter;
+  friend class TTreeColumn;
   friend class TTreeColumns;
 
   static constexpr int kDefaultHeight = 17;
@@ -134,8 +140,10 @@ class TTreeHeader : public TPersistent {
   }
   // From client to window coordinates.
   TPoint GetClientOffset() const;
+  const TBaseTree::THeaderHooks& TreeHooks() const { return *FTreeHooks; }
 
   TBaseTree& FTree;
+  std::optional<TBaseTree::THeaderHooks> FTreeHooks;
   TOwned<TTreeColumns> FColumns;
   std::unique_ptr<THeaderMouse> FMouse;
   TRect FHeaderRect;

@@ -112,7 +112,7 @@ bool THeaderMouse::SetCursor(TMessage& message) {
     const HCURSOR usual = Screen().GetCursorHandle(crDefault);
     const bool onSplitter = FHeader.GetOptions().Has(hoColumnResize) && FHeader.DetermineSplitterIndex(point);
     HCURSOR cursor = onSplitter ? Screen().GetCursorHandle(crHeaderSplit) : usual;
-    FTree.DoGetHeaderCursor(cursor);
+    FHeader.TreeHooks().DoGetHeaderCursor(cursor);
     if (cursor == usual) {
       return false;
     }
@@ -132,7 +132,7 @@ bool THeaderMouse::LeftButtonDown(TPoint screenPoint) {
   if (!FHeader.InHeader(point)) {
     return false;
   }
-  FTree.DoHeaderMouseDown(mbLeft, TTreeHeader::GetShiftState(), point.x, point.y + FHeader.GetHeight());
+  FHeader.TreeHooks().DoHeaderMouseDown(mbLeft, TTreeHeader::GetShiftState(), point.x, point.y + FHeader.GetHeight());
   if (FHeader.DetermineSplitterIndex(point) && FHeader.GetOptions().Has(hoColumnResize)) {
     FMarks.HoverIndex = NoColumn;
     BeginAction(hsTrackPending);
@@ -159,16 +159,16 @@ bool THeaderMouse::LeftButtonUp(const TMessage& message) {
     FColumns.HandleClick(point, mbLeft, false, false);
   }
   if (nonClient) {
-    FTree.DoHeaderMouseUp(mbLeft, TTreeHeader::GetShiftState(), point.x, point.y + FHeader.GetHeight());
+    FHeader.TreeHooks().DoHeaderMouseUp(mbLeft, TTreeHeader::GetShiftState(), point.x, point.y + FHeader.GetHeight());
   } else if (!ended.IsEmpty()) {
-    FTree.DoHeaderMouseUp(mbLeft, KeysToShiftState(message.WParam), point.x, point.y);
+    FHeader.TreeHooks().DoHeaderMouseUp(mbLeft, KeysToShiftState(message.WParam), point.x, point.y);
   }
   return !ended.IsEmpty();
 }
 
 void THeaderMouse::OtherButtonDown(TMouseButton button, TPoint screenPoint) {
   if (const TPoint point = FTree.ScreenToClient(screenPoint); FHeader.InHeader(point)) {
-    FTree.DoHeaderMouseDown(button, TTreeHeader::GetShiftState(), point.x, point.y + FHeader.GetHeight());
+    FHeader.TreeHooks().DoHeaderMouseDown(button, TTreeHeader::GetShiftState(), point.x, point.y + FHeader.GetHeight());
   }
 }
 
@@ -181,7 +181,7 @@ bool THeaderMouse::OtherButtonUp(TMouseButton button, TPoint screenPoint) {
     return false;
   }
   FColumns.HandleClick(point, button, true, false);
-  FTree.DoHeaderMouseUp(button, TTreeHeader::GetShiftState(), point.x, point.y + FHeader.GetHeight());
+  FHeader.TreeHooks().DoHeaderMouseUp(button, TTreeHeader::GetShiftState(), point.x, point.y + FHeader.GetHeight());
   Cancel();
 
   TPopupMenu* menu = FHeader.GetPopupMenu();
@@ -208,8 +208,8 @@ void THeaderMouse::DoubleClick(TMouseButton button, TPoint screenPoint) {
     FColumns.HandleClick(point, button, true, true);
   }
   if (FMarks.ClickIndex > NoColumn) {
-    FTree.DoHeaderDblClick(FMarks.ClickIndex, button, TTreeHeader::GetShiftState() + ssDouble, point.x,
-                           point.y + FHeader.GetHeight());
+    FHeader.TreeHooks().DoHeaderDblClick(FMarks.ClickIndex, button, TTreeHeader::GetShiftState() + ssDouble, point.x,
+                                         point.y + FHeader.GetHeight());
   }
 }
 
@@ -218,7 +218,7 @@ void THeaderMouse::DoubleClick(TMouseButton button, TPoint screenPoint) {
 void THeaderMouse::Hover(const TMessage& message) {
   const TPoint point = FTree.ScreenToClient(message.Point());
   const TPoint headerPoint = point + TPoint(0, FHeader.GetHeight());
-  FTree.DoHeaderMouseMove(TTreeHeader::GetShiftState(), headerPoint.x, headerPoint.y);
+  FHeader.TreeHooks().DoHeaderMouseMove(TTreeHeader::GetShiftState(), headerPoint.x, headerPoint.y);
   if (!FHeader.InHeader(point)) {
     return;
   }
@@ -264,7 +264,7 @@ bool THeaderMouse::HandleHeaderMouseMove(TPoint point) {
 // --- Resizing and dragging -------------------------------------------------------------------------------------------
 
 bool THeaderMouse::BeginDrag(TPoint screenPoint) {
-  if (!FHeader.GetOptions().Has(hoDrag) || !FTree.DoHeaderDragging(FMarks.DownIndex)) {
+  if (!FHeader.GetOptions().Has(hoDrag) || !FHeader.TreeHooks().DoHeaderDragging(FMarks.DownIndex)) {
     return false;
   }
   const TPoint moved = screenPoint - FDragStart;
@@ -284,9 +284,9 @@ bool THeaderMouse::BeginDrag(TPoint screenPoint) {
 void THeaderMouse::Drop(TPoint screenPoint) {
   const TColumnPosition oldPosition = FColumns[FMarks.DragIndex].GetPosition();
   if (FDrag.Drop(screenPoint)) {
-    FTree.DoHeaderDragged(FMarks.DragIndex, oldPosition);
+    FHeader.TreeHooks().DoHeaderDragged(FMarks.DragIndex, oldPosition);
   } else {
-    FTree.DoHeaderDraggedOut(FMarks.DragIndex, screenPoint);
+    FHeader.TreeHooks().DoHeaderDraggedOut(FMarks.DragIndex, screenPoint);
   }
 }
 

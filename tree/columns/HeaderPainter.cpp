@@ -102,7 +102,7 @@ void THeaderPainter::Paint(const TRect& area, int hOffset) {
 THeaderPaintElements THeaderPainter::QueryOwnerElements() {
   THeaderPaintElements elements;
   if (FAdvancedOwnerDraw) {
-    FTree.DoHeaderDrawQueryElements(FInfo, elements);
+    FHeader.TreeHooks().DoHeaderDrawQueryElements(FInfo, elements);
   }
   return elements;
 }
@@ -110,7 +110,7 @@ THeaderPaintElements THeaderPainter::QueryOwnerElements() {
 void THeaderPainter::PaintBackground(const TRect& area) {
   FInfo.PaintRectangle = area;
   if (QueryOwnerElements().Has(hpeBackground)) {
-    FTree.DoAdvancedHeaderDraw(FInfo, {hpeBackground});
+    FHeader.TreeHooks().DoAdvancedHeaderDraw(FInfo, {hpeBackground});
   } else if (FThemed) {
     DrawThemed(FCanvas.GetHandle(), thHeaderItemRightNormal, area);
   } else if (FHeader.GetStyle() == hsXPStyle) {
@@ -124,12 +124,12 @@ void THeaderPainter::PaintBackground(const TRect& area) {
 void THeaderPainter::PaintColumn(TTreeColumn& column, const TRect& bounds) {
   DescribeColumn(column, bounds);
   if (FOwnerDraw && column.GetStyle() == vsOwnerDraw) {
-    FTree.DoHeaderDraw(FCanvas, &column, bounds, FInfo.IsHoverIndex, FInfo.IsDownIndex, FInfo.DropMark);
+    FHeader.TreeHooks().DoHeaderDraw(FCanvas, &column, bounds, FInfo.IsHoverIndex, FInfo.IsDownIndex, FInfo.DropMark);
     return;
   }
   const THeaderPaintElements ownerElements = QueryOwnerElements();
   if (ownerElements.Has(hpeBackground)) {
-    FTree.DoAdvancedHeaderDraw(FInfo, {hpeBackground});
+    FHeader.TreeHooks().DoAdvancedHeaderDraw(FInfo, {hpeBackground});
   } else {
     FInfo.PaintRectangle = CutFarEnds(FCanvas.GetHandle(), bounds);
     PaintButton(column);
@@ -138,7 +138,7 @@ void THeaderPainter::PaintColumn(TTreeColumn& column, const TRect& bounds) {
   PaintContent(column, THeaderPaintElements::All() - ownerElements);
   if (const THeaderPaintElements ownerContent = ownerElements - hpeBackground; !ownerContent.IsEmpty()) {
     const TDCStateGuard state(FCanvas);
-    FTree.DoAdvancedHeaderDraw(FInfo, ownerContent);
+    FHeader.TreeHooks().DoAdvancedHeaderDraw(FInfo, ownerContent);
   }
 }
 

@@ -162,7 +162,7 @@ void TTreeColumns::SaveToStream(TStream& stream) const {
 void TTreeHeader::LoadFromStream(TStream& stream) {
   const TScopeExit announce([this] {
     ClampIndexes();
-    FTree.DoColumnResize(NoColumn);
+    TreeHooks().DoColumnResize(NoColumn);
     RecalculateHeader();
     Invalidate(nullptr);
     FTree.Invalidate();

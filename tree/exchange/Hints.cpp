@@ -65,7 +65,7 @@ void TTreeHints::CMHintShow(TMessage& message) {
   }
   THitInfo hit;
   FTree.GetHitTestInfoAt(info.CursorPos.x, info.CursorPos.y, true, hit);
-  FData = {.Tree = &FTree, .Column = hit.HitColumn};
+  FData = {.Tree = &FTree, .Hooks = &FHintHooks, .Column = hit.HitColumn};
   FLastHintRect = {};
 
   bool ownHint = false;
