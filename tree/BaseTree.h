@@ -1029,6 +1029,21 @@ class TBaseTree : public TCustomControl {
   const WideString& GetAccessibleName() const { return FExchange.AccessibleName; }
   void SetAccessibleName(const WideString& value) { FExchange.AccessibleName = value; }
 
+  // --- What the tree's data objects and drag managers call ---------------------------------------------------------
+  // The formats in which the tree offers its nodes: its own, then those of OnGetUserClipboardFormats.
+  virtual void GetNativeClipboardFormats(TFormatEtcArray& formats);
+  // The owner's data object, from OnCreateDataObject; null when it has none.
+  virtual TComPtr<IDataObject> DoCreateDataObject();
+  // The marked nodes for the clipboard, and otherwise the selected ones.
+  virtual HRESULT RenderOLEData(const FORMATETC& format, STGMEDIUM& medium, bool forClipboard);
+  // A data object that the tree made for the clipboard is gone: a pending cut or copy that it carried ends.
+  void DataObjectEnds(const IDataObject* dataObject);
+  // The tree's side of IDropTarget, with points in screen coordinates. The drag manager stops what these raise.
+  virtual HRESULT DragEnter(DWORD keyState, TPoint point, DWORD& effect);
+  virtual HRESULT DragOver(TObject* source, DWORD keyState, TDragState dragState, TPoint point, DWORD& effect);
+  virtual void DragLeave();
+  virtual HRESULT DragDrop(IDataObject* dataObject, DWORD keyState, TPoint point, DWORD& effect);
+
   TTreeCreateDataObjectEvent OnCreateDataObject;
   TTreeCreateDragManagerEvent OnCreateDragManager;
   TTreeDragAllowedEvent OnDragAllowed;
@@ -1041,11 +1056,7 @@ class TBaseTree : public TCustomControl {
 
  protected:
   // --- Formats and data ----------------------------------------------------------------------------------------------
-  virtual void GetNativeClipboardFormats(TFormatEtcArray& formats);
   virtual void DoGetUserClipboardFormats(TFormatEtcArray& formats);
-  virtual TComPtr<IDataObject> DoCreateDataObject();
-  // The marked nodes for the clipboard, and otherwise the selected ones.
-  virtual HRESULT RenderOLEData(const FORMATETC& format, STGMEDIUM& medium, bool forClipboard);
   virtual HRESULT DoRenderOLEData(const FORMATETC& format, STGMEDIUM& medium, bool forClipboard);
   virtual void MarkCutCopyNodes();
 
@@ -1063,13 +1074,8 @@ class TBaseTree : public TCustomControl {
 
   // --- Dropping on the tree ------------------------------------------------------------------------------------------
   virtual TComPtr<ITreeDragManager> DoCreateDragManager();
-  // The tree's side of IDropTarget, with points in screen coordinates. The drag manager stops what these raise.
   using inherited::DragDrop;
   using inherited::DragOver;
-  virtual HRESULT DragEnter(DWORD keyState, TPoint point, DWORD& effect);
-  virtual HRESULT DragOver(TObject* source, DWORD keyState, TDragState dragState, TPoint point, DWORD& effect);
-  virtual void DragLeave();
-  virtual HRESULT DragDrop(IDataObject* dataObject, DWORD keyState, TPoint point, DWORD& effect);
   // From here on, points are in client coordinates.
   virtual DWORD SuggestDropEffect(TObject* source, TShiftState shift, TPoint point, DWORD allowedEffects);
   virtual bool DoDragOver(TObject* source, TShiftState shift, TDragState state, TPoint point, TDropMode mode,
@@ -1083,10 +1089,6 @@ class TBaseTree : public TCustomControl {
                                         bool reshowDragImage);
 
  private:
-  // These COM objects may outlive the tree, and reach it only while it lives.
-  friend class TTreeDataObject;
-  friend class TTreeDragManager;
-
   static void PublishExchange(TPropertyTable<TBaseTree>& table);
   // Registers the window for OLE drops, or revokes that, as toAcceptOLEDrop says.
   void UpdateDropTarget();

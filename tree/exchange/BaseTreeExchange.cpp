@@ -63,6 +63,10 @@ TComPtr<IDataObject> TBaseTree::DoCreateDataObject() {
   return dataObject;
 }
 
+void TBaseTree::DataObjectEnds(const IDataObject* dataObject) {
+  FParts->Clipboard.DataObjectEnds(dataObject);
+}
+
 HRESULT TBaseTree::RenderOLEData(const FORMATETC& format, STGMEDIUM& medium, bool forClipboard) {
   medium = {};
   if (format.cfFormat == TreeDataFormat() && (format.tymed & (TYMED_HGLOBAL | TYMED_ISTREAM)) != 0) {

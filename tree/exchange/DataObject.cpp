@@ -219,7 +219,7 @@ TTreeDataObject::TTreeDataObject(TBaseTree& owner, bool forClipboard) : FOwner(&
 
 TTreeDataObject::~TTreeDataObject() {
   if (TBaseTree* owner = FOwner.Get(); owner != nullptr && FForClipboard) {
-    GuardCallback(owner, [&] { owner->FParts->Clipboard.DataObjectEnds(this); });
+    GuardCallback(owner, [&] { owner->DataObjectEnds(this); });
   }
 }
 

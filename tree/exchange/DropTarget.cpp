@@ -136,7 +136,7 @@ HRESULT TTreeDropTarget::Drop(IDataObject* dataObject, DWORD keyState, TPoint po
   TBaseTree* source = GetManager().GetDragSource();
   const TLifeGuard alive(source);
   FTree.StopAutoScroll();
-  const HRESULT tracked = FExchangeHooks.DragOver(source, keyState, dsDragMove, point, effect);
+  const HRESULT tracked = FTree.DragOver(source, keyState, dsDragMove, point, effect);
   FTree.StopTimer(TTreeTimer::Expand);
   // What the image has saved of the screen is out of date as soon as the handler changes anything.
   if (TTreeDragImage* image = OwnImageOf(source)) {

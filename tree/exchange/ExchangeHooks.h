@@ -9,11 +9,6 @@ namespace tamsenvue {
 // that it wires.
 class TBaseTree::TExchangeHooks {
  public:
-  void GetNativeClipboardFormats(TFormatEtcArray& formats) const { FTree.GetNativeClipboardFormats(formats); }
-  TComPtr<IDataObject> DoCreateDataObject() const { return FTree.DoCreateDataObject(); }
-  HRESULT RenderOLEData(const FORMATETC& format, STGMEDIUM& medium, bool forClipboard) const {
-    return FTree.RenderOLEData(format, medium, forClipboard);
-  }
   void MarkCutCopyNodes() const { FTree.MarkCutCopyNodes(); }
   bool DoBeforeDrag(TTreeNode* node, TColumnIndex column) const { return FTree.DoBeforeDrag(node, column); }
   void DoDragging(TPoint point) const { FTree.DoDragging(point); }
@@ -25,16 +20,6 @@ class TBaseTree::TExchangeHooks {
   void DoStartDrag(TDragObject*& dragObject) const { FTree.DoStartDrag(dragObject); }
   void DoEndDrag(TObject* target, int x, int y) const { FTree.DoEndDrag(target, x, y); }
   TComPtr<ITreeDragManager> DoCreateDragManager() const { return FTree.DoCreateDragManager(); }
-  HRESULT DragEnter(DWORD keyState, TPoint point, DWORD& effect) const {
-    return FTree.DragEnter(keyState, point, effect);
-  }
-  HRESULT DragOver(TObject* source, DWORD keyState, TDragState dragState, TPoint point, DWORD& effect) const {
-    return FTree.DragOver(source, keyState, dragState, point, effect);
-  }
-  void DragLeave() const { FTree.DragLeave(); }
-  HRESULT DragDrop(IDataObject* dataObject, DWORD keyState, TPoint point, DWORD& effect) const {
-    return FTree.DragDrop(dataObject, keyState, point, effect);
-  }
   DWORD SuggestDropEffect(TObject* source, TShiftState shift, TPoint point, DWORD allowedEffects) const {
     return FTree.SuggestDropEffect(source, shift, point, allowedEffects);
   }

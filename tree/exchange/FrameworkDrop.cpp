@@ -69,7 +69,7 @@ TObject* TFrameworkDrop::SourceOf(const TDragRec& drag) const {
 
 DWORD TFrameworkDrop::Over(const TDragRec& drag, TDragState state) {
   DWORD effect = DROPEFFECT_COPY | DROPEFFECT_MOVE;
-  FExchangeHooks.DragOver(SourceOf(drag), CurrentKeyState(), state, drag.ScreenPos, effect);
+  FTree.DragOver(SourceOf(drag), CurrentKeyState(), state, drag.ScreenPos, effect);
   FNode = FTree.GetDropTargetNode();
   // The framework takes any bit for an acceptance.
   FEffect = effect & ~DROPEFFECT_SCROLL;
