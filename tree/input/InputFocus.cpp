@@ -6,6 +6,7 @@
 #include "tree/input/CheckPress.h"
 #include "tree/input/Mouse.h"
 #include "tree/input/RubberBand.h"
+#include "tree/model/NodeSelection.h"
 
 namespace tamsenvue {
 
@@ -42,7 +43,7 @@ void TInputFocus::CancelPendingInput() {
 void TInputFocus::WMCancelMode() {
   CancelPendingInput();
   FRubberBand.Stop();
-  FTree.LeaveState(tsClearPending);
+  FSelection.DropDeferredClear();
 }
 
 void TInputFocus::WMKillFocus(TMessage& message) {

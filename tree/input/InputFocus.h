@@ -6,6 +6,7 @@
 namespace tamsenvue {
 
 class TCheckPress;
+class TNodeSelection;
 class TRubberBand;
 class TTreeDragSource;
 class TTreeMouse;
@@ -14,13 +15,14 @@ class TTreeMouse;
 class TInputFocus : public TTreePart {
  public:
   TInputFocus(TBaseTree& tree, const TBaseTree::TInputHooks& inputHooks, TCheckPress& checkPress, TRubberBand& band,
-              TTreeMouse& mouse, TTreeDragSource& dragSource)
+              TTreeMouse& mouse, TTreeDragSource& dragSource, TNodeSelection& selection)
       : TTreePart(tree),
         FInputHooks(inputHooks),
         FCheckPress(checkPress),
         FRubberBand(band),
         FMouse(mouse),
-        FDragSource(dragSource) {}
+        FDragSource(dragSource),
+        FSelection(selection) {}
 
   bool HandleMessage(TMessage& message) override;
 
@@ -30,6 +32,7 @@ class TInputFocus : public TTreePart {
   TRubberBand& FRubberBand;
   TTreeMouse& FMouse;
   TTreeDragSource& FDragSource;
+  TNodeSelection& FSelection;
 
   void WMKillFocus(TMessage& message);
   void WMCancelMode();

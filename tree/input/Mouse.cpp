@@ -15,6 +15,7 @@
 #include "tree/input/MousePress.h"
 #include "tree/input/RubberBand.h"
 #include "tree/input/WheelPanner.h"
+#include "tree/model/NodeSelection.h"
 
 namespace tamsenvue {
 namespace {
@@ -171,7 +172,7 @@ void TTreeMouse::Press(const TMessage& message, const THitInfo& hit) {
     FInputHooks.StopWheelPanning();
   } else {
     TMousePress(FTree, FModelHooks, FInputHooks, FExchangeHooks,
-                {FStore, *this, FEditor, FCheckPress, FRubberBand, FAutoScroller}, message, hit)
+                {FStore, *this, FEditor, FCheckPress, FRubberBand, FAutoScroller, FSelection}, message, hit)
         .Run();
   }
 }
@@ -201,7 +202,7 @@ void TTreeMouse::SettleSelection(const TNodeWatch& hitNode) {
     FTree.LeaveState(tsToggleFocusedSelection);
     FRubberBand.Stop();
   }
-  if (FTree.HasState(tsClearPending)) {
+  if (FSelection.IsClearDeferred()) {
     const bool keepsFocused = FTree.GetSelected(FTree.GetFocusedNode());
     FTree.ClearSelection();
     if (keepsFocused && FTree.GetFocusedNode() != nullptr) {

@@ -11,6 +11,7 @@ namespace tamsenvue {
 
 class TAutoScroller;
 class TCheckPress;
+class TNodeSelection;
 class TNodeStore;
 class TNodeWatch;
 class TRubberBand;
@@ -23,7 +24,8 @@ class TTreeMouse : public TTreePart {
  public:
   TTreeMouse(TBaseTree& tree, const TBaseTree::TModelHooks& modelHooks, const TBaseTree::TInputHooks& inputHooks,
              const TBaseTree::TExchangeHooks& exchangeHooks, TNodeStore& store, TTreeEditor& editor, TRubberBand& band,
-             TCheckPress& checkPress, TAutoScroller& autoScroller, TWheelPanner& panner, TTreeDragSource& dragSource)
+             TCheckPress& checkPress, TAutoScroller& autoScroller, TWheelPanner& panner, TTreeDragSource& dragSource,
+             TNodeSelection& selection)
       : TTreePart(tree),
         FModelHooks(modelHooks),
         FInputHooks(inputHooks),
@@ -34,7 +36,8 @@ class TTreeMouse : public TTreePart {
         FCheckPress(checkPress),
         FAutoScroller(autoScroller),
         FPanner(panner),
-        FDragSource(dragSource) {}
+        FDragSource(dragSource),
+        FSelection(selection) {}
 
   TPoint GetLastClickPos() const { return FLastClickPos; }
   void SetLastClickPos(TPoint value) { FLastClickPos = value; }
@@ -67,6 +70,7 @@ class TTreeMouse : public TTreePart {
   TAutoScroller& FAutoScroller;
   TWheelPanner& FPanner;
   TTreeDragSource& FDragSource;
+  TNodeSelection& FSelection;
 
   THitInfo HitTest(const TMessage& message) const;
   bool IsHeaderBusy() const;

@@ -7,6 +7,7 @@
 #include "tree/input/Editor.h"
 #include "tree/input/Mouse.h"
 #include "tree/input/RubberBand.h"
+#include "tree/model/NodeSelection.h"
 
 namespace tamsenvue {
 
@@ -27,7 +28,7 @@ TMousePress::TMousePress(TBaseTree& tree, const TBaseTree::TModelHooks& modelHoo
 
 void TMousePress::Run() {
   // The release of an earlier press may have been lost.
-  FTree.LeaveState(tsClearPending);
+  FParts.Selection.DropDeferredClear();
   if (!FParts.Editor.YieldToMouse()) {
     return;
   }
@@ -102,7 +103,7 @@ void TMousePress::ClearSelection() {
   const bool multiSelect = FTree.HasOption(toMultiSelect);
   if (multiSelect && FShift.IsEmpty() && FAutoDrag && FWasSelected) {
     // All that is selected may be about to be dragged.
-    FTree.EnterState(tsClearPending);
+    FParts.Selection.DeferClear();
   }
   const bool canClear =
       !FAutoDrag && !(FTree.HasState(tsRightButtonDown) && FInputHooks.HasPopupMenu(FNode.Get(), FHitColumn, FPoint));
@@ -111,7 +112,7 @@ void TMousePress::ClearSelection() {
   if (!clears) {
     return;
   }
-  Assert(!FTree.HasState(tsClearPending), "Pending and direct clearance are mutual exclusive!");
+  Assert(!FParts.Selection.IsClearDeferred(), "Pending and direct clearance are mutual exclusive!");
   const bool altSelects =
       FAltPressed && FHitColumn == FTree.GetHeader().GetMainColumn() && !FTree.GetDisabled(FNode.Get());
   if (!FNode.IsGone() && (FWasSelected || altSelects)) {

@@ -10,6 +10,7 @@ namespace tamsenvue {
 
 class TAutoScroller;
 class TCheckPress;
+class TNodeSelection;
 class TRubberBand;
 class TTreeEditor;
 class TTreeMouse;
@@ -22,6 +23,7 @@ struct TPressParts {
   TCheckPress& CheckPress;
   TRubberBand& RubberBand;
   TAutoScroller& AutoScroller;
+  TNodeSelection& Selection;
 };
 
 // What one press of a mouse button on the rows does to the focus and the selection, and what it leaves pending for the

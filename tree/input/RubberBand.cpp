@@ -6,6 +6,7 @@
 #include "tree/BaseTree.h"
 #include "tree/columns/CellMetrics.h"
 #include "tree/columns/Header.h"
+#include "tree/model/NodeSelection.h"
 #include "tree/model/NodeStore.h"
 #include "tree/paint/NodeGeometry.h"
 
@@ -73,8 +74,8 @@ void TRubberBand::MovePending(TPoint point) {
   if (std::max(band.Width(), band.Height()) <= TScreen::GetDragThreshold()) {
     return;
   }
-  if (FTree.HasState(tsClearPending)) {
-    FTree.LeaveState(tsClearPending);
+  if (FSelection.IsClearDeferred()) {
+    FSelection.DropDeferredClear();
     FTree.ClearSelection();
   }
   FTree.DoStateChange({tsDrawSelecting}, {tsDrawSelPending});

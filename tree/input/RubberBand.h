@@ -10,6 +10,7 @@
 
 namespace tamsenvue {
 
+class TNodeSelection;
 class TNodeStore;
 
 // The rectangle that is dragged open over the rows, and the selection that follows it. Points are in client
@@ -17,8 +18,13 @@ class TNodeStore;
 class TRubberBand : public TTreePart {
  public:
   TRubberBand(TBaseTree& tree, const TBaseTree::TModelHooks& modelHooks, const TBaseTree::TPaintHooks& paintHooks,
-              const TBaseTree::TInputHooks& inputHooks, TNodeStore& store)
-      : TTreePart(tree), FModelHooks(modelHooks), FPaintHooks(paintHooks), FInputHooks(inputHooks), FStore(store) {}
+              const TBaseTree::TInputHooks& inputHooks, TNodeStore& store, TNodeSelection& selection)
+      : TTreePart(tree),
+        FModelHooks(modelHooks),
+        FPaintHooks(paintHooks),
+        FInputHooks(inputHooks),
+        FStore(store),
+        FSelection(selection) {}
 
   TRect GetRect() const { return FNewRect; }
 
@@ -38,6 +44,7 @@ class TRubberBand : public TTreePart {
   const TBaseTree::TPaintHooks FPaintHooks;
   const TBaseTree::TInputHooks FInputHooks;
   TNodeStore& FStore;
+  TNodeSelection& FSelection;
 
   // The x coordinates between the least and the greatest that were included; none at first.
   class TStretch {

@@ -56,10 +56,22 @@ bool TNodeSelection::Exclude(TTreeNode* node) {
   return FNodes.Remove(node);
 }
 
+void TNodeSelection::DeferClear() {
+  FTree.EnterState(tsClearPending);
+}
+
+bool TNodeSelection::IsClearDeferred() const {
+  return FTree.HasState(tsClearPending);
+}
+
+void TNodeSelection::DropDeferredClear() {
+  FTree.LeaveState(tsClearPending);
+}
+
 void TNodeSelection::ExcludeAll() {
   FNodes.Clear(vsSelected);
   FModelHooks.ResetRangeAnchor();
-  FTree.LeaveState(tsClearPending);
+  DropDeferredClear();
 }
 
 void TNodeSelection::Add(std::span<TTreeNode* const> nodes, bool forceInsert) {

@@ -21,6 +21,11 @@ class TNodeSelection : public TTreePart {
       : TTreePart(tree), FModelHooks(modelHooks), FStore(store), FFocus(focus) {}
 
   int GetCount() const { return static_cast<int>(FNodes.GetCount()); }
+  // A press on a selected node may leave the clearing of the selection to the release, since the nodes may be
+  // dragged. These keep tsClearPending, which clearing the selection ends as well.
+  void DeferClear();
+  bool IsClearDeferred() const;
+  void DropDeferredClear();
   // Reads nothing from the node, which may be gone.
   bool FindNodeInSelection(const TTreeNode* node) { return FNodes.Contains(node); }
   TTreeNode* GetNext(TTreeNode* node);
