@@ -12,8 +12,8 @@ constexpr int kMaxIdleTicks = 10;
 
 }  // namespace
 
-TCapture::TCapture(ICaptureHost& host, const TSettings& settings, WideString folder, TStreamWrapper wrap)
-    : FHost(host), FSettings(settings), FFolder(std::move(folder)), FWrap(std::move(wrap)) {}
+TCapture::TCapture(ICaptureHost& host, const TSettings& settings, WideString folder, TTraceFileOpener open)
+    : FHost(host), FSettings(settings), FFolder(std::move(folder)), FOpen(std::move(open)) {}
 
 void TCapture::Receive(std::string_view record) {
   if (FCapturing) {
@@ -73,7 +73,7 @@ void TCapture::DrainToFile() {
 bool TCapture::OpenLiveFile() {
   const TDateTime now = Now();
   try {
-    FLiveFile.emplace(FFolder, now, FWrap);
+    FLiveFile.emplace(FOpen(FFolder, now));
   } catch (const EStreamError&) {
     FLiveFileName = FFolder + TraceFileName(now);
     return false;

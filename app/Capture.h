@@ -36,9 +36,9 @@ class ICaptureHost {
 // start. The timer stops itself after a run of empty ticks, and the next record starts it again.
 class TCapture {
  public:
-  // The save mode is read from `settings` at each start. The live file is made in `folder`, which ends with a
-  // backslash; `wrap` lets a test put a stream of its own between the file and its writer.
-  TCapture(ICaptureHost& host, const TSettings& settings, WideString folder, TStreamWrapper wrap = {});
+  // The save mode is read from `settings` at each start. The live file is opened by `open` in `folder`, which ends
+  // with a backslash.
+  TCapture(ICaptureHost& host, const TSettings& settings, WideString folder, TTraceFileOpener open);
 
   bool IsCapturing() const { return FCapturing; }
   // Whether a capture started now writes into the live file rather than the list.
@@ -62,7 +62,7 @@ class TCapture {
   ICaptureHost& FHost;
   const TSettings& FSettings;
   WideString FFolder;
-  TStreamWrapper FWrap;
+  TTraceFileOpener FOpen;
   TRecordQueue FQueue;
   bool FCapturing = false;
   int FIdleTicks = 0;

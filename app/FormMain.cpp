@@ -99,7 +99,7 @@ void TFormTrace::FormCreate(TObject*) {
   FThreadedTimer = Create<TThreadedTimer>(this);
   FThreadedTimer->SetThreadPriority(tpIdle);
   FThreadedTimer->SetInterval(kTickMs);
-  FCapture.emplace(static_cast<ICaptureHost&>(*this), FSettings, FFolder);
+  FCapture.emplace(static_cast<ICaptureHost&>(*this), FSettings, FFolder, OpenTraceFile);
   SetAlpha(FSettings.Alpha);
   TimerInit->SetEnabled(true);
 }
