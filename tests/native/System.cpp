@@ -1,11 +1,14 @@
 // The system calls of windows.h as this machine can answer them. The code pages are the C library's, and the ANSI
-// code page is 949, as on the desktop that the other tests run on. Case follows the C library's Unicode tables, and
-// the user's sort order is that of the characters' upper case.
+// code page is 949, as on the desktop that the other tests run on. Letters and case follow the C library's Unicode
+// tables, and the user's sort order is that of the characters' upper case. The clock is the C library's; a date reads
+// as 2026-03-07 and a time as 09:05:02, in 24 hours and without marks for before and after noon.
 #include <iconv.h>
 #include <windows.h>
 
 #include <locale.h>
+#include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <cwctype>
 #include <string>
 #include <string_view>
@@ -83,6 +86,33 @@ int Answer(const std::basic_string<Char>& result, Char* buffer, int size) {
   }
   result.copy(buffer, result.size());
   return static_cast<int>(result.size());
+}
+
+// The system's clock counts units of 100 nanoseconds from the start of 1601, in UTC, up to the end of 30827.
+using TUnits = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
+constexpr std::chrono::sys_days kFirstDay{std::chrono::year(1601) / 1 / 1};
+constexpr int kLastYear = 30827;
+constexpr int kYearsBefore = 1900;
+constexpr int kMonthsBefore = 1;
+constexpr int kLastSecond = 59;
+constexpr int kUnitBits = 32;
+
+FILETIME FileTimeOf(TUnits units) {
+  const auto count = static_cast<std::uint64_t>(units.count());
+  return {static_cast<DWORD>(count), static_cast<DWORD>(count >> kUnitBits)};
+}
+
+TUnits UnitsOf(const FILETIME& time) {
+  return TUnits(
+      static_cast<std::int64_t>((static_cast<std::uint64_t>(time.dwHighDateTime) << kUnitBits) | time.dwLowDateTime));
+}
+
+// The locale's text of a moment: its date or its time, with its terminating zero.
+template <class... Fields>
+int AnswerMoment(const wchar_t* format, wchar_t* text, int length, Fields... fields) {
+  std::wstring result(32, L'\0');
+  result.resize(static_cast<std::size_t>(std::swprintf(result.data(), result.size(), format, fields...)) + 1);
+  return Answer(result, text, length);
 }
 
 std::wstring_view ViewOf(const wchar_t* text, int length) {
@@ -171,10 +201,82 @@ int CompareStringW(LCID, DWORD flags, const wchar_t* a, int aLength, const wchar
   return order < 0 ? CSTR_LESS_THAN : order == 0 ? CSTR_EQUAL : CSTR_GREATER_THAN;
 }
 
-// Only the decimal separator is asked for natively.
+// The decimal separator and the pattern of a short date; the marks for before and after noon are empty.
 int GetLocaleInfoW(LCID, LCTYPE item, wchar_t* text, int length) {
-  if (item != LOCALE_SDECIMAL) {
-    return 0;
+  switch (item) {
+    case LOCALE_SDECIMAL:
+      return Answer(std::wstring(L".", 2), text, length);
+    case LOCALE_SSHORTDATE:
+      return Answer(std::wstring(L"yyyy-MM-dd", 11), text, length);
+    default:
+      return 0;
   }
-  return Answer(std::wstring(L".", 2), text, length);
+}
+
+BOOL IsCharAlphaW(wchar_t character) {
+  return iswalpha_l(static_cast<wint_t>(character), UnicodeLocale()) != 0 ? TRUE : FALSE;
+}
+
+void GetSystemTimeAsFileTime(FILETIME* time) {
+  // In units before the difference, which counts more nanoseconds than fit.
+  *time = FileTimeOf(std::chrono::floor<TUnits>(std::chrono::system_clock::now()) - kFirstDay);
+}
+
+void GetLocalTime(SYSTEMTIME* time) {
+  const auto now = std::chrono::system_clock::now();
+  const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+  std::tm local{};
+  localtime_r(&seconds, &local);
+  const auto milliseconds =
+      std::chrono::floor<std::chrono::milliseconds>(now.time_since_epoch()) % std::chrono::seconds(1);
+  *time = {static_cast<WORD>(local.tm_year + kYearsBefore),
+           static_cast<WORD>(local.tm_mon + kMonthsBefore),
+           static_cast<WORD>(local.tm_wday),
+           static_cast<WORD>(local.tm_mday),
+           static_cast<WORD>(local.tm_hour),
+           static_cast<WORD>(local.tm_min),
+           static_cast<WORD>(std::min(local.tm_sec, kLastSecond)),
+           static_cast<WORD>(milliseconds.count())};
+}
+
+// The day of the week is not read.
+BOOL SystemTimeToFileTime(const SYSTEMTIME* system, FILETIME* file) {
+  using namespace std::chrono;
+  const year_month_day date{year(system->wYear), month(system->wMonth), day(system->wDay)};
+  const hh_mm_ss<milliseconds> time(hours(system->wHour) + minutes(system->wMinute) + seconds(system->wSecond) +
+                                    milliseconds(system->wMilliseconds));
+  const bool isValid = date.ok() && date >= year_month_day(kFirstDay) && system->wYear <= kLastYear &&
+                       time.hours() < days(1) && system->wMinute < 60 && system->wSecond < 60 &&
+                       system->wMilliseconds < 1000;
+  if (!isValid) {
+    return FALSE;
+  }
+  *file = FileTimeOf(sys_days(date) - kFirstDay + time.to_duration());
+  return TRUE;
+}
+
+BOOL FileTimeToSystemTime(const FILETIME* file, SYSTEMTIME* system) {
+  using namespace std::chrono;
+  const TUnits units = UnitsOf(*file);
+  if (units < TUnits::zero()) {
+    return FALSE;
+  }
+  const sys_time<TUnits> moment = kFirstDay + units;
+  const sys_days day = floor<days>(moment);
+  const year_month_day date(day);
+  const hh_mm_ss time(floor<milliseconds>(moment - day));
+  *system = {static_cast<WORD>(static_cast<int>(date.year())), static_cast<WORD>(static_cast<unsigned>(date.month())),
+             static_cast<WORD>(weekday(day).c_encoding()),     static_cast<WORD>(static_cast<unsigned>(date.day())),
+             static_cast<WORD>(time.hours().count()),          static_cast<WORD>(time.minutes().count()),
+             static_cast<WORD>(time.seconds().count()),        static_cast<WORD>(time.subseconds().count())};
+  return TRUE;
+}
+
+// Only the locale's own formats are asked for, so `format` is not read.
+int GetDateFormatW(LCID, DWORD, const SYSTEMTIME* moment, const wchar_t*, wchar_t* text, int length) {
+  return AnswerMoment(L"%04d-%02d-%02d", text, length, moment->wYear, moment->wMonth, moment->wDay);
+}
+
+int GetTimeFormatW(LCID, DWORD, const SYSTEMTIME* moment, const wchar_t*, wchar_t* text, int length) {
+  return AnswerMoment(L"%02d:%02d:%02d", text, length, moment->wHour, moment->wMinute, moment->wSecond);
 }

@@ -1,7 +1,7 @@
 // The part of the system's interface that the units built for this machine use: the records of points, sizes,
-// rectangles and local times with the hit-test codes, and the code-page conversions, lead bytes and case mappings of
-// text. System.cpp gives the calls meaning here, on top of the C library; nothing else of Win32 is declared, so a unit
-// that needs more does not build natively.
+// rectangles and local times with the hit-test codes, the code-page conversions, lead bytes, letters and case mappings
+// of text, and the clock with its conversions and the text of a date and a time. System.cpp gives the calls meaning
+// here, on top of the C library; nothing else of Win32 is declared, so a unit that needs more does not build natively.
 #pragma once
 
 #include <cstdint>
@@ -35,6 +35,10 @@ struct SYSTEMTIME {
   WORD wSecond;
   WORD wMilliseconds;
 };
+struct FILETIME {
+  DWORD dwLowDateTime;
+  DWORD dwHighDateTime;
+};
 struct RECT {
   LONG left;
   LONG top;
@@ -63,6 +67,9 @@ inline constexpr int CSTR_LESS_THAN = 1;
 inline constexpr int CSTR_EQUAL = 2;
 inline constexpr int CSTR_GREATER_THAN = 3;
 inline constexpr LCTYPE LOCALE_SDECIMAL = 0x0E;
+inline constexpr LCTYPE LOCALE_SSHORTDATE = 0x1F;
+inline constexpr LCTYPE LOCALE_S1159 = 0x28;
+inline constexpr LCTYPE LOCALE_S2359 = 0x29;
 
 int MultiByteToWideChar(UINT codePage, DWORD flags, const char* text, int length, wchar_t* wide, int wideLength);
 int WideCharToMultiByte(UINT codePage, DWORD flags, const wchar_t* wide, int wideLength, char* text, int length,
@@ -73,3 +80,12 @@ DWORD CharUpperBuffW(wchar_t* text, DWORD length);
 DWORD CharLowerBuffW(wchar_t* text, DWORD length);
 int CompareStringW(LCID locale, DWORD flags, const wchar_t* a, int aLength, const wchar_t* b, int bLength);
 int GetLocaleInfoW(LCID locale, LCTYPE item, wchar_t* text, int length);
+BOOL IsCharAlphaW(wchar_t character);
+void GetSystemTimeAsFileTime(FILETIME* time);
+void GetLocalTime(SYSTEMTIME* time);
+BOOL SystemTimeToFileTime(const SYSTEMTIME* system, FILETIME* file);
+BOOL FileTimeToSystemTime(const FILETIME* file, SYSTEMTIME* system);
+int GetDateFormatW(LCID locale, DWORD flags, const SYSTEMTIME* moment, const wchar_t* format, wchar_t* text,
+                   int length);
+int GetTimeFormatW(LCID locale, DWORD flags, const SYSTEMTIME* moment, const wchar_t* format, wchar_t* text,
+                   int length);
