@@ -1,9 +1,21 @@
 #include "framework/graphics/Graphic.h"
 
+#include <atomic>
+
 #include "framework/streaming/FileStream.h"
 #include "framework/streaming/Filer.h"
 
 namespace tamsenvue {
+
+std::uint64_t TGraphic::NextRevision() {
+  static std::atomic<std::uint64_t> last{0};
+  return ++last;
+}
+
+void TGraphic::Changed() {
+  FRevision = NextRevision();
+  OnChange(this);
+}
 
 void TGraphic::LoadFromFile(const WideString& fileName) {
   TFileStream file(fileName, fmOpenRead);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "framework/core/Event.h"
 #include "framework/core/Geometry.h"
 #include "framework/core/Persistent.h"
@@ -31,9 +33,17 @@ class TGraphic : public TPersistent {
 
   // Fired when the image is replaced, resized or converted; not by drawing on it.
   TNotifyEvent OnChange;
+  // Differs after each such change, and from that of every other graphic, so that what was made from an image can tell
+  // whether it still fits.
+  std::uint64_t GetRevision() const { return FRevision; }
 
  protected:
-  void Changed() { OnChange(this); }
+  void Changed();
+
+ private:
+  std::uint64_t FRevision = NextRevision();
+
+  static std::uint64_t NextRevision();
 };
 
 }  // namespace tamsenvue

@@ -59,11 +59,17 @@ class [[nodiscard]] TClipGuard {
   TClipGuard(HDC dc, HRGN store);
   TClipGuard(HDC dc, const TRect& clip);
   TClipGuard(HDC dc, HRGN region, TPoint offset);
+  // Puts back `clip` without asking the DC for its clip: for a caller that learnt the clip once and keeps it in a
+  // region that outlives the guard. Null stands for no clip.
+  static TClipGuard Restoring(HDC dc, HRGN clip) { return TClipGuard(dc, clip, TKnownClip{}); }
   ~TClipGuard();
   TClipGuard(const TClipGuard&) = delete;
   TClipGuard& operator=(const TClipGuard&) = delete;
 
  private:
+  struct TKnownClip {};
+  TClipGuard(HDC dc, HRGN clip, TKnownClip /*unused*/) : FDC(dc), FSaved(clip) {}
+
   HDC FDC;
   TRegionHandle FOwned;
   // Null when the DC had no clip.

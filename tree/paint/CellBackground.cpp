@@ -215,12 +215,13 @@ void TCellBackground::TileOneByOne(const TBitmap& source, TCanvas& target, TPoin
 }
 
 const TBitmap& TCellBackground::GetTiles(const TBitmap& source, TSize size) const {
-  if (FTiles && FTiledPicture == &source && FTiles->GetWidth() >= size.cx && FTiles->GetHeight() >= size.cy) {
+  if (FTiles && FTiledRevision == source.GetRevision() && FTiles->GetWidth() >= size.cx &&
+      FTiles->GetHeight() >= size.cy) {
     return *FTiles;
   }
   // 32 bits hold every pixel of the picture, so the copy to the row converts as a copy of the picture itself would.
   FTiles = std::make_unique<TBitmap>(size.cx, size.cy, pf32bit);
-  FTiledPicture = &source;
+  FTiledRevision = source.GetRevision();
   // Copies between colour bitmaps use none of the DCs' colours or objects.
   const HDC dc = FTiles->GetCanvas().GetHandleAsIs();
   const TSize tile = source.GetBounds().Size();

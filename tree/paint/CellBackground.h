@@ -24,6 +24,8 @@ class TCellBackground {
                                const TRect& bitmapBounds) const;
   // Whether anything may be blended with the tree's present settings.
   bool NeedsBlending() const { return BlendsSelection() || BlendsRubberBand(); }
+  // Frees the tiled picture.
+  void Forget() { FTiles.reset(); }
 
  private:
   bool BlendsSelection() const;
@@ -43,9 +45,9 @@ class TCellBackground {
   TBaseTree& FTree;
   const TBaseTree::TPaintHooks FPaintHooks;
   // The picture tiled over an area one tile larger than a row, so that each row takes it in one copy. Kept while the
-  // same picture is painted.
+  // same picture, at the same revision, is painted on rows no larger.
   mutable std::unique_ptr<TBitmap> FTiles;
-  mutable const TBitmap* FTiledPicture = nullptr;
+  mutable std::uint64_t FTiledRevision = 0;
 };
 
 void FillWithColor(TCanvas& canvas, const TRect& area, TColor color);

@@ -20,11 +20,24 @@ TTreeInternalPaintOptions WithoutHiddenMarks(TTreeInternalPaintOptions options, 
   return options;
 }
 
+// With fixed columns a paint has two passes, each with its own window origin.
+constexpr std::uint64_t kCellClipPasses = 2;
+
 }  // namespace
+
+void TPaintKeep::Clear() {
+  Background.Forget();
+  Strip.reset();
+  StripMapMode.reset();
+  StripOriginX.reset();
+  StripBrushOrigin.reset();
+  CellClips.clear();
+}
 
 TPaintPass::TPaintPass(TBaseTree& tree, const TBaseTree::TPaintHooks& paintHooks,
                        const TBaseTree::TInputHooks& inputHooks, const TBaseTree::TExchangeHooks& exchangeHooks,
-                       TTreeLines& lines, TTreeImages& images, TCanvas& targetCanvas, const TPaintRequest& request)
+                       TTreeLines& lines, TTreeImages& images, TPaintKeep& keep, TCanvas& targetCanvas,
+                       const TPaintRequest& request)
     : FTree(tree),
       FPaintHooks(paintHooks),
       FInputHooks(inputHooks),
@@ -35,20 +48,50 @@ TPaintPass::TPaintPass(TBaseTree& tree, const TBaseTree::TPaintHooks& paintHooks
       FWindow(request.Window),
       FTarget(request.Target),
       FOptions(WithoutHiddenMarks(request.Options, tree)),
-      FBackground(tree, paintHooks),
+      FKeep(keep),
+      FBackground(keep.Background),
       FUseBackground(FOptions.Has(poBackground) && tree.ShowsBackground()),
       FRubberBand(tree.IsMouseSelecting() ? NormalizeRect(tree.GetSelectionRect()) : TRect()),
-      FBitmap(FWindow.Width(), tree.GetDefaultNodeHeight(),
-              FBackground.NeedsBlending() ? pf32bit : request.PixelFormat),
+      FBitmap(GetStrip(keep, FWindow.Width(), tree.GetDefaultNodeHeight(),
+                       FBackground.NeedsBlending() ? pf32bit : request.PixelFormat)),
       FTreeWidth(tree.GetTreeRect().Width()),
-      FRowClip(GdiCheck(::CreateRectRgn(0, 0, 0, 0))),
+      // The target takes only copies of the strip, for which it needs none of its canvas's objects or colours.
+      FMapMode(::GetMapMode(targetCanvas.GetHandleAsIs())),
       FTop(FWindow.top) {
   FInfo.Canvas = &FBitmap.GetCanvas();
+  PrepareStrip();
+}
+
+TBitmap& TPaintPass::GetStrip(TPaintKeep& keep, int width, int height, TPixelFormat format) {
+  if (!keep.Strip || keep.Strip->GetWidth() != width || keep.Strip->GetPixelFormat() != format) {
+    keep.Strip = std::make_unique<TBitmap>(width, height, format);
+    keep.StripMapMode.reset();
+    keep.StripOriginX.reset();
+    keep.StripBrushOrigin.reset();
+  }
+  return *keep.Strip;
+}
+
+void TPaintPass::PrepareStrip() {
   const HDC dc = FInfo.Canvas->GetHandle();
-  // The target takes only copies of the strip, for which it needs none of its canvas's objects or colours.
-  ::SetMapMode(dc, ::GetMapMode(targetCanvas.GetHandleAsIs()));
+  if (FKeep.StripMapMode != FMapMode) {
+    ::SetMapMode(dc, FMapMode);
+    FKeep.StripMapMode = FMapMode;
+  }
   // The DC keeps its origin through every change of the bitmap's size.
-  ::SetWindowOrgEx(dc, FWindow.left, 0, nullptr);
+  SetStripOrigin(FWindow.left);
+  // As a new bitmap would, whatever an owner left on it; so each row's cells can put back no clip without asking.
+  ::SelectClipRgn(dc, nullptr);
+  ++FKeep.Passes;
+  std::erase_if(FKeep.CellClips,
+                [&](const TPaintKeep::TCellClip& clip) { return FKeep.Passes - clip.LastPass > kCellClipPasses; });
+}
+
+void TPaintPass::SetStripOrigin(int x) {
+  if (FKeep.StripOriginX != x) {
+    ::SetWindowOrgEx(FInfo.Canvas->GetHandle(), x, 0, nullptr);
+    FKeep.StripOriginX = x;
+  }
 }
 
 const TTreeColumns& TPaintPass::GetColumns() const {
@@ -86,9 +129,9 @@ void TPaintPass::BeginStrip(int height) {
     FBitmap.SetHeight(height);
   }
   FInfo.BrushOrigin = {FWindow.left & 1, FTop & 1};
-  if (FStripBrushOrigin != FInfo.BrushOrigin) {
+  if (FKeep.StripBrushOrigin != FInfo.BrushOrigin) {
     ::SetBrushOrgEx(dc, FInfo.BrushOrigin.x, FInfo.BrushOrigin.y, nullptr);
-    FStripBrushOrigin = FInfo.BrushOrigin;
+    FKeep.StripBrushOrigin = FInfo.BrushOrigin;
   }
 }
 
@@ -103,13 +146,16 @@ void TPaintPass::EndStrip() {
 
 void TPaintPass::ClipToCell(const TRect& cell) {
   const HDC dc = FInfo.Canvas->GetHandle();
-  auto found = std::ranges::find(FCellClips, cell, &TCellClip::Bounds);
-  if (found == FCellClips.end()) {
+  auto found = std::ranges::find_if(FKeep.CellClips, [&](const TPaintKeep::TCellClip& clip) {
+    return clip.Bounds == cell && clip.OriginX == FWindow.left && clip.MapMode == FMapMode;
+  });
+  if (found == FKeep.CellClips.end()) {
     POINT corners[] = {cell.TopLeft(), cell.BottomRight()};
     ::LPtoDP(dc, corners, CountOf(corners));
     TRegionHandle region(GdiCheck(::CreateRectRgn(corners[0].x, corners[0].y, corners[1].x, corners[1].y)));
-    found = FCellClips.insert(FCellClips.end(), {cell, std::move(region)});
+    found = FKeep.CellClips.insert(FKeep.CellClips.end(), {cell, FWindow.left, FMapMode, std::move(region), 0});
   }
+  found->LastPass = FKeep.Passes;
   ::SelectClipRgn(dc, found->Region.get());
 }
 
@@ -151,7 +197,7 @@ void TPaintPass::PaintRowContent(const TRect& itemRect) {
 
 void TPaintPass::PaintColumns(int rowHeight) {
   const TTreeColumns& columns = GetColumns();
-  const TClipGuard clip(FInfo.Canvas->GetHandle(), FRowClip.get());
+  const TClipGuard clip = TClipGuard::Restoring(FInfo.Canvas->GetHandle(), nullptr);
   TColumnIndex column = columns.GetFirstVisibleColumn();
   while (columns.IsValidColumn(column) && !FAbandoned) {
     int left = 0;
@@ -320,12 +366,12 @@ void TPaintPass::PaintBelowLastRow() {
 
   // The owner and the picture see the x coordinates of the target.
   const TRect area = TRect::FromBounds(FTarget.x, 0, FWindow.Width(), height);
-  ::SetWindowOrgEx(canvas.GetHandle(), area.left, 0, nullptr);
+  SetStripOrigin(area.left);
   const bool handled = FPaintHooks.DoPaintBackground(canvas, area);
   if (!handled && FUseBackground) {
     FBackground.PaintPicture(canvas, area, {0, GetTargetTop()});
   }
-  ::SetWindowOrgEx(canvas.GetHandle(), FWindow.left, 0, nullptr);
+  SetStripOrigin(FWindow.left);
   if (!handled && !FUseBackground) {
     PaintEmptyColumns(height);
   }

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
 #include "tree/exchange/ExchangeHooks.h"
 #include "tree/input/InputHooks.h"
 #include "tree/paint/CellBackground.h"
@@ -20,11 +25,43 @@ struct TPaintRequest {
   TPixelFormat PixelFormat;
 };
 
+// What one pass leaves for the next, since making it again costs calls into the system. Each thing is made again
+// when what it was made from differs; the painter frees it all when the tree's window goes.
+class TPaintKeep {
+ public:
+  TPaintKeep(TBaseTree& tree, const TBaseTree::TPaintHooks& paintHooks) : Background(tree, paintHooks) {}
+
+  void Clear();
+
+  // Keeps the picture tiled while the picture, its revision and the rows' size stay the same.
+  TCellBackground Background;
+
+  // The bitmap of a row: made again when a pass is of another width or pixel format. What its DC has been given, so
+  // that a pass sets only what differs.
+  std::unique_ptr<TBitmap> Strip;
+  std::optional<int> StripMapMode;
+  std::optional<int> StripOriginX;
+  std::optional<TPoint> StripBrushOrigin;
+
+  // A cell's clip in device coordinates depends on its rectangle, the strip's window origin and its mapping mode, so
+  // a change of the columns' positions or widths, of a row's height, of the horizontal scroll or of the mapping mode
+  // makes new ones. Those that two passes have not used are freed.
+  struct TCellClip {
+    TRect Bounds;
+    int OriginX;
+    int MapMode;
+    TRegionHandle Region;
+    std::uint64_t LastPass;
+  };
+  std::vector<TCellClip> CellClips;
+  std::uint64_t Passes = 0;
+};
+
 // One painting of an area of a tree. Each row is composed in a bitmap and copied to the canvas when it is finished.
 class TPaintPass {
  public:
   TPaintPass(TBaseTree& tree, const TBaseTree::TPaintHooks& paintHooks, const TBaseTree::TInputHooks& inputHooks,
-             const TBaseTree::TExchangeHooks& exchangeHooks, TTreeLines& lines, TTreeImages& images,
+             const TBaseTree::TExchangeHooks& exchangeHooks, TTreeLines& lines, TTreeImages& images, TPaintKeep& keep,
              TCanvas& targetCanvas, const TPaintRequest& request);
 
   void Run();
@@ -53,8 +90,11 @@ class TPaintPass {
   void BeginStrip(int height);
   // Adds the rubber band and copies the strip to the canvas.
   void EndStrip();
+  static TBitmap& GetStrip(TPaintKeep& keep, int width, int height, TPixelFormat format);
+  void PrepareStrip();
+  void SetStripOrigin(int x);
   int GetTargetTop() const { return FTarget.y + FTop - FWindow.top; }
-  // Clips the strip to the cell, as LimitPaintingToArea does, with a region made once a pass for each rectangle.
+  // Clips the strip to the cell, as LimitPaintingToArea does, with a region kept for each rectangle.
   void ClipToCell(const TRect& cell);
   const TTreeColumns& GetColumns() const;
 
@@ -68,28 +108,20 @@ class TPaintPass {
   const TRect FWindow;
   const TPoint FTarget;
   const TTreeInternalPaintOptions FOptions;
-  const TCellBackground FBackground;
+  TPaintKeep& FKeep;
+  const TCellBackground& FBackground;
   const bool FUseBackground;
   // In tree coordinates; empty when there is none.
   const TRect FRubberBand;
-  TBitmap FBitmap;
+  TBitmap& FBitmap;
   bool FAbandoned = false;
   // The rows' width, taken when the pass begins.
   const int FTreeWidth;
-  // In device coordinates, which stay the same from strip to strip.
-  struct TCellClip {
-    TRect Bounds;
-    TRegionHandle Region;
-  };
-  std::vector<TCellClip> FCellClips;
-  // Holds the strip's own clip while the cells of a row are clipped.
-  const TRegionHandle FRowClip;
+  const int FMapMode;
 
   // The row that is being painted. FTop is in tree coordinates.
   int FTop;
   TTreePaintInfo FInfo;
-  // What the strip's DC has; each row sets only what differs.
-  std::optional<TPoint> FStripBrushOrigin;
   TLineImage FLineImage;
   int FVAlign = 0;
   int FVButtonAlign = 0;

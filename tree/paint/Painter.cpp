@@ -81,7 +81,7 @@ void TTreePainter::PaintTree(TCanvas& targetCanvas, const TPaintRequest& request
   const TScopeExit finish([&] { FPaintHooks.DoAfterPaint(targetCanvas); });
   FPaintHooks.DoBeforePaint(targetCanvas);
   if (!request.Window.IsEmpty()) {
-    TPaintPass pass(FTree, FPaintHooks, FInputHooks, FExchangeHooks, FLines, FImages, targetCanvas, request);
+    TPaintPass pass(FTree, FPaintHooks, FInputHooks, FExchangeHooks, FLines, FImages, FKeep, targetCanvas, request);
     const TScopedValue current(FPass, &pass);
     pass.Run();
   }

@@ -21,10 +21,12 @@ class TTreePainter : public TTreePart {
         FInputHooks(inputHooks),
         FExchangeHooks(exchangeHooks),
         FLines(lines),
-        FImages(images) {}
+        FImages(images),
+        FKeep(tree, paintHooks) {}
 
   bool HandleMessage(TMessage& message) override;
   void ForgetNode(const TTreeNode* node) noexcept override;
+  void WindowDestroying() override { FKeep.Clear(); }
 
   // Paints what the current WM_PAINT asks for on the tree's canvas.
   void Paint();
@@ -36,6 +38,7 @@ class TTreePainter : public TTreePart {
   const TBaseTree::TExchangeHooks FExchangeHooks;
   TTreeLines& FLines;
   TTreeImages& FImages;
+  TPaintKeep FKeep;
 
   void WMPaint(TMessage& message);
   void WMPrintClient(const TMessage& message);
