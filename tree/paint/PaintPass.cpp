@@ -28,6 +28,7 @@ constexpr std::uint64_t kCellClipPasses = 2;
 void TPaintKeep::Clear() {
   Background.Forget();
   Strip.reset();
+  StripFill.reset();
   StripMapMode.reset();
   StripOriginX.reset();
   StripBrushOrigin.reset();
@@ -68,6 +69,14 @@ TBitmap& TPaintPass::GetStrip(TPaintKeep& keep, int width, int height, TPixelFor
     keep.StripMapMode.reset();
     keep.StripOriginX.reset();
     keep.StripBrushOrigin.reset();
+    // Made now, so that the objects that a tree keeps are all there after its first paint.
+    keep.StripFill = std::make_unique<TBrush>();
+    keep.StripFill->SetColor(clWhite);
+    keep.StripFill->GetHandle();
+  } else {
+    // For a first row whose owner erases nothing.
+    const TRect bounds = keep.Strip->GetBounds();
+    ::FillRect(keep.Strip->GetCanvas().GetHandleAsIs(), &bounds, keep.StripFill->GetHandle());
   }
   return *keep.Strip;
 }

@@ -42,6 +42,8 @@ class TPaintKeep {
   std::optional<int> StripMapMode;
   std::optional<int> StripOriginX;
   std::optional<TPoint> StripBrushOrigin;
+  // White, as a new bitmap is.
+  std::unique_ptr<TBrush> StripFill;
 
   // A cell's clip in device coordinates depends on its rectangle, the strip's window origin and its mapping mode, so
   // a change of the columns' positions or widths, of a row's height, of the horizontal scroll or of the mapping mode

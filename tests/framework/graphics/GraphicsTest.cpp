@@ -142,5 +142,25 @@ TEST(ClipGuard, KeepsTheClipInTheCallersRegion) {
   EXPECT_EQ(::GetClipRgn(dc, store.get()), 1);
 }
 
+TEST(ClipGuard, PutsBackTheClipThatItIsToldWithoutAskingTheDC) {
+  const auto bitmap = FilledBitmap(4, 1, clWhite);
+  const HDC dc = bitmap->GetCanvas().GetHandle();
+  const TRegionHandle known(::CreateRectRgn(0, 0, 2, 1));
+  const TRegionHandle store(::CreateRectRgn(0, 0, 0, 0));
+  ::IntersectClipRect(dc, 1, 0, 3, 1);
+  {
+    const TClipGuard guard = TClipGuard::Restoring(dc, nullptr);
+    ::IntersectClipRect(dc, 2, 0, 3, 1);
+  }
+  EXPECT_EQ(::GetClipRgn(dc, store.get()), 0);
+  {
+    const TClipGuard guard = TClipGuard::Restoring(dc, known.get());
+    ::SelectClipRgn(dc, nullptr);
+  }
+  TRect box;
+  EXPECT_EQ(::GetClipBox(dc, &box), SIMPLEREGION);
+  EXPECT_EQ(box, TRect(0, 0, 2, 1));
+}
+
 }  // namespace
 }  // namespace tamsenvue

@@ -229,6 +229,12 @@ TEST_F(TreePaint, LetsTheOwnerEraseAndLeavesOutUnselectedRows) {
   EXPECT_EQ(Pixels({0, 0, 1, 4}), (TPicturePixels{"R", "R", ".", "."}));
   Tree->SetSelected(Row(3), true);
   EXPECT_EQ(Pixels({0, 0, 1, 5}, {poSelectedOnly}), (TPicturePixels{" ", " ", " ", ".", "R"}));
+
+  // Each paint starts from white, whatever the one before left.
+  Tree->OnBeforeItemErase = [](TBaseTree*, TCanvas&, TTreeNode*, const TRect&, TColor&, TItemEraseAction& action) {
+    action = eaNone;
+  };
+  EXPECT_EQ(Pixels({0, 0, 1, 2}), (TPicturePixels{".", "."}));
 }
 
 TEST_F(TreePaint, AnchorsTheBackgroundPictureToTheWindow) {
@@ -253,6 +259,24 @@ TEST_F(TreePaint, AnchorsTheBackgroundPictureToTheWindow) {
   picture.SetTransparentColor(clLime);
   Tree->Invalidate();
   EXPECT_EQ(corner(), (TPicturePixels{"......", ".R....", "......", "......", "......"}));
+}
+
+TEST_F(TreePaint, TilesThePictureAnewWhenItIsReplacedOrResized) {
+  Enable(toShowBackground);
+  TBitmap& picture = Tree->GetBackground().GetBitmap();
+  picture.Assign(FilledBitmap(2, 2, clLime).get());
+  Tree->SetDefaultNodeHeight(2);
+  Tree->SetRootNodeCount(1);
+  const auto corner = [&] { return Pixels(*CaptureWindow(*Tree), {0, 0, 4, 2}); };
+  EXPECT_EQ(corner(), (TPicturePixels{"GGGG", "GGGG"}));
+  // The same bitmap object, with other pixels and then another size.
+  picture.Assign(FilledBitmap(2, 2, clRed).get());
+  EXPECT_EQ(corner(), (TPicturePixels{"RRRR", "RRRR"}));
+  picture.SetWidth(3);
+  picture.GetCanvas().SetPixel(2, 0, clYellow);
+  picture.GetCanvas().SetPixel(2, 1, clYellow);
+  Tree->Invalidate();
+  EXPECT_EQ(corner(), (TPicturePixels{"RRYR", "RRYR"}));
 }
 
 TEST_F(TreePaint, WashesTheRubberBandOverRowsAndEmptySpace) {
