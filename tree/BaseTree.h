@@ -940,9 +940,7 @@ class TBaseTree : public TCustomControl {
   // Prints all rows, without selection or background, on as many pages as they need. Nothing for a null printer.
   void Print(TPrinter* printer, bool printHeader);
 
- protected:
-  // A class below TTreeHintWindow.
-  virtual const TClass& GetHintWindowClass() const;
+  // What a hint window, which anyone may make for a tree, asks of it.
   // HintAnimation as the machine and the user's settings allow it; never hatSystemDefault.
   virtual THintAnimationType DoGetAnimationType();
   // The text of a node's hint, and that under hmTooltip. This class answers with the control's Hint.
@@ -950,8 +948,12 @@ class TBaseTree : public TCustomControl {
   virtual WideString DoGetNodeTooltip(TTreeNode* node, TColumnIndex column, TTreeTooltipLineBreakStyle& lineBreakStyle);
   // A descendant that answers true has no texts for its nodes' hints, but sizes and paints them.
   virtual bool OwnerDrawsHints() const { return false; }
-  virtual void DoGetHintSize(TTreeNode* /*node*/, TColumnIndex /*column*/, TRect& /*bounds*/) {}
   virtual void DoDrawHint(TCanvas& /*canvas*/, TTreeNode* /*node*/, const TRect& /*bounds*/, TColumnIndex /*column*/) {}
+
+ protected:
+  // A class below TTreeHintWindow.
+  virtual const TClass& GetHintWindowClass() const;
+  virtual void DoGetHintSize(TTreeNode* /*node*/, TColumnIndex /*column*/, TRect& /*bounds*/) {}
 
  private:
   static void PublishHints(TPropertyTable<TBaseTree>& table);

@@ -65,7 +65,7 @@ void TTreeHints::CMHintShow(TMessage& message) {
   }
   THitInfo hit;
   FTree.GetHitTestInfoAt(info.CursorPos.x, info.CursorPos.y, true, hit);
-  FData = {.Tree = &FTree, .Hooks = &FHintHooks, .Column = hit.HitColumn};
+  FData = {.Tree = &FTree, .Column = hit.HitColumn};
   FLastHintRect = {};
 
   bool ownHint = false;
@@ -134,7 +134,7 @@ bool TTreeHints::OfferColumnHint(THintInfo& info) {
 }
 
 bool TTreeHints::OfferNodeHint(THintInfo& info, bool onLabel) {
-  if (FHintHooks.OwnerDrawsHints()) {
+  if (FTree.OwnerDrawsHints()) {
     FHintHooks.DoGetHintSize(FData.Node, FData.Column, FData.HintRect);
     if (FData.HintRect.IsEmpty()) {
       return false;

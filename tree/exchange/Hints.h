@@ -12,8 +12,6 @@ namespace tamsenvue {
 // What a tree tells its hint window.
 struct TTreeHintData {
   TBaseTree* Tree = nullptr;
-  // What the window asks of Tree besides its public face: the texts, sizes and drawing of node hints.
-  const TBaseTree::THintHooks* Hooks = nullptr;
   // Null for a column's hint and for the control's own.
   TTreeNode* Node = nullptr;
   TColumnIndex Column = NoColumn;

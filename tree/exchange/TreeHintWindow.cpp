@@ -126,7 +126,7 @@ bool TTreeHintWindow::IsHintMsg(MSG& msg) {
 // --- Measuring -------------------------------------------------------------------------------------------------------
 
 bool TTreeHintWindow::IsOwnerDrawn() const {
-  return FData.Node != nullptr && FData.Hooks->OwnerDrawsHints();
+  return FData.Node != nullptr && FData.Tree->OwnerDrawsHints();
 }
 
 bool TTreeHintWindow::IsTooltip() const {
@@ -173,8 +173,8 @@ void TTreeHintWindow::ChooseFontAndText() {
   if (FData.Node == nullptr || !FData.DefaultHint.empty()) {
     FData.HintText = FData.DefaultHint;
   } else if (IsDataValid()) {
-    FData.HintText = IsTooltip() ? FData.Hooks->DoGetNodeTooltip(FData.Node, FData.Column, FData.LineBreakStyle)
-                                 : FData.Hooks->DoGetNodeHint(FData.Node, FData.Column, FData.LineBreakStyle);
+    FData.HintText = IsTooltip() ? FData.Tree->DoGetNodeTooltip(FData.Node, FData.Column, FData.LineBreakStyle)
+                                 : FData.Tree->DoGetNodeHint(FData.Node, FData.Column, FData.LineBreakStyle);
   }
 }
 
@@ -237,7 +237,7 @@ void TTreeHintWindow::ActivateHint(TRect bounds, const WideString& /*hint*/) {
     return;
   }
   CaptureBackground(bounds);
-  FAnimation = FData.Hooks->DoGetAnimationType();
+  FAnimation = FData.Tree->DoGetAnimationType();
   RenderContent();
   ::SetWindowPos(GetHandle(), HWND_TOPMOST, 0, 0, 0, 0, SWP_SHOWWINDOW | SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE);
   RunAnimation(tree);
@@ -261,7 +261,7 @@ void TTreeHintWindow::RenderContent() {
   if (IsOwnerDrawn()) {
     canvas.CopyRect(bounds, FBackground.GetCanvas(), bounds);
     canvas.GetFont().Assign(&Screen().GetHintFont());
-    FData.Hooks->DoDrawHint(canvas, FData.Node, bounds, FData.Column);
+    FData.Tree->DoDrawHint(canvas, FData.Node, bounds, FData.Column);
     return;
   }
   canvas.GetFont().SetColor(clInfoText);
