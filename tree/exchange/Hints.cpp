@@ -7,6 +7,7 @@
 #include "tree/TreeParts.h"
 #include "tree/columns/Header.h"
 #include "tree/exchange/TreeHintWindow.h"
+#include "tree/input/Editor.h"
 
 namespace tamsenvue {
 namespace {
@@ -109,7 +110,7 @@ bool TTreeHints::MayShowHints(const TTreeNode* hitNode) const {
   if (busy || !FTree.GetShowHint()) {
     return false;
   }
-  if (FTree.HasState(tsEditing)) {
+  if (FEditor.IsEditing()) {
     return hitNode != FTree.GetFocusedNode();
   }
   const TCustomForm* form = GetParentForm(FTree);

@@ -9,6 +9,8 @@
 
 namespace tamsenvue {
 
+class TTreeEditor;
+
 // What a tree tells its hint window.
 struct TTreeHintData {
   TBaseTree* Tree = nullptr;
@@ -29,8 +31,9 @@ struct TTreeHintData {
 // Answers the application's requests for a hint: decides whether the place under the mouse has one, and of what kind.
 class TTreeHints : public TTreePart {
  public:
-  TTreeHints(TBaseTree& tree, const TBaseTree::TInputHooks& inputHooks, const TBaseTree::THintHooks& hintHooks)
-      : TTreePart(tree), FInputHooks(inputHooks), FHintHooks(hintHooks) {}
+  TTreeHints(TBaseTree& tree, const TBaseTree::TInputHooks& inputHooks, const TBaseTree::THintHooks& hintHooks,
+             TTreeEditor& editor)
+      : TTreePart(tree), FInputHooks(inputHooks), FHintHooks(hintHooks), FEditor(editor) {}
 
   bool HandleMessage(TMessage& message) override;
   void ForgetNode(const TTreeNode* node) noexcept override;
@@ -38,6 +41,8 @@ class TTreeHints : public TTreePart {
  private:
   const TBaseTree::TInputHooks FInputHooks;
   const TBaseTree::THintHooks FHintHooks;
+  TTreeEditor& FEditor;
+
   struct TSpan {
     int Left = 0;
     int Right = 0;

@@ -35,6 +35,8 @@ class TTreeEditor : public TTreePart {
   // A press on the focused node's selected text leaves an edit pending until the release.
   void ExpectEdit() { FTree.EnterState(tsEditPending); }
   bool IsPending() const { return FTree.HasState(tsEditPending); }
+  // From Begin to the end or cancel of the edit.
+  bool IsEditing() const { return FTree.HasState(tsEditing); }
   // A press drops a pending edit and accepts a running one. False when the editor refuses.
   bool YieldToMouse();
 

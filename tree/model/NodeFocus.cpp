@@ -2,6 +2,7 @@
 
 #include "tree/BaseTree.h"
 #include "tree/columns/Header.h"
+#include "tree/input/Editor.h"
 #include "tree/input/Mouse.h"
 #include "tree/model/NodeStore.h"
 
@@ -47,7 +48,7 @@ void TNodeFocus::SetNodeAndColumn(TTreeNode* node, TColumnIndex column) {
 
 void TNodeFocus::MoveTo(TTreeNode* node, bool ask) {
   const TNodeWatch next(FStore, node != FTree.GetRootNode() ? node : nullptr);
-  if (FTree.HasState(tsEditing) && !FTree.EndEditNode()) {
+  if (FEditor.IsEditing() && !FTree.EndEditNode()) {
     return;
   }
   if (next.Get() != FNode && (!ask || FModelHooks.DoFocusChanging(FNode, next.Get(), FColumn, FColumn))) {

@@ -7,13 +7,15 @@
 namespace tamsenvue {
 
 class TNodeStore;
+class TTreeEditor;
 class TTreeMouse;
 
 // The focused node and column.
 class TNodeFocus : public TTreePart {
  public:
-  TNodeFocus(TBaseTree& tree, const TBaseTree::TModelHooks& modelHooks, TNodeStore& store, TTreeMouse& mouse)
-      : TTreePart(tree), FModelHooks(modelHooks), FStore(store), FMouse(mouse) {}
+  TNodeFocus(TBaseTree& tree, const TBaseTree::TModelHooks& modelHooks, TNodeStore& store, TTreeMouse& mouse,
+             TTreeEditor& editor)
+      : TTreePart(tree), FModelHooks(modelHooks), FStore(store), FMouse(mouse), FEditor(editor) {}
 
   TTreeNode* GetNode() const { return FNode; }
   TColumnIndex GetColumn() const { return FColumn; }
@@ -34,6 +36,7 @@ class TNodeFocus : public TTreePart {
   const TBaseTree::TModelHooks FModelHooks;
   TNodeStore& FStore;
   TTreeMouse& FMouse;
+  TTreeEditor& FEditor;
 
   void Leave(const TTreeNode* next);
   void ShowFocusedNode();

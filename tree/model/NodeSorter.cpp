@@ -15,7 +15,7 @@ void TNodeSorter::SortChildren(TTreeNode* parent) {
   if (FEditor.IsPending()) {
     FEditor.Disarm();
   }
-  if ((FTree.HasState(tsEditing) && !FInputHooks.DoEndEdit()) || !parent->Has(vsHasChildren)) {
+  if ((FEditor.IsEditing() && !FInputHooks.DoEndEdit()) || !parent->Has(vsHasChildren)) {
     return;
   }
   if (FDoInit) {
