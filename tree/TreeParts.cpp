@@ -11,7 +11,7 @@ TTreeParts::TTreeParts(TBaseTree& tree, const TTreeHooks& hooks, const std::vect
       WalkInitializer(hooks.Model),
       PositionCache(tree, hooks.Model),
       Notifier(tree, hooks.Model),
-      Structure(tree, hooks.Model, hooks.Paint, Store, Focus, Notifier),
+      Structure(tree, hooks.Model, hooks.Paint, Store, Focus, Notifier, Clipboard),
       Expander(tree, hooks.Model, Store),
       Checks(tree, hooks.Model, Store),
       Selection(tree, hooks.Model, Store, Focus),

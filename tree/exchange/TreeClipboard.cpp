@@ -63,8 +63,15 @@ void TTreeClipboard::Cancel() {
   FTree.Invalidate();
 }
 
+void TTreeClipboard::Drop() {
+  if (IsPending()) {
+    ::OleSetClipboard(nullptr);
+    FTree.DoStateChange({}, {tsCutPending, tsCopyPending});
+  }
+}
+
 void TTreeClipboard::Finish() {
-  if (!FTree.HasState(tsCutPending)) {
+  if (!IsCutPending()) {
     return;
   }
   const auto update = UpdateScope(FTree);

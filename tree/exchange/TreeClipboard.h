@@ -22,6 +22,11 @@ class TTreeClipboard : public TTreePart {
   // `pending` is tsCutPending or tsCopyPending.
   void Offer(TTreeState pending);
   bool Paste();
+  // A cut or a copy waits for a paste or for the clipboard to let go of it.
+  bool IsPending() const;
+  bool IsCutPending() const { return FTree.HasState(tsCutPending); }
+  // Empties the clipboard of a pending cut or copy, for a tree that loses all its nodes with their marks.
+  void Drop();
   void Flush();
   void Cancel();
   void Finish();
@@ -37,8 +42,6 @@ class TTreeClipboard : public TTreePart {
  private:
   const TBaseTree::TExchangeHooks FExchangeHooks;
   TStructureEditor& FStructure;
-
-  bool IsPending() const;
 
   TClipboardFormats FFormats{&FTree};
   // The object of the pending cut or copy. It is only compared, and not kept alive.

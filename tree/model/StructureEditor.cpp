@@ -5,6 +5,7 @@
 #include "framework/forms/Application.h"
 #include "tree/BaseTree.h"
 #include "tree/columns/Header.h"
+#include "tree/exchange/TreeClipboard.h"
 #include "tree/model/ChangeNotifier.h"
 #include "tree/model/NodeFocus.h"
 #include "tree/model/NodeQueries.h"
@@ -317,10 +318,7 @@ void TStructureEditor::Clear() {
   }
   const auto update = UpdateScope(FTree);
   FTree.CancelEditNode();
-  if (FTree.GetTreeStates().HasAny({tsCutPending, tsCopyPending})) {
-    ::OleSetClipboard(nullptr);
-    FTree.DoStateChange({}, {tsCutPending, tsCopyPending});
-  }
+  FClipboard.Drop();
   FTree.ClearSelection();
   // The focus goes without an event.
   FFocus.ForgetNode(FTree.GetFocusedNode());

@@ -14,6 +14,7 @@ namespace tamsenvue {
 class TChangeNotifier;
 class TNodeFocus;
 class TNodeStore;
+class TTreeClipboard;
 
 // Adds and deletes nodes, with all that this means for selection, focus, events and the window.
 class TStructureEditor : public TTreePart {
@@ -22,13 +23,14 @@ class TStructureEditor : public TTreePart {
   static constexpr int kUnknownDataSize = -1;
 
   TStructureEditor(TBaseTree& tree, const TBaseTree::TModelHooks& modelHooks, const TBaseTree::TPaintHooks& paintHooks,
-                   TNodeStore& store, TNodeFocus& focus, TChangeNotifier& notifier)
+                   TNodeStore& store, TNodeFocus& focus, TChangeNotifier& notifier, TTreeClipboard& clipboard)
       : TTreePart(tree),
         FModelHooks(modelHooks),
         FPaintHooks(paintHooks),
         FStore(store),
         FFocus(focus),
-        FNotifier(notifier) {}
+        FNotifier(notifier),
+        FClipboard(clipboard) {}
 
   int GetNodeDataSize() const { return FNodeDataSize; }
   void SetNodeDataSize(int value);
@@ -57,6 +59,7 @@ class TStructureEditor : public TTreePart {
   TNodeStore& FStore;
   TNodeFocus& FFocus;
   TChangeNotifier& FNotifier;
+  TTreeClipboard& FClipboard;
 
   bool IsReadOnly() const;
   // Runs `work` with toReadOnly off.
