@@ -30,7 +30,7 @@ TTreeParts::TTreeParts(TBaseTree& tree, const TTreeHooks& hooks, const std::vect
       RubberBand(tree, hooks.Model, hooks.Paint, hooks.Input, Store, Selection),
       AutoScroller(tree, hooks.Input, Panner, RubberBand),
       Panner(tree, hooks.Input, AutoScroller),
-      Keyboard(tree, hooks.Model, hooks.Input, Store, CheckPress, Editor, RubberBand),
+      Keyboard(tree, hooks.Model, hooks.Input, Store, CheckPress, Editor, RubberBand, TypeAhead),
       TypeAhead(tree, hooks.Input, Store),
       Editor(tree, hooks.Input, Store, AutoScroller, CheckPress, RubberBand),
       InputFocus(tree, hooks.Input, CheckPress, RubberBand, Mouse, DragSource, Selection),

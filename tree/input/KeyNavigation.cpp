@@ -2,6 +2,7 @@
 
 #include "tree/BaseTree.h"
 #include "tree/columns/Header.h"
+#include "tree/input/TypeAhead.h"
 
 namespace tamsenvue {
 
@@ -9,11 +10,12 @@ bool TKeyNavigation::IsNavigationKey(WORD key) {
   return key == VK_BACK || key == VK_TAB || (key >= VK_PRIOR && key <= VK_DOWN);
 }
 
-TKeyNavigation::TKeyNavigation(TBaseTree& tree, const TBaseTree::TModelHooks& modelHooks, TNodeStore& store, WORD key,
-                               TShiftState shift)
+TKeyNavigation::TKeyNavigation(TBaseTree& tree, const TBaseTree::TModelHooks& modelHooks, TNodeStore& store,
+                               TTypeAhead& typeAhead, WORD key, TShiftState shift)
     : FTree(tree),
       FModelHooks(modelHooks),
       FStore(store),
+      FTypeAhead(typeAhead),
       FKey(key),
       FShift(shift),
       FOldFocused(store,
@@ -80,7 +82,7 @@ void TKeyNavigation::MoveFocus() {
     case VK_RIGHT:
       return movesByColumn ? MoveByColumn(true) : ExpandOrMoveIn();
     case VK_BACK:
-      return FTree.HasState(tsIncrementalSearching) ? FTree.EnterState(tsIncrementalSearchPending) : MoveToParent();
+      return FTypeAhead.IsSearching() ? FTypeAhead.ExpectCharacter() : MoveToParent();
     default:
       return MoveByCell(!FShift.Has(ssShift));
   }

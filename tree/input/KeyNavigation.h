@@ -7,14 +7,15 @@
 namespace tamsenvue {
 
 class TNodeStore;
+class TTypeAhead;
 
 // What one navigation key does: it moves the focus or scrolls, and then has the selection follow.
 class TKeyNavigation {
  public:
   static bool IsNavigationKey(WORD key);
 
-  TKeyNavigation(TBaseTree& tree, const TBaseTree::TModelHooks& modelHooks, TNodeStore& store, WORD key,
-                 TShiftState shift);
+  TKeyNavigation(TBaseTree& tree, const TBaseTree::TModelHooks& modelHooks, TNodeStore& store, TTypeAhead& typeAhead,
+                 WORD key, TShiftState shift);
 
   void Run();
 
@@ -43,6 +44,7 @@ class TKeyNavigation {
   TBaseTree& FTree;
   const TBaseTree::TModelHooks FModelHooks;
   TNodeStore& FStore;
+  TTypeAhead& FTypeAhead;
   WORD FKey;
   TShiftState FShift;
   TNodeWatch FOldFocused;

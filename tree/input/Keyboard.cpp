@@ -10,6 +10,7 @@
 #include "tree/input/Editor.h"
 #include "tree/input/KeyNavigation.h"
 #include "tree/input/RubberBand.h"
+#include "tree/input/TypeAhead.h"
 
 namespace tamsenvue {
 namespace {
@@ -74,9 +75,9 @@ void TTreeKeyboard::WMKeyDown(TMessage& message) {
     FCheckPress.Release(tsKeyCheckPending, nullptr);
   }
   if (TKeyNavigation::IsNavigationKey(key)) {
-    TKeyNavigation(FTree, FModelHooks, FStore, key, shift).Run();
+    TKeyNavigation(FTree, FModelHooks, FStore, FTypeAhead, key, shift).Run();
   } else if (!RunCommand(TranslateSigns(key, message.LParam), shift)) {
-    FTree.EnterState(tsIncrementalSearchPending);
+    FTypeAhead.ExpectCharacter();
   }
 }
 
@@ -92,7 +93,7 @@ bool TTreeKeyboard::RunCommand(WORD key, TShiftState shift) {
     case VK_SUBTRACT:
     case VK_MULTIPLY:
     case VK_DIVIDE:
-      if (FTree.HasState(tsIncrementalSearching)) {
+      if (FTypeAhead.IsSearching()) {
         return false;
       }
       ExpandOrCollapse(key, shift);

@@ -11,19 +11,22 @@ class TCheckPress;
 class TNodeStore;
 class TRubberBand;
 class TTreeEditor;
+class TTypeAhead;
 
 // The key messages. It carries out the command keys, and leaves the rest to TKeyNavigation and to the search.
 class TTreeKeyboard : public TTreePart {
  public:
   TTreeKeyboard(TBaseTree& tree, const TBaseTree::TModelHooks& modelHooks, const TBaseTree::TInputHooks& inputHooks,
-                TNodeStore& store, TCheckPress& checkPress, TTreeEditor& editor, TRubberBand& band)
+                TNodeStore& store, TCheckPress& checkPress, TTreeEditor& editor, TRubberBand& band,
+                TTypeAhead& typeAhead)
       : TTreePart(tree),
         FModelHooks(modelHooks),
         FInputHooks(inputHooks),
         FStore(store),
         FCheckPress(checkPress),
         FEditor(editor),
-        FRubberBand(band) {}
+        FRubberBand(band),
+        FTypeAhead(typeAhead) {}
 
   bool HandleMessage(TMessage& message) override;
 
@@ -34,6 +37,7 @@ class TTreeKeyboard : public TTreePart {
   TCheckPress& FCheckPress;
   TTreeEditor& FEditor;
   TRubberBand& FRubberBand;
+  TTypeAhead& FTypeAhead;
 
   void WMKeyDown(TMessage& message);
   // False for a key that is text for the search.

@@ -22,6 +22,10 @@ class TTypeAhead : public TTreePart {
   void HandleIncrementalSearch(wchar_t character);
   // Forgets what was typed.
   void End();
+  // Between the first character that was searched for and End.
+  bool IsSearching() const { return FTree.HasState(tsIncrementalSearching); }
+  // The next character that the tree is sent goes to the search.
+  void ExpectCharacter() { FTree.EnterState(tsIncrementalSearchPending); }
 
   bool HandleMessage(TMessage& message) override;
   void ForgetNode(const TTreeNode* node) noexcept override;
