@@ -7,6 +7,7 @@
 #include "tree/TreeParts.h"
 #include "tree/columns/Header.h"
 #include "tree/exchange/TreeHintWindow.h"
+#include "tree/input/AutoScroller.h"
 #include "tree/input/Editor.h"
 
 namespace tamsenvue {
@@ -105,7 +106,7 @@ void TTreeHints::CMHintShowPause(const TMessage& message) {
 
 bool TTreeHints::MayShowHints(const TTreeNode* hitNode) const {
   const bool busy = ::GetCapture() != nullptr || FTree.Dragging() || FTree.IsMouseSelecting() ||
-                    FTree.GetTreeStates().HasAny({tsOLEDragging, tsScrolling}) ||
+                    FTree.HasState(tsOLEDragging) || FAutoScroller.IsScrolling() ||
                     !FTree.GetHeader().GetStates().IsEmpty();
   if (busy || !FTree.GetShowHint()) {
     return false;

@@ -9,6 +9,7 @@
 
 namespace tamsenvue {
 
+class TAutoScroller;
 class TTreeEditor;
 
 // What a tree tells its hint window.
@@ -32,8 +33,8 @@ struct TTreeHintData {
 class TTreeHints : public TTreePart {
  public:
   TTreeHints(TBaseTree& tree, const TBaseTree::TInputHooks& inputHooks, const TBaseTree::THintHooks& hintHooks,
-             TTreeEditor& editor)
-      : TTreePart(tree), FInputHooks(inputHooks), FHintHooks(hintHooks), FEditor(editor) {}
+             TTreeEditor& editor, TAutoScroller& autoScroller)
+      : TTreePart(tree), FInputHooks(inputHooks), FHintHooks(hintHooks), FEditor(editor), FAutoScroller(autoScroller) {}
 
   bool HandleMessage(TMessage& message) override;
   void ForgetNode(const TTreeNode* node) noexcept override;
@@ -42,6 +43,7 @@ class TTreeHints : public TTreePart {
   const TBaseTree::TInputHooks FInputHooks;
   const TBaseTree::THintHooks FHintHooks;
   TTreeEditor& FEditor;
+  TAutoScroller& FAutoScroller;
 
   struct TSpan {
     int Left = 0;

@@ -23,6 +23,8 @@ class TAutoScroller : public TTreePart {
   // One step, towards where the cursor is.
   void Step();
   void Stop();
+  // From the end of the delay to Stop.
+  bool IsScrolling() const { return FTree.HasState(tsScrolling); }
   // The pointer must rest near an edge for the whole delay again.
   void RestartDelay() { FEdgeSince = 0; }
 

@@ -273,7 +273,7 @@ bool TTreeMouse::Move(TShiftState shift, TPoint point) {
     FInputHooks.HandleHotTrack(point.x, point.y);
     return true;
   }
-  if (!FTree.HasState(tsScrolling)) {
+  if (!FAutoScroller.IsScrolling()) {
     FRubberBand.Follow(point);
   }
   return false;
