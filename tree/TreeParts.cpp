@@ -34,7 +34,7 @@ TTreeParts::TTreeParts(TBaseTree& tree, const TTreeHooks& hooks, const std::vect
       TypeAhead(tree, hooks.Input, Store),
       Editor(tree, hooks.Input, Store, AutoScroller, CheckPress, RubberBand),
       InputFocus(tree, hooks.Input, CheckPress, RubberBand, Mouse, DragSource, Selection),
-      Hints(tree, hooks.Input, hooks.Hint, Editor, AutoScroller),
+      Hints(tree, hooks.Input, hooks.Hint, Editor, AutoScroller, DragSource),
       Reference(tree),
       Clipboard(tree, hooks.Exchange, Structure),
       DragSource(tree, hooks.Model, hooks.Input, hooks.Exchange, Structure, DropTarget),

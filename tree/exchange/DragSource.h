@@ -30,6 +30,8 @@ class TTreeDragSource : public TTreePart {
   void BeginOLEDrag(bool immediate, int threshold);
   // Whether an OLE drag waits for the pointer to move by the threshold.
   bool IsPending() const;
+  // From the start of an OLE drag to its end.
+  bool IsDragging() const { return FTree.HasState(tsOLEDragging); }
   // Gives up a drag of either kind that waits for the pointer to move.
   void CancelPending();
   // Runs an OLE drag from a client point to its end.

@@ -6,6 +6,7 @@
 #include "tree/Platform.h"
 #include "tree/TreeParts.h"
 #include "tree/columns/Header.h"
+#include "tree/exchange/DragSource.h"
 #include "tree/exchange/TreeHintWindow.h"
 #include "tree/input/AutoScroller.h"
 #include "tree/input/Editor.h"
@@ -106,8 +107,7 @@ void TTreeHints::CMHintShowPause(const TMessage& message) {
 
 bool TTreeHints::MayShowHints(const TTreeNode* hitNode) const {
   const bool busy = ::GetCapture() != nullptr || FTree.Dragging() || FTree.IsMouseSelecting() ||
-                    FTree.HasState(tsOLEDragging) || FAutoScroller.IsScrolling() ||
-                    !FTree.GetHeader().GetStates().IsEmpty();
+                    FDragSource.IsDragging() || FAutoScroller.IsScrolling() || !FTree.GetHeader().GetStates().IsEmpty();
   if (busy || !FTree.GetShowHint()) {
     return false;
   }

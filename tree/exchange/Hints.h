@@ -10,6 +10,7 @@
 namespace tamsenvue {
 
 class TAutoScroller;
+class TTreeDragSource;
 class TTreeEditor;
 
 // What a tree tells its hint window.
@@ -33,8 +34,13 @@ struct TTreeHintData {
 class TTreeHints : public TTreePart {
  public:
   TTreeHints(TBaseTree& tree, const TBaseTree::TInputHooks& inputHooks, const TBaseTree::THintHooks& hintHooks,
-             TTreeEditor& editor, TAutoScroller& autoScroller)
-      : TTreePart(tree), FInputHooks(inputHooks), FHintHooks(hintHooks), FEditor(editor), FAutoScroller(autoScroller) {}
+             TTreeEditor& editor, TAutoScroller& autoScroller, TTreeDragSource& dragSource)
+      : TTreePart(tree),
+        FInputHooks(inputHooks),
+        FHintHooks(hintHooks),
+        FEditor(editor),
+        FAutoScroller(autoScroller),
+        FDragSource(dragSource) {}
 
   bool HandleMessage(TMessage& message) override;
   void ForgetNode(const TTreeNode* node) noexcept override;
@@ -44,6 +50,7 @@ class TTreeHints : public TTreePart {
   const TBaseTree::THintHooks FHintHooks;
   TTreeEditor& FEditor;
   TAutoScroller& FAutoScroller;
+  TTreeDragSource& FDragSource;
 
   struct TSpan {
     int Left = 0;
