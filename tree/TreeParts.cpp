@@ -28,7 +28,7 @@ TTreeParts::TTreeParts(TBaseTree& tree, const TTreeHooks& hooks, const std::vect
       HotTracker(tree, hooks.Input, Store, Panner, AutoScroller),
       CheckPress(tree, hooks.Frame, hooks.Model, Store),
       RubberBand(tree, hooks.Model, hooks.Paint, hooks.Input, Store, Selection),
-      AutoScroller(tree, hooks.Input, Panner, RubberBand),
+      AutoScroller(tree, hooks.Input, Panner, RubberBand, FrameworkDrop),
       Panner(tree, hooks.Input, AutoScroller),
       Keyboard(tree, hooks.Model, hooks.Input, Store, CheckPress, Editor, RubberBand, TypeAhead),
       TypeAhead(tree, hooks.Input, Store),

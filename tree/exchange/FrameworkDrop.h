@@ -16,6 +16,9 @@ class TFrameworkDrop : public TTreePart {
                  const TBaseTree::TExchangeHooks& exchangeHooks, TTreeDropTarget& dropTarget)
       : TTreePart(tree), FInputHooks(inputHooks), FExchangeHooks(exchangeHooks), FDropTarget(dropTarget) {}
 
+  // While a drag of the framework is over the tree.
+  bool IsDragging() const { return FTree.HasState(tsFrameworkDragging); }
+
   bool HandleMessage(TMessage& message) override;
   void ForgetNode(const TTreeNode* node) noexcept override;
 

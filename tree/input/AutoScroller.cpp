@@ -8,6 +8,7 @@
 #include "framework/forms/Screen.h"
 #include "tree/BaseTree.h"
 #include "tree/columns/Header.h"
+#include "tree/exchange/FrameworkDrop.h"
 #include "tree/input/RubberBand.h"
 #include "tree/input/WheelPanner.h"
 
@@ -31,8 +32,8 @@ bool TAutoScroller::CanScroll() const {
   if (!FTree.GetHeader().GetStates().IsEmpty()) {
     return false;
   }
-  return FPanner.IsActive() || (FTree.HasOption(toAutoScroll) && (FTree.IsMouseSelecting() || FTree.IsDropTarget() ||
-                                                                  FTree.HasState(tsFrameworkDragging)));
+  return FPanner.IsActive() || (FTree.HasOption(toAutoScroll) &&
+                                (FTree.IsMouseSelecting() || FTree.IsDropTarget() || FFrameworkDrop.IsDragging()));
 }
 
 TScrollDirections TAutoScroller::DetermineDirections(TPoint point) {

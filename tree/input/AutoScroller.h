@@ -6,6 +6,7 @@
 
 namespace tamsenvue {
 
+class TFrameworkDrop;
 class TRubberBand;
 class TWheelPanner;
 
@@ -13,8 +14,9 @@ class TWheelPanner;
 // panning, and by the wheel. Points are in client coordinates.
 class TAutoScroller : public TTreePart {
  public:
-  TAutoScroller(TBaseTree& tree, const TBaseTree::TInputHooks& inputHooks, TWheelPanner& panner, TRubberBand& band)
-      : TTreePart(tree), FInputHooks(inputHooks), FPanner(panner), FRubberBand(band) {}
+  TAutoScroller(TBaseTree& tree, const TBaseTree::TInputHooks& inputHooks, TWheelPanner& panner, TRubberBand& band,
+                TFrameworkDrop& frameworkDrop)
+      : TTreePart(tree), FInputHooks(inputHooks), FPanner(panner), FRubberBand(band), FFrameworkDrop(frameworkDrop) {}
 
   bool CanScroll() const;
   TScrollDirections DetermineDirections(TPoint point);
@@ -34,6 +36,7 @@ class TAutoScroller : public TTreePart {
   const TBaseTree::TInputHooks FInputHooks;
   TWheelPanner& FPanner;
   TRubberBand& FRubberBand;
+  TFrameworkDrop& FFrameworkDrop;
 
   TScrollDirections GetEdgeDirections(TPoint point) const;
   // Those in which there is more to see.
