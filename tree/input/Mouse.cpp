@@ -199,7 +199,7 @@ void TTreeMouse::Release(const TMessage& message, const THitInfo& hit) {
 
 void TTreeMouse::SettleSelection(const TNodeWatch& hitNode) {
   if (FTree.IsMouseSelecting()) {
-    FTree.LeaveState(tsToggleFocusedSelection);
+    FSelection.DropDeferredToggle();
     FRubberBand.Stop();
   }
   if (FSelection.IsClearDeferred()) {
@@ -210,7 +210,7 @@ void TTreeMouse::SettleSelection(const TNodeWatch& hitNode) {
     }
   }
   if (TTreeNode* node = hitNode.Get();
-      FTree.HasState(tsToggleFocusedSelection) && node != nullptr && node == FTree.GetFocusedNode()) {
+      FSelection.IsToggleDeferred() && node != nullptr && node == FTree.GetFocusedNode()) {
     FTree.InvalidateNode(node);
     if (node->Has(vsSelected)) {
       FModelHooks.RemoveFromSelection(node);

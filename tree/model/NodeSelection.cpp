@@ -68,6 +68,18 @@ void TNodeSelection::DropDeferredClear() {
   FTree.LeaveState(tsClearPending);
 }
 
+void TNodeSelection::DeferToggle() {
+  FTree.EnterState(tsToggleFocusedSelection);
+}
+
+bool TNodeSelection::IsToggleDeferred() const {
+  return FTree.HasState(tsToggleFocusedSelection);
+}
+
+void TNodeSelection::DropDeferredToggle() {
+  FTree.LeaveState(tsToggleFocusedSelection);
+}
+
 void TNodeSelection::ExcludeAll() {
   FNodes.Clear(vsSelected);
   FModelHooks.ResetRangeAnchor();

@@ -26,6 +26,11 @@ class TNodeSelection : public TTreePart {
   void DeferClear();
   bool IsClearDeferred() const;
   void DropDeferredClear();
+  // A Ctrl+click on a node that may be dragged leaves its toggle to the release. These keep
+  // tsToggleFocusedSelection.
+  void DeferToggle();
+  bool IsToggleDeferred() const;
+  void DropDeferredToggle();
   // Reads nothing from the node, which may be gone.
   bool FindNodeInSelection(const TTreeNode* node) { return FNodes.Contains(node); }
   TTreeNode* GetNext(TTreeNode* node);

@@ -99,7 +99,7 @@ void TRangeSelector::HandleClick(TTreeNode* node, TShiftState shift, bool dragPe
       FModelHooks.SetRangeAnchor(node);
     }
     if (dragPending) {
-      FTree.EnterState(tsToggleFocusedSelection);
+      FSelection.DeferToggle();
     } else if (node->Has(vsSelected)) {
       FModelHooks.RemoveFromSelection(node);
     } else {
