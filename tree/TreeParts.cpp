@@ -37,7 +37,7 @@ TTreeParts::TTreeParts(TBaseTree& tree, const TTreeHooks& hooks, const std::vect
       Hints(tree, hooks.Input, hooks.Hint, Editor, AutoScroller, DragSource),
       Reference(tree),
       Clipboard(tree, hooks.Exchange, Structure),
-      DragSource(tree, hooks.Model, hooks.Input, hooks.Exchange, Structure, DropTarget),
+      DragSource(tree, hooks.Model, hooks.Input, hooks.Exchange, Structure, DropTarget, Mouse),
       DropTarget(tree, hooks.Model, hooks.Paint, hooks.Input, hooks.Exchange, Mouse),
       FrameworkDrop(tree, hooks.Input, hooks.Exchange, DropTarget),
       Accessibility(tree),

@@ -4,6 +4,7 @@
 #include "framework/forms/Screen.h"
 #include "tree/BaseTree.h"
 #include "tree/exchange/DropTarget.h"
+#include "tree/input/Mouse.h"
 #include "tree/model/StructureEditor.h"
 
 namespace tamsenvue {
@@ -16,13 +17,14 @@ constexpr std::uint8_t kImageTransparency = 200;
 TTreeDragSource::TTreeDragSource(TBaseTree& tree, const TBaseTree::TModelHooks& modelHooks,
                                  const TBaseTree::TInputHooks& inputHooks,
                                  const TBaseTree::TExchangeHooks& exchangeHooks, TStructureEditor& structure,
-                                 TTreeDropTarget& dropTarget)
+                                 TTreeDropTarget& dropTarget, TTreeMouse& mouse)
     : TTreePart(tree),
       FModelHooks(modelHooks),
       FInputHooks(inputHooks),
       FExchangeHooks(exchangeHooks),
       FStructure(structure),
       FDropTarget(dropTarget),
+      FMouse(mouse),
       FImage(tree) {
   FImage.SetTransparency(kImageTransparency);
   FImage.SetFade(true);
@@ -135,9 +137,9 @@ void TTreeDragSource::Finish() {
     return;
   }
   UINT release = WM_LBUTTONUP;
-  if (FTree.HasState(tsRightButtonDown)) {
+  if (FMouse.IsButtonDown(mbRight)) {
     release = WM_RBUTTONUP;
-  } else if (FTree.HasState(tsMiddleButtonDown)) {
+  } else if (FMouse.IsButtonDown(mbMiddle)) {
     release = WM_MBUTTONUP;
   }
   FTree.Perform(release, 0, GetPointer().ToLParam());

@@ -13,13 +13,14 @@ namespace tamsenvue {
 
 class TStructureEditor;
 class TTreeDropTarget;
+class TTreeMouse;
 
 // The tree's side of a drag that starts in it.
 class TTreeDragSource : public TTreePart {
  public:
   TTreeDragSource(TBaseTree& tree, const TBaseTree::TModelHooks& modelHooks, const TBaseTree::TInputHooks& inputHooks,
                   const TBaseTree::TExchangeHooks& exchangeHooks, TStructureEditor& structure,
-                  TTreeDropTarget& dropTarget);
+                  TTreeDropTarget& dropTarget, TTreeMouse& mouse);
 
   TTreeDragImage& GetImage() { return FImage; }
   int GetThreshold() const { return FThreshold; }
@@ -49,6 +50,7 @@ class TTreeDragSource : public TTreePart {
   const TBaseTree::TExchangeHooks FExchangeHooks;
   TStructureEditor& FStructure;
   TTreeDropTarget& FDropTarget;
+  TTreeMouse& FMouse;
 
   void TakeSelection();
   void EndOLEDrag(DWORD effect);

@@ -106,7 +106,7 @@ void TMousePress::ClearSelection() {
     FParts.Selection.DeferClear();
   }
   const bool canClear =
-      !FAutoDrag && !(FTree.HasState(tsRightButtonDown) && FInputHooks.HasPopupMenu(FNode.Get(), FHitColumn, FPoint));
+      !FAutoDrag && !(FParts.Mouse.IsButtonDown(mbRight) && FInputHooks.HasPopupMenu(FNode.Get(), FHitColumn, FPoint));
   const bool clears = FIsAnyHit ? (!FWasSelected || canClear) && (FShift.IsEmpty() || !multiSelect)
                                 : !FTree.HasOption(toFullRowDrag) && multiSelect && FShift.IsEmpty();
   if (!clears) {
