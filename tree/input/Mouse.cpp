@@ -251,7 +251,7 @@ bool TTreeMouse::Move(TShiftState shift, TPoint point) {
     FRubberBand.Stop();
     FTree.SetMouseCapture(false);
   }
-  if (FTree.HasState(tsDrawSelPending)) {
+  if (FRubberBand.IsPending()) {
     FRubberBand.MovePending(point);
     return false;
   }

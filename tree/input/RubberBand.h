@@ -30,6 +30,8 @@ class TRubberBand : public TTreePart {
 
   // A button went down. With Ctrl, the band toggles the rows instead of selecting them.
   void Arm(TPoint point, TShiftState shift);
+  // From Arm until the band is large enough to start, or stops.
+  bool IsPending() const { return FTree.HasState(tsDrawSelPending); }
   // A move while the band is pending: starts it once it is large enough.
   void MovePending(TPoint point);
   // A move, or a scroll, while it runs.
