@@ -105,6 +105,13 @@ void TTreeHints::CMHintShowPause(const TMessage& message) {
   }
 }
 
+void TTreeHints::CancelShown() {
+  if (FTree.HasState(tsHint)) {
+    Application().CancelHint();
+    FTree.LeaveState(tsHint);
+  }
+}
+
 bool TTreeHints::MayShowHints(const TTreeNode* hitNode) const {
   const bool busy = ::GetCapture() != nullptr || FTree.Dragging() || FTree.IsMouseSelecting() ||
                     FDragSource.IsDragging() || FAutoScroller.IsScrolling() || !FTree.GetHeader().GetStates().IsEmpty();

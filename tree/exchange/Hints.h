@@ -42,6 +42,11 @@ class TTreeHints : public TTreePart {
         FAutoScroller(autoScroller),
         FDragSource(dragSource) {}
 
+  // The tree has a hint shown, from the application's request until the mouse leaves or the hint is cancelled.
+  void ForgetShown() { FTree.LeaveState(tsHint); }
+  // Takes down a hint that is shown, since what it tells may be gone.
+  void CancelShown();
+
   bool HandleMessage(TMessage& message) override;
   void ForgetNode(const TTreeNode* node) noexcept override;
 

@@ -3,6 +3,7 @@
 #include "framework/forms/Screen.h"
 #include "tree/BaseTree.h"
 #include "tree/columns/Header.h"
+#include "tree/exchange/Hints.h"
 #include "tree/input/AutoScroller.h"
 #include "tree/input/WheelPanner.h"
 #include "tree/model/NodeStore.h"
@@ -48,7 +49,7 @@ void THotTracker::ForgetNode(const TTreeNode* node) noexcept {
 }
 
 void THotTracker::CMMouseLeave() {
-  FTree.LeaveState(tsHint);
+  FHints.ForgetShown();
   if (!FPanner.IsActive()) {
     FAutoScroller.Stop();
   }

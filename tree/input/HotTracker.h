@@ -8,14 +8,20 @@ namespace tamsenvue {
 
 class TAutoScroller;
 class TNodeStore;
+class TTreeHints;
 class TWheelPanner;
 
 // Knows which node the mouse is over, and shows the cursor for it.
 class THotTracker : public TTreePart {
  public:
   THotTracker(TBaseTree& tree, const TBaseTree::TInputHooks& inputHooks, TNodeStore& store, TWheelPanner& panner,
-              TAutoScroller& autoScroller)
-      : TTreePart(tree), FInputHooks(inputHooks), FStore(store), FPanner(panner), FAutoScroller(autoScroller) {}
+              TAutoScroller& autoScroller, TTreeHints& hints)
+      : TTreePart(tree),
+        FInputHooks(inputHooks),
+        FStore(store),
+        FPanner(panner),
+        FAutoScroller(autoScroller),
+        FHints(hints) {}
 
   TTreeNode* GetHotNode() const { return FHotNode; }
   void Track(TPoint point);
@@ -30,6 +36,7 @@ class THotTracker : public TTreePart {
   TNodeStore& FStore;
   TWheelPanner& FPanner;
   TAutoScroller& FAutoScroller;
+  TTreeHints& FHints;
 
   void CMMouseLeave();
   bool WMSetCursor(TMessage& message);

@@ -2,9 +2,9 @@
 
 #include <cstring>
 
-#include "framework/forms/Application.h"
 #include "tree/BaseTree.h"
 #include "tree/columns/Header.h"
+#include "tree/exchange/Hints.h"
 #include "tree/exchange/TreeClipboard.h"
 #include "tree/model/ChangeNotifier.h"
 #include "tree/model/NodeFocus.h"
@@ -206,10 +206,7 @@ void TStructureEditor::DeleteNode(TTreeNode* node, bool reindex) {
 }
 
 void TStructureEditor::FreeLeaf(TTreeNode* node, bool reindex) {
-  if (FTree.HasState(tsHint)) {
-    Application().CancelHint();
-    FTree.LeaveState(tsHint);
-  }
+  FHints.CancelShown();
   FModelHooks.InternalDisconnectNode(node, false, reindex);
   FModelHooks.DoFreeNode(node);
 }

@@ -15,6 +15,7 @@ class TChangeNotifier;
 class TNodeFocus;
 class TNodeStore;
 class TTreeClipboard;
+class TTreeHints;
 
 // Adds and deletes nodes, with all that this means for selection, focus, events and the window.
 class TStructureEditor : public TTreePart {
@@ -23,14 +24,16 @@ class TStructureEditor : public TTreePart {
   static constexpr int kUnknownDataSize = -1;
 
   TStructureEditor(TBaseTree& tree, const TBaseTree::TModelHooks& modelHooks, const TBaseTree::TPaintHooks& paintHooks,
-                   TNodeStore& store, TNodeFocus& focus, TChangeNotifier& notifier, TTreeClipboard& clipboard)
+                   TNodeStore& store, TNodeFocus& focus, TChangeNotifier& notifier, TTreeClipboard& clipboard,
+                   TTreeHints& hints)
       : TTreePart(tree),
         FModelHooks(modelHooks),
         FPaintHooks(paintHooks),
         FStore(store),
         FFocus(focus),
         FNotifier(notifier),
-        FClipboard(clipboard) {}
+        FClipboard(clipboard),
+        FHints(hints) {}
 
   int GetNodeDataSize() const { return FNodeDataSize; }
   void SetNodeDataSize(int value);
@@ -60,6 +63,7 @@ class TStructureEditor : public TTreePart {
   TNodeFocus& FFocus;
   TChangeNotifier& FNotifier;
   TTreeClipboard& FClipboard;
+  TTreeHints& FHints;
 
   bool IsReadOnly() const;
   // Runs `work` with toReadOnly off.
