@@ -39,7 +39,7 @@ TTreeParts::TTreeParts(TBaseTree& tree, const TTreeHooks& hooks, const std::vect
       Clipboard(tree, hooks.Exchange, Structure),
       DragSource(tree, hooks.Model, hooks.Input, hooks.Exchange, Structure, DropTarget, Mouse),
       DropTarget(tree, hooks.Model, hooks.Paint, hooks.Input, hooks.Exchange, Mouse),
-      FrameworkDrop(tree, hooks.Input, hooks.Exchange, DropTarget),
+      FrameworkDrop(tree, hooks.Input, hooks.Exchange, DropTarget, DragSource),
       Accessibility(tree),
       ViewMessages(tree, hooks.Paint),
       FrameMessages(tree, hooks.Frame, hooks.Paint, allParts) {}

@@ -139,7 +139,7 @@ void TBaseTree::BeginDrag(bool immediate, int threshold) {
     FParts->DragSource.BeginOLEDrag(immediate, threshold);
     return;
   }
-  EnterState(tsFrameworkDragPending);
+  FParts->DragSource.ExpectFrameworkDrag();
   inherited::BeginDrag(immediate, threshold);
 }
 

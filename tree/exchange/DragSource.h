@@ -33,6 +33,9 @@ class TTreeDragSource : public TTreePart {
   bool IsPending() const;
   // From the start of an OLE drag to its end.
   bool IsDragging() const { return FTree.HasState(tsOLEDragging); }
+  // A drag of the framework waits for the pointer to move, until the framework's drop takes it up.
+  void ExpectFrameworkDrag() { FTree.EnterState(tsFrameworkDragPending); }
+  bool IsFrameworkDragPending() const { return FTree.HasState(tsFrameworkDragPending); }
   // Gives up a drag of either kind that waits for the pointer to move.
   void CancelPending();
   // Runs an OLE drag from a client point to its end.

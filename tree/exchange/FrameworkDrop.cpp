@@ -1,6 +1,7 @@
 #include "tree/exchange/FrameworkDrop.h"
 
 #include "tree/BaseTree.h"
+#include "tree/exchange/DragSource.h"
 #include "tree/exchange/DropTarget.h"
 
 namespace tamsenvue {
@@ -86,7 +87,7 @@ void TFrameworkDrop::Drop(const TDragRec& drag) {
 }
 
 TControl* TFrameworkDrop::FindTarget(const TDragRec& drag) {
-  if (FTree.HasState(tsFrameworkDragPending)) {
+  if (FDragSource.IsFrameworkDragPending()) {
     FTree.DoStateChange({tsFrameworkDragging}, {tsClearPending, tsEditPending, tsFrameworkDragPending});
   }
   TControl* child = FTree.ControlAtPos(FTree.ScreenToClient(drag.ScreenPos), false);

@@ -7,14 +7,20 @@
 
 namespace tamsenvue {
 
+class TTreeDragSource;
 class TTreeDropTarget;
 
 // Turns the framework's drag messages into the calls that an OLE drag makes of the tree.
 class TFrameworkDrop : public TTreePart {
  public:
   TFrameworkDrop(TBaseTree& tree, const TBaseTree::TInputHooks& inputHooks,
-                 const TBaseTree::TExchangeHooks& exchangeHooks, TTreeDropTarget& dropTarget)
-      : TTreePart(tree), FInputHooks(inputHooks), FExchangeHooks(exchangeHooks), FDropTarget(dropTarget) {}
+                 const TBaseTree::TExchangeHooks& exchangeHooks, TTreeDropTarget& dropTarget,
+                 TTreeDragSource& dragSource)
+      : TTreePart(tree),
+        FInputHooks(inputHooks),
+        FExchangeHooks(exchangeHooks),
+        FDropTarget(dropTarget),
+        FDragSource(dragSource) {}
 
   // While a drag of the framework is over the tree.
   bool IsDragging() const { return FTree.HasState(tsFrameworkDragging); }
@@ -26,6 +32,7 @@ class TFrameworkDrop : public TTreePart {
   const TBaseTree::TInputHooks FInputHooks;
   const TBaseTree::TExchangeHooks FExchangeHooks;
   TTreeDropTarget& FDropTarget;
+  TTreeDragSource& FDragSource;
 
   LRESULT CMDrag(TDragMessage kind, const TDragRec& drag);
   TObject* SourceOf(const TDragRec& drag) const;

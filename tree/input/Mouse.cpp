@@ -181,7 +181,7 @@ void TTreeMouse::Release(const TMessage& message, const THitInfo& hit) {
   const TNodeWatch node(FStore, hit.HitNode);
   const auto rowNode = [&] { return hit.HitPositions.Has(hiOnItem) ? node.Get() : nullptr; };
   ::ReleaseCapture();
-  if (FTree.HasState(tsFrameworkDragPending)) {
+  if (FDragSource.IsFrameworkDragPending()) {
     return;
   }
   SettleSelection(node);
