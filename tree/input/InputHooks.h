@@ -4,47 +4,16 @@
 
 namespace tamsenvue {
 
-// The hooks and helpers of the header and input that the tree's parts call, besides its public face. Each one stands
+// The hooks and helpers of input that the tree's parts call, besides its public face. Each one stands
 // for the tree itself, and a descendant's overrides take part. Only the tree makes one, for the parts that it wires.
 class TBaseTree::TInputHooks {
  public:
-  TTreeColumnClass GetColumnClass() const { return FTree.GetColumnClass(); }
-  void UpdateHeaderRect() const { FTree.UpdateHeaderRect(); }
-  void MainColumnChanged() const { FTree.MainColumnChanged(); }
   bool ColumnIsEmpty(TTreeNode* node, TColumnIndex column) const { return FTree.ColumnIsEmpty(node, column); }
   void DoColumnClick(TColumnIndex column, TShiftState shift) const { FTree.DoColumnClick(column, shift); }
   void DoColumnDblClick(TColumnIndex column, TShiftState shift) const { FTree.DoColumnDblClick(column, shift); }
-  void DoColumnResize(TColumnIndex column) const { FTree.DoColumnResize(column); }
-  void DoGetHeaderCursor(HCURSOR& cursor) const { FTree.DoGetHeaderCursor(cursor); }
-  void DoHeaderClick(TColumnIndex column, TMouseButton button, TShiftState shift, int x, int y) const {
-    FTree.DoHeaderClick(column, button, shift, x, y);
-  }
-  void DoHeaderDblClick(TColumnIndex column, TMouseButton button, TShiftState shift, int x, int y) const {
-    FTree.DoHeaderDblClick(column, button, shift, x, y);
-  }
-  void DoHeaderMouseDown(TMouseButton button, TShiftState shift, int x, int y) const {
-    FTree.DoHeaderMouseDown(button, shift, x, y);
-  }
-  void DoHeaderMouseMove(TShiftState shift, int x, int y) const { FTree.DoHeaderMouseMove(shift, x, y); }
-  void DoHeaderMouseUp(TMouseButton button, TShiftState shift, int x, int y) const {
-    FTree.DoHeaderMouseUp(button, shift, x, y);
-  }
-  bool DoHeaderDragging(TColumnIndex column) const { return FTree.DoHeaderDragging(column); }
-  void DoHeaderDragged(TColumnIndex column, TColumnPosition oldPosition) const {
-    FTree.DoHeaderDragged(column, oldPosition);
-  }
-  void DoHeaderDraggedOut(TColumnIndex column, TPoint dropPosition) const {
-    FTree.DoHeaderDraggedOut(column, dropPosition);
-  }
   void DoHeaderDraw(TCanvas& canvas, TTreeColumn* column, const TRect& bounds, bool hover, bool pressed,
                     TTreeDropMarkMode dropMark) const {
     FTree.DoHeaderDraw(canvas, column, bounds, hover, pressed, dropMark);
-  }
-  void DoHeaderDrawQueryElements(THeaderPaintInfo& paintInfo, THeaderPaintElements& elements) const {
-    FTree.DoHeaderDrawQueryElements(paintInfo, elements);
-  }
-  void DoAdvancedHeaderDraw(THeaderPaintInfo& paintInfo, THeaderPaintElements elements) const {
-    FTree.DoAdvancedHeaderDraw(paintInfo, elements);
   }
   void DetermineHitPositionLTR(THitInfo& hitInfo, int offset, int right, TAlignment alignment) const {
     FTree.DetermineHitPositionLTR(hitInfo, offset, right, alignment);
