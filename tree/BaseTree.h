@@ -71,6 +71,7 @@ class TBaseTree : public TCustomControl {
   virtual void DoStateChange(TTreeStates enter, TTreeStates leave = {});
   void EnterState(TTreeState state) { DoStateChange({state}, {}); }
   void LeaveState(TTreeState state) { DoStateChange({}, {state}); }
+  void ChangeStates(const TTreeStateChange& change) { DoStateChange(change.Enter, change.Leave); }
   // Enters the state until the end of the scope; one that is already set stays set.
   auto StateScope(TTreeState state) {
     const bool wasSet = HasState(state);

@@ -24,6 +24,13 @@ DECLARE_ENUM(TTreeState, tsCancelHintAnimation, tsChangePending, tsCheckPropagat
              tsWheelScrolling, tsWindowCreating);
 using TTreeStates = TSet<TTreeState>;
 
+// States that are entered and left in one change, which OnStateChange hears of once. Each part adds the states it
+// owns; the tree then makes the change.
+struct TTreeStateChange {
+  TTreeStates Enter;
+  TTreeStates Leave;
+};
+
 // crAccumulated stands for several changes that are reported as one.
 DECLARE_ENUM(TChangeReason, crIgnore, crAccumulated, crChildAdded, crChildDeleted, crNodeAdded, crNodeCopied,
              crNodeMoved);

@@ -183,7 +183,7 @@ void TBaseTree::DragAndDrop(DWORD allowedEffects, IDataObject* dataObject, DWORD
 void TBaseTree::DoStartDrag(TDragObject*& dragObject) {
   inherited::DoStartDrag(dragObject);
   if (dragObject != nullptr) {
-    EnterState(tsUserDragObject);
+    FParts->DragSource.NoteUserDragObject();
   }
 }
 

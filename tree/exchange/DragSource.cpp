@@ -4,7 +4,9 @@
 #include "framework/forms/Screen.h"
 #include "tree/BaseTree.h"
 #include "tree/exchange/DropTarget.h"
+#include "tree/exchange/FrameworkDrop.h"
 #include "tree/input/Mouse.h"
+#include "tree/model/NodeSelection.h"
 #include "tree/model/StructureEditor.h"
 
 namespace tamsenvue {
@@ -17,7 +19,8 @@ constexpr std::uint8_t kImageTransparency = 200;
 TTreeDragSource::TTreeDragSource(TBaseTree& tree, const TBaseTree::TModelHooks& modelHooks,
                                  const TBaseTree::TInputHooks& inputHooks,
                                  const TBaseTree::TExchangeHooks& exchangeHooks, TStructureEditor& structure,
-                                 TTreeDropTarget& dropTarget, TTreeMouse& mouse)
+                                 TTreeDropTarget& dropTarget, TTreeMouse& mouse, TNodeSelection& selection,
+                                 TFrameworkDrop& frameworkDrop)
     : TTreePart(tree),
       FModelHooks(modelHooks),
       FInputHooks(inputHooks),
@@ -25,6 +28,8 @@ TTreeDragSource::TTreeDragSource(TBaseTree& tree, const TBaseTree::TModelHooks& 
       FStructure(structure),
       FDropTarget(dropTarget),
       FMouse(mouse),
+      FSelection(selection),
+      FFrameworkDrop(frameworkDrop),
       FImage(tree) {
   FImage.SetTransparency(kImageTransparency);
   FImage.SetFade(true);
@@ -41,7 +46,21 @@ bool TTreeDragSource::IsPending() const {
 }
 
 void TTreeDragSource::CancelPending() {
-  FTree.DoStateChange({}, {tsOLEDragPending, tsFrameworkDragPending});
+  TTreeStateChange change;
+  CancelPending(change);
+  FTree.ChangeStates(change);
+}
+
+void TTreeDragSource::CancelPending(TTreeStateChange& change) const {
+  change.Leave += {tsOLEDragPending, tsFrameworkDragPending};
+}
+
+void TTreeDragSource::Forget(TTreeStateChange& change) const {
+  change.Leave += {tsOLEDragPending, tsOLEDragging};
+}
+
+void TTreeDragSource::TakeUpFrameworkDrag(TTreeStateChange& change) const {
+  change.Leave.Include(tsFrameworkDragPending);
 }
 
 void TTreeDragSource::BeginOLEDrag(bool immediate, int threshold) {
@@ -59,7 +78,9 @@ void TTreeDragSource::BeginOLEDrag(bool immediate, int threshold) {
 void TTreeDragSource::RunOLEDrag(TPoint start) {
   const TLifeGuard alive(&FTree);
   TakeSelection();
-  FTree.DoStateChange({tsOLEDragging}, {tsClearPending, tsOLEDragPending});
+  TTreeStateChange change{.Enter = {tsOLEDragging}, .Leave = {tsOLEDragPending}};
+  FSelection.DropDeferredClear(change);
+  FTree.ChangeStates(change);
   DWORD effect = DROPEFFECT_NONE;
   const TScopeExit end([&] { EndOLEDrag(effect); });
 
@@ -132,7 +153,9 @@ void TTreeDragSource::PrepareImage(TPoint hotSpot, IDataObject* dataObject) {
 }
 
 void TTreeDragSource::Finish() {
-  FTree.DoStateChange({}, {tsUserDragObject, tsFrameworkDragging, tsFrameworkDragPending});
+  TTreeStateChange change{.Leave = {tsUserDragObject, tsFrameworkDragPending}};
+  FFrameworkDrop.Forget(change);
+  FTree.ChangeStates(change);
   if (!FTree.HandleAllocated()) {
     return;
   }

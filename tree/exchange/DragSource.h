@@ -11,6 +11,8 @@
 
 namespace tamsenvue {
 
+class TFrameworkDrop;
+class TNodeSelection;
 class TStructureEditor;
 class TTreeDropTarget;
 class TTreeMouse;
@@ -20,7 +22,8 @@ class TTreeDragSource : public TTreePart {
  public:
   TTreeDragSource(TBaseTree& tree, const TBaseTree::TModelHooks& modelHooks, const TBaseTree::TInputHooks& inputHooks,
                   const TBaseTree::TExchangeHooks& exchangeHooks, TStructureEditor& structure,
-                  TTreeDropTarget& dropTarget, TTreeMouse& mouse);
+                  TTreeDropTarget& dropTarget, TTreeMouse& mouse, TNodeSelection& selection,
+                  TFrameworkDrop& frameworkDrop);
 
   TTreeDragImage& GetImage() { return FImage; }
   int GetThreshold() const { return FThreshold; }
@@ -38,6 +41,14 @@ class TTreeDragSource : public TTreePart {
   bool IsFrameworkDragPending() const { return FTree.HasState(tsFrameworkDragPending); }
   // Gives up a drag of either kind that waits for the pointer to move.
   void CancelPending();
+  void CancelPending(TTreeStateChange& change) const;
+  // Ends an OLE drag, pending or running, with the change.
+  void Forget(TTreeStateChange& change) const;
+  // The framework's drag object of a drag that starts here, if the owner made one.
+  void NoteUserDragObject() { FTree.EnterState(tsUserDragObject); }
+  bool HasUserDragObject() const { return FTree.HasState(tsUserDragObject); }
+  // The framework's drop takes up a pending drag of the framework, with the change.
+  void TakeUpFrameworkDrag(TTreeStateChange& change) const;
   // Runs an OLE drag from a client point to its end.
   void RunOLEDrag(TPoint start);
   void PrepareImage(TPoint hotSpot, IDataObject* dataObject);
@@ -54,6 +65,8 @@ class TTreeDragSource : public TTreePart {
   TStructureEditor& FStructure;
   TTreeDropTarget& FDropTarget;
   TTreeMouse& FMouse;
+  TNodeSelection& FSelection;
+  TFrameworkDrop& FFrameworkDrop;
 
   void TakeSelection();
   void EndOLEDrag(DWORD effect);

@@ -3,6 +3,8 @@
 #include "tree/BaseTree.h"
 #include "tree/exchange/DragSource.h"
 #include "tree/exchange/DropTarget.h"
+#include "tree/input/Editor.h"
+#include "tree/model/NodeSelection.h"
 
 namespace tamsenvue {
 namespace {
@@ -62,7 +64,7 @@ LRESULT TFrameworkDrop::CMDrag(TDragMessage kind, const TDragRec& drag) {
 
 TObject* TFrameworkDrop::SourceOf(const TDragRec& drag) const {
   auto* standIn = dynamic_cast<TDragControlObject*>(drag.Source);
-  if (standIn != nullptr && !FTree.HasState(tsUserDragObject)) {
+  if (standIn != nullptr && !FDragSource.HasUserDragObject()) {
     return standIn->GetControl();
   }
   return drag.Source;
@@ -88,7 +90,11 @@ void TFrameworkDrop::Drop(const TDragRec& drag) {
 
 TControl* TFrameworkDrop::FindTarget(const TDragRec& drag) {
   if (FDragSource.IsFrameworkDragPending()) {
-    FTree.DoStateChange({tsFrameworkDragging}, {tsClearPending, tsEditPending, tsFrameworkDragPending});
+    TTreeStateChange change{.Enter = {tsFrameworkDragging}};
+    FDragSource.TakeUpFrameworkDrag(change);
+    FSelection.DropDeferredClear(change);
+    FEditor.DropPending(change);
+    FTree.ChangeStates(change);
   }
   TControl* child = FTree.ControlAtPos(FTree.ScreenToClient(drag.ScreenPos), false);
   return child != nullptr ? child : &FTree;

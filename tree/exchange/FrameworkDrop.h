@@ -7,23 +7,29 @@
 
 namespace tamsenvue {
 
+class TNodeSelection;
 class TTreeDragSource;
 class TTreeDropTarget;
+class TTreeEditor;
 
 // Turns the framework's drag messages into the calls that an OLE drag makes of the tree.
 class TFrameworkDrop : public TTreePart {
  public:
   TFrameworkDrop(TBaseTree& tree, const TBaseTree::TInputHooks& inputHooks,
                  const TBaseTree::TExchangeHooks& exchangeHooks, TTreeDropTarget& dropTarget,
-                 TTreeDragSource& dragSource)
+                 TTreeDragSource& dragSource, TNodeSelection& selection, TTreeEditor& editor)
       : TTreePart(tree),
         FInputHooks(inputHooks),
         FExchangeHooks(exchangeHooks),
         FDropTarget(dropTarget),
-        FDragSource(dragSource) {}
+        FDragSource(dragSource),
+        FSelection(selection),
+        FEditor(editor) {}
 
   // While a drag of the framework is over the tree.
   bool IsDragging() const { return FTree.HasState(tsFrameworkDragging); }
+  // Ends it with the change, as when the drag that started here is over.
+  void Forget(TTreeStateChange& change) const { change.Leave.Include(tsFrameworkDragging); }
 
   bool HandleMessage(TMessage& message) override;
   void ForgetNode(const TTreeNode* node) noexcept override;
@@ -33,6 +39,8 @@ class TFrameworkDrop : public TTreePart {
   const TBaseTree::TExchangeHooks FExchangeHooks;
   TTreeDropTarget& FDropTarget;
   TTreeDragSource& FDragSource;
+  TNodeSelection& FSelection;
+  TTreeEditor& FEditor;
 
   LRESULT CMDrag(TDragMessage kind, const TDragRec& drag);
   TObject* SourceOf(const TDragRec& drag) const;

@@ -8,6 +8,10 @@ namespace {
 
 constexpr TTreeStates kPendingStates{tsKeyCheckPending, tsMouseCheckPending};
 
+TTreeState PendingState(TCheckPress::TBy by) {
+  return by == TCheckPress::TBy::Mouse ? tsMouseCheckPending : tsKeyCheckPending;
+}
+
 // Each state's pressed form is the odd ordinal after it.
 TCheckState Pressed(TCheckState state) {
   return static_cast<TCheckState>(Ord(state) | 1);
@@ -19,7 +23,7 @@ TCheckState Unpressed(TCheckState state) {
 
 }  // namespace
 
-void TCheckPress::Press(TTreeNode* node, TTreeState pending) {
+void TCheckPress::Press(TTreeNode* node, TBy by) {
   if (FTree.GetTreeStates().HasAny(kPendingStates) || node->Has(vsDisabled)) {
     return;
   }
@@ -32,12 +36,12 @@ void TCheckPress::Press(TTreeNode* node, TTreeState pending) {
   FPendingCheckState = newState;
   node->CheckState = Pressed(node->CheckState);
   FTree.InvalidateNode(node);
-  FTree.EnterState(pending);
+  FTree.EnterState(PendingState(by));
   FTree.Update();
 }
 
-void TCheckPress::Release(TTreeState pending, const TTreeNode* endNode) {
-  if (!FTree.HasState(pending)) {
+void TCheckPress::Release(TBy by, const TTreeNode* endNode) {
+  if (!FTree.HasState(PendingState(by))) {
     return;
   }
   const TNodeWatch clicked(FStore, endNode == FCheckNode ? FCheckNode : nullptr);

@@ -16,11 +16,13 @@ class TCheckPress : public TTreePart {
               TNodeStore& store)
       : TTreePart(tree), FFrameHooks(frameHooks), FModelHooks(modelHooks), FStore(store) {}
 
-  // `pending` is tsMouseCheckPending or tsKeyCheckPending. Does nothing when a box is down already, the node is
-  // disabled, or the owner objects.
-  void Press(TTreeNode* node, TTreeState pending);
+  // What holds the box down. Each has its state: tsMouseCheckPending or tsKeyCheckPending.
+  enum class TBy { Mouse, Key };
+
+  // Does nothing when a box is down already, the node is disabled, or the owner objects.
+  void Press(TTreeNode* node, TBy by);
   // Ends a press of that kind. It is a click if it ends on the node that it began on.
-  void Release(TTreeState pending, const TTreeNode* endNode);
+  void Release(TBy by, const TTreeNode* endNode);
   void Cancel();
 
   void ForgetNode(const TTreeNode* node) noexcept override;

@@ -3,9 +3,11 @@
 #include "framework/forms/Application.h"
 #include "tree/BaseTree.h"
 #include "tree/columns/Header.h"
+#include "tree/exchange/DragSource.h"
 #include "tree/input/AutoScroller.h"
 #include "tree/input/CheckPress.h"
 #include "tree/input/RubberBand.h"
+#include "tree/model/NodeSelection.h"
 #include "tree/model/NodeStore.h"
 #include "tree/paint/NodeGeometry.h"
 
@@ -93,7 +95,11 @@ void TTreeEditor::Begin() {
   TScopeExit refused([this] { Close(); });
   FCheckPress.Cancel();
   FRubberBand.Stop();
-  FTree.DoStateChange({tsEditing}, {tsToggleFocusedSelection, tsClearPending, tsOLEDragging, tsOLEDragPending});
+  TTreeStateChange change{.Enter = {tsEditing}};
+  FSelection.DropDeferredToggle(change);
+  FSelection.DropDeferredClear(change);
+  FDragSource.Forget(change);
+  FTree.ChangeStates(change);
   if (Open(*link)) {
     refused.Dismiss();
   }

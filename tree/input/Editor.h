@@ -8,20 +8,24 @@ namespace tamsenvue {
 
 class TAutoScroller;
 class TCheckPress;
+class TNodeSelection;
 class TNodeStore;
 class TRubberBand;
+class TTreeDragSource;
 
 // The life of an in-place edit, from the click that arms it to its end. The editor itself is behind an ITreeEditLink.
 class TTreeEditor : public TTreePart {
  public:
   TTreeEditor(TBaseTree& tree, const TBaseTree::TInputHooks& inputHooks, TNodeStore& store, TAutoScroller& autoScroller,
-              TCheckPress& checkPress, TRubberBand& band)
+              TCheckPress& checkPress, TRubberBand& band, TNodeSelection& selection, TTreeDragSource& dragSource)
       : TTreePart(tree),
         FInputHooks(inputHooks),
         FStore(store),
         FAutoScroller(autoScroller),
         FCheckPress(checkPress),
-        FRubberBand(band) {}
+        FRubberBand(band),
+        FSelection(selection),
+        FDragSource(dragSource) {}
 
   ITreeEditLink* GetLink() const { return FLink.Get(); }
   TColumnIndex GetColumn() const { return FColumn; }
@@ -35,6 +39,8 @@ class TTreeEditor : public TTreePart {
   // A press on the focused node's selected text leaves an edit pending until the release.
   void ExpectEdit() { FTree.EnterState(tsEditPending); }
   bool IsPending() const { return FTree.HasState(tsEditPending); }
+  // Drops a pending edit with the change, and leaves the timer of an armed one running.
+  void DropPending(TTreeStateChange& change) const { change.Leave.Include(tsEditPending); }
   // From Begin to the end or cancel of the edit.
   bool IsEditing() const { return FTree.HasState(tsEditing); }
   // A press drops a pending edit and accepts a running one. False when the editor refuses.
@@ -54,6 +60,8 @@ class TTreeEditor : public TTreePart {
   TAutoScroller& FAutoScroller;
   TCheckPress& FCheckPress;
   TRubberBand& FRubberBand;
+  TNodeSelection& FSelection;
+  TTreeDragSource& FDragSource;
 
   bool Open(ITreeEditLink& link);
   void Close();

@@ -55,7 +55,7 @@ bool TTreeKeyboard::HandleMessage(TMessage& message) {
       FTree.DispatchInherited(message);
       if (isSpace) {
         // An owner that swallowed the key has called the click off.
-        FCheckPress.Release(tsKeyCheckPending, message.WParam == VK_SPACE ? FTree.GetFocusedNode() : nullptr);
+        FCheckPress.Release(TCheckPress::TBy::Key, message.WParam == VK_SPACE ? FTree.GetFocusedNode() : nullptr);
       }
       return true;
     }
@@ -72,7 +72,7 @@ void TTreeKeyboard::WMKeyDown(TMessage& message) {
     return;
   }
   if (key != VK_SPACE) {
-    FCheckPress.Release(tsKeyCheckPending, nullptr);
+    FCheckPress.Release(TCheckPress::TBy::Key, nullptr);
   }
   if (TKeyNavigation::IsNavigationKey(key)) {
     TKeyNavigation(FTree, FModelHooks, FStore, FTypeAhead, key, shift).Run();
@@ -109,7 +109,7 @@ bool TTreeKeyboard::RunCommand(WORD key, TShiftState shift) {
       if (!FTree.HasOption(toCheckSupport) || focused == nullptr || focused->CheckType == ctNone) {
         return false;
       }
-      FCheckPress.Press(focused, tsKeyCheckPending);
+      FCheckPress.Press(focused, TCheckPress::TBy::Key);
       return true;
     case VK_F1:
       ShowHelp();

@@ -58,7 +58,7 @@ bool TTreeMouse::HandleMessage(TMessage& message) {
       return true;
     case WM_CONTEXTMENU:
       FEditor.Disarm();
-      FTree.DoStateChange({}, {tsClearPending, tsOLEDragPending, tsFrameworkDragPending});
+      DropPendingOnMenu();
       return FTree.HasState(tsPopupMenuShown);
     default:
       return false;
@@ -121,11 +121,8 @@ void TTreeMouse::WMMButtonDown(TMessage& message) {
 
 void TTreeMouse::WMMButtonUp(TMessage& message) {
   FTree.LeaveState(tsMiddleButtonDown);
-  if (FTree.HasState(tsWheelScrolling)) {
-    // It was a click, not a drag: the panning goes on until the next one.
-    FTree.LeaveState(tsWheelPanning);
-  } else if (FTree.HasState(tsWheelPanning)) {
-    FInputHooks.StopWheelPanning();
+  if (FPanner.IsActive()) {
+    FPanner.ReleaseButton();
   } else if (!IsHeaderBusy()) {
     FTree.DispatchInherited(message);
     if (FTree.HasOption(toMiddleClickSelect)) {
@@ -185,9 +182,9 @@ void TTreeMouse::Release(const TMessage& message, const THitInfo& hit) {
     return;
   }
   SettleSelection(node);
-  FTree.DoStateChange({}, {tsToggleFocusedSelection, tsClearPending, tsOLEDragging, tsOLEDragPending});
+  DropPendingOnRelease();
   FAutoScroller.Stop();
-  FCheckPress.Release(tsMouseCheckPending, rowNode());
+  FCheckPress.Release(TCheckPress::TBy::Mouse, rowNode());
 
   if (hit.HitColumn > NoColumn && hit.HitColumn == FTree.GetHeader().GetColumns().GetMarks().ClickIndex) {
     FInputHooks.DoColumnClick(hit.HitColumn, KeysToShiftState(message.WParam));
@@ -220,6 +217,21 @@ void TTreeMouse::SettleSelection(const TNodeWatch& hitNode) {
   }
 }
 
+void TTreeMouse::DropPendingOnMenu() {
+  TTreeStateChange change;
+  FSelection.DropDeferredClear(change);
+  FDragSource.CancelPending(change);
+  FTree.ChangeStates(change);
+}
+
+void TTreeMouse::DropPendingOnRelease() {
+  TTreeStateChange change;
+  FSelection.DropDeferredToggle(change);
+  FSelection.DropDeferredClear(change);
+  FDragSource.Forget(change);
+  FTree.ChangeStates(change);
+}
+
 void TTreeMouse::DoubleClick(const TMessage& message, const THitInfo& hit) {
   const TNodeWatch node(FStore, hit.HitNode);
   if (!FEditor.YieldToMouse()) {
@@ -234,7 +246,7 @@ void TTreeMouse::DoubleClick(const TMessage& message, const THitInfo& hit) {
   const bool onNode =
       hit.HitPositions.HasAny({hiOnItemLabel, hiOnNormalIcon, hiOnStateIcon}) || FTree.HasOption(toFullRowSelect);
   if (hit.HitPositions.Has(hiOnItemCheckbox)) {
-    FCheckPress.Press(node.Get(), tsMouseCheckPending);
+    FCheckPress.Press(node.Get(), TCheckPress::TBy::Mouse);
   } else if (hit.HitPositions.Has(hiOnItemButton) || (onNode && FTree.HasOption(toToggleOnDblClick))) {
     FTree.ToggleNode(node.Get());
   }
@@ -255,9 +267,8 @@ bool TTreeMouse::Move(TShiftState shift, TPoint point) {
     FRubberBand.MovePending(point);
     return false;
   }
-  if (FTree.GetTreeStates().HasAll({tsWheelPanning, tsWheelScrolling}) &&
-      HasMoved(point, TScreen::GetDragThreshold())) {
-    FTree.LeaveState(tsWheelScrolling);
+  if (FPanner.IsUndecided() && HasMoved(point, TScreen::GetDragThreshold())) {
+    FPanner.TakeForDrag();
   }
   if (FDragSource.IsPending() && HasMoved(point, FTree.GetDragThreshold())) {
     FExchangeHooks.DoDragging(FLastClickPos);

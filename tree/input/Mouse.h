@@ -81,6 +81,10 @@ class TTreeMouse : public TTreePart {
   void WMRButtonDown(TMessage& message);
   void WMRButtonUp(TMessage& message);
   void SettleSelection(const TNodeWatch& hitNode);
+  // What a press left pending ends in one change of states: with a menu, the deferred clear and the drags that wait
+  // for a move; with a release, the deferred clear and toggle and an OLE drag.
+  void DropPendingOnMenu();
+  void DropPendingOnRelease();
 
   TPoint FLastClickPos;
 };

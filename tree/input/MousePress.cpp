@@ -43,7 +43,7 @@ void TMousePress::Run() {
     return;
   }
   if (FPositions.Has(hiOnItemCheckbox) && !FNode.IsGone()) {
-    FParts.CheckPress.Press(FNode.Get(), tsMouseCheckPending);
+    FParts.CheckPress.Press(FNode.Get(), TCheckPress::TBy::Mouse);
     return;
   }
   if ((FTree.GetRootNode()->ChildCount > 0 && FShift.IsEmpty()) || FTree.GetSelectedCount() == 0) {

@@ -28,6 +28,22 @@ bool TWheelPanner::IsActive() const {
   return FTree.GetTreeStates().HasAny(kPanningStates);
 }
 
+bool TWheelPanner::IsUndecided() const {
+  return FTree.GetTreeStates().HasAll(kPanningStates);
+}
+
+void TWheelPanner::TakeForDrag() {
+  FTree.LeaveState(tsWheelScrolling);
+}
+
+void TWheelPanner::ReleaseButton() {
+  if (FTree.HasState(tsWheelScrolling)) {
+    FTree.LeaveState(tsWheelPanning);
+  } else {
+    FInputHooks.StopWheelPanning();
+  }
+}
+
 bool TWheelPanner::CanPanAcross() const {
   return FTree.GetClientWidth() < FTree.GetRangeX();
 }

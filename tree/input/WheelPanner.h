@@ -22,6 +22,12 @@ class TWheelPanner : public TTreePart {
   ~TWheelPanner() override;
 
   bool IsActive() const;
+  // Between the press that started it and a move or release that tells a drag from a click.
+  bool IsUndecided() const;
+  // The pointer moved away with the button held: the release ends the panning.
+  void TakeForDrag();
+  // A click leaves the panning on until the next press; the end of a drag ends it.
+  void ReleaseButton();
   // Whether there is more than the client area shows.
   bool CanPan() const { return CanPanAcross() || CanPanDown(); }
   void Start(TPoint position);

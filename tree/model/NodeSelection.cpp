@@ -68,6 +68,10 @@ void TNodeSelection::DropDeferredClear() {
   FTree.LeaveState(tsClearPending);
 }
 
+void TNodeSelection::DropDeferredClear(TTreeStateChange& change) const {
+  change.Leave.Include(tsClearPending);
+}
+
 void TNodeSelection::DeferToggle() {
   FTree.EnterState(tsToggleFocusedSelection);
 }
@@ -78,6 +82,10 @@ bool TNodeSelection::IsToggleDeferred() const {
 
 void TNodeSelection::DropDeferredToggle() {
   FTree.LeaveState(tsToggleFocusedSelection);
+}
+
+void TNodeSelection::DropDeferredToggle(TTreeStateChange& change) const {
+  change.Leave.Include(tsToggleFocusedSelection);
 }
 
 void TNodeSelection::ExcludeAll() {
