@@ -329,6 +329,13 @@ class TBaseTree : public TCustomControl {
   void SetAnimationDuration(std::uint32_t value);
   // Spreads `steps` over `duration` milliseconds, taking larger ones when it falls behind. Handles no messages.
   virtual void Animate(std::uint32_t steps, std::uint32_t duration, const TTreeAnimationCallback& callback);
+  // A callback may handle messages, and so start another animation, which Animate refuses while one runs. Whoever
+  // starts one there interrupts the running one first, and cancels it when its own is over: its callback is then
+  // told so, and ends it.
+  bool IsAnimating() const { return HasState(tsInAnimation); }
+  void InterruptAnimation() { LeaveState(tsInAnimation); }
+  void CancelAnimation() { EnterState(tsCancelHintAnimation); }
+  bool IsAnimationCancelled() const { return HasState(tsCancelHintAnimation); }
 
   // --- Heights and positions. A position counts pixels from the top of the first row.
   // --------------------------------- Of new nodes. 0 stands for the usual height.
@@ -386,7 +393,7 @@ class TBaseTree : public TCustomControl {
   // These two need toMultiSelect.
   void SelectAll(bool visibleOnly);
   void InvertSelection(bool visibleOnly);
-  bool IsMouseSelecting() const { return FStates.HasAny({tsDrawSelPending, tsDrawSelecting}); }
+  bool IsMouseSelecting() const;
   TTreeNode* GetFocusedNode() const;
   void SetFocusedNode(TTreeNode* value);
   TColumnIndex GetFocusedColumn() const;
@@ -801,7 +808,7 @@ class TBaseTree : public TCustomControl {
   virtual bool CanEdit(TTreeNode* node, TColumnIndex column);
   // Focuses the node and opens the editor. Returns whether an edit runs now.
   virtual bool EditNode(TTreeNode* node, TColumnIndex column);
-  bool IsEditing() const { return HasState(tsEditing); }
+  bool IsEditing() const;
   // True when there was nothing to end; false when the editor refuses, or the edit was only pending.
   bool EndEditNode();
   bool CancelEditNode();
@@ -980,6 +987,8 @@ class TBaseTree : public TCustomControl {
   void SetDefaultPasteMode(TTreeNodeAttachMode value) { FExchange.DefaultPasteMode = value; }
   // Renders a pending cut or copy in every format, so that it outlasts the tree.
   void FlushClipboard();
+  // While it does so.
+  bool IsFlushingClipboard() const;
   void CancelCutOrCopy();
   // Deletes the nodes of a pending cut.
   void FinishCutOrCopy();
@@ -987,7 +996,9 @@ class TBaseTree : public TCustomControl {
   TTreeNode* GetFirstCutCopy() { return GetNextCutCopy(nullptr); }
   TTreeNode* GetNextCutCopy(TTreeNode* node);
   std::vector<TTreeNode*> GetSortedCutCopySet(bool resolve) const;
-  // During an OLE drag from this tree: the nodes that it began with and that are still there, in the order they had.
+  // Whether an OLE drag from this tree runs; and, while it does, the nodes that it began with and that are still
+  // there, in the order they had.
+  bool IsOLEDragging() const;
   std::vector<TTreeNode*> GetDraggedNodes() const;
   // Null unless a living tree of this process made the object.
   virtual TBaseTree* GetTreeFromDataObject(IDataObject* dataObject);

@@ -95,12 +95,12 @@ bool TBaseTree::ProcessOLEData(TBaseTree* source, IDataObject* dataObject, TTree
 // --- The clipboard ---------------------------------------------------------------------------------------------------
 
 void TBaseTree::CopyToClipBoard() {
-  FParts->Clipboard.Offer(tsCopyPending);
+  FParts->Clipboard.Offer(TTreeClipboard::TOffer::Copy);
 }
 
 void TBaseTree::CutToClipBoard() {
   if (!HasOption(toReadOnly)) {
-    FParts->Clipboard.Offer(tsCutPending);
+    FParts->Clipboard.Offer(TTreeClipboard::TOffer::Cut);
   }
 }
 
@@ -110,6 +110,10 @@ bool TBaseTree::PasteFromClipboard() {
 
 void TBaseTree::FlushClipboard() {
   FParts->Clipboard.Flush();
+}
+
+bool TBaseTree::IsFlushingClipboard() const {
+  return FParts->Clipboard.IsFlushing();
 }
 
 void TBaseTree::CancelCutOrCopy() {
@@ -144,11 +148,15 @@ void TBaseTree::BeginDrag(bool immediate, int threshold) {
 }
 
 bool TBaseTree::Dragging() const {
-  return FStates.HasAny({tsOLEDragPending, tsOLEDragging}) || inherited::Dragging();
+  return FParts->DragSource.IsPending() || FParts->DragSource.IsDragging() || inherited::Dragging();
 }
 
 int TBaseTree::GetDragThreshold() const {
   return FParts->DragSource.GetThreshold();
+}
+
+bool TBaseTree::IsOLEDragging() const {
+  return FParts->DragSource.IsDragging();
 }
 
 std::vector<TTreeNode*> TBaseTree::GetDraggedNodes() const {

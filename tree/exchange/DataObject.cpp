@@ -239,7 +239,7 @@ HRESULT TTreeDataObject::Render(FORMATETC& format, STGMEDIUM& medium) {
   TBaseTree* owner = FOwner.Get();
   if (format.cfFormat == TreeReferenceFormat()) {
     // What is flushed stays on the clipboard when the tree is gone.
-    if (owner == nullptr || owner->HasState(tsClipboardFlushing)) {
+    if (owner == nullptr || owner->IsFlushingClipboard()) {
       return E_FAIL;
     }
     medium = MediumOf(TTreeReference::Render(*owner));

@@ -83,8 +83,7 @@ bool TNodeExchange::Drop(IDataObject* dataObject, TTreeNode* target, DWORD& effe
 }
 
 void TNodeExchange::MoveNodes(TBaseTree& source, TPlace place) {
-  std::vector<TTreeNode*> nodes =
-      source.HasState(tsOLEDragging) ? source.GetDraggedNodes() : source.GetSortedCutCopySet(true);
+  std::vector<TTreeNode*> nodes = source.IsOLEDragging() ? source.GetDraggedNodes() : source.GetSortedCutCopySet(true);
   // In these modes each node lands in front of the one before it.
   if (place.Mode == amInsertAfter || place.Mode == amAddChildFirst) {
     std::ranges::reverse(nodes);

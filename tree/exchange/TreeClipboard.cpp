@@ -7,7 +7,7 @@
 
 namespace tamsenvue {
 
-void TTreeClipboard::Offer(TTreeState pending) {
+void TTreeClipboard::Offer(TOffer offer) {
   if (FTree.GetSelectedCount() == 0) {
     return;
   }
@@ -19,7 +19,7 @@ void TTreeClipboard::Offer(TTreeState pending) {
   Cancel();
   FCurrent = dataObject.Get();
   FExchangeHooks.MarkCutCopyNodes();
-  FTree.EnterState(pending);
+  FTree.EnterState(offer == TOffer::Cut ? tsCutPending : tsCopyPending);
   FTree.Invalidate();
 }
 
@@ -80,7 +80,7 @@ void TTreeClipboard::Finish() {
 }
 
 void TTreeClipboard::DataObjectEnds(const IDataObject* dataObject) {
-  if (dataObject == FCurrent && !FTree.HasState(tsClipboardFlushing)) {
+  if (dataObject == FCurrent && !IsFlushing()) {
     Cancel();
   }
 }

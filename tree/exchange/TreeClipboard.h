@@ -19,8 +19,10 @@ class TTreeClipboard : public TTreePart {
 
   TClipboardFormats& GetFormats() { return FFormats; }
 
-  // `pending` is tsCutPending or tsCopyPending.
-  void Offer(TTreeState pending);
+  // What the selection is offered for. Each has its state: tsCopyPending or tsCutPending.
+  enum class TOffer { Copy, Cut };
+
+  void Offer(TOffer offer);
   bool Paste();
   // A cut or a copy waits for a paste or for the clipboard to let go of it.
   bool IsPending() const;
@@ -28,6 +30,7 @@ class TTreeClipboard : public TTreePart {
   // Empties the clipboard of a pending cut or copy, for a tree that loses all its nodes with their marks.
   void Drop();
   void Flush();
+  bool IsFlushing() const { return FTree.HasState(tsClipboardFlushing); }
   void Cancel();
   void Finish();
   // The clipboard has let go of an object of this tree.

@@ -116,7 +116,7 @@ bool TTreeHintWindow::IsHintMsg(MSG& msg) {
   if (msg.message < WM_KEYFIRST || msg.message > WM_KEYLAST) {
     return msg.message != WM_NCMOUSEMOVE && inherited::IsHintMsg(msg);
   }
-  if (FData.Tree != nullptr && FData.Tree->HasState(tsInAnimation) && ::TranslateMessage(&msg)) {
+  if (FData.Tree != nullptr && FData.Tree->IsAnimating() && ::TranslateMessage(&msg)) {
     ::DispatchMessageW(&msg);
     msg.message = WM_NULL;
   }
@@ -223,9 +223,9 @@ void TTreeHintWindow::ActivateHint(TRect bounds, const WideString& /*hint*/) {
   const TLifeGuard keepWindow(this);
   const TLifeGuard keepTree(&tree);
   // An animation handles messages, so this call may come from inside that of the previous hint.
-  const bool interrupts = tree.HasState(tsInAnimation);
+  const bool interrupts = tree.IsAnimating();
   if (interrupts) {
-    tree.LeaveState(tsInAnimation);
+    tree.InterruptAnimation();
   }
 
   bounds = OntoDesktop(bounds);
@@ -242,7 +242,7 @@ void TTreeHintWindow::ActivateHint(TRect bounds, const WideString& /*hint*/) {
   ::SetWindowPos(GetHandle(), HWND_TOPMOST, 0, 0, 0, 0, SWP_SHOWWINDOW | SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE);
   RunAnimation(tree);
   if (interrupts && !IsFreed() && !tree.IsFreed()) {
-    tree.EnterState(tsCancelHintAnimation);
+    tree.CancelAnimation();
   }
 }
 
@@ -298,7 +298,7 @@ void TTreeHintWindow::RunAnimation(TBaseTree& tree) {
 
 bool TTreeHintWindow::AnimationCallback(int step, int stepSize) {
   if (IsFreed() || !IsOnScreen() || FData.Tree == nullptr || !FData.Tree->HandleAllocated() ||
-      FData.Tree->HasState(tsCancelHintAnimation)) {
+      FData.Tree->IsAnimationCancelled()) {
     return false;
   }
   InternalPaint(step, stepSize);

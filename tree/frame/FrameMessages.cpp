@@ -100,8 +100,8 @@ void TFrameMessages::WMNCDestroy(TMessage& message) {
   for (TTreePart* part : FParts) {
     part->WindowDestroying();
   }
-  if (FTree.HasState(tsInAnimation)) {
-    FTree.EnterState(tsCancelHintAnimation);
+  if (FTree.IsAnimating()) {
+    FTree.CancelAnimation();
   }
   FTree.DispatchInherited(message);
 }

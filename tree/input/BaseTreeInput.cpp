@@ -148,6 +148,10 @@ void TBaseTree::DoPopupMenu(TTreeNode* node, TColumnIndex column, TPoint positio
   FParts->Mouse.ShowPopupMenu(node, column, position);
 }
 
+bool TBaseTree::IsMouseSelecting() const {
+  return FParts->RubberBand.IsActive();
+}
+
 bool TBaseTree::HasPopupMenu(TTreeNode* node, TColumnIndex column, TPoint position) {
   return GetPopupMenu() != nullptr || DoGetPopupMenu(node, column, position) != nullptr;
 }
@@ -290,12 +294,16 @@ bool TBaseTree::EditNode(TTreeNode* node, TColumnIndex column) {
   return FParts->Editor.EditNode(node, column);
 }
 
+bool TBaseTree::IsEditing() const {
+  return FParts->Editor.IsEditing();
+}
+
 bool TBaseTree::EndEditNode() {
-  return !FStates.HasAny({tsEditing, tsEditPending}) || DoEndEdit();
+  return !FParts->Editor.IsEditingOrPending() || DoEndEdit();
 }
 
 bool TBaseTree::CancelEditNode() {
-  return !HandleAllocated() || !FStates.HasAny({tsEditing, tsEditPending}) || DoCancelEdit();
+  return !HandleAllocated() || !FParts->Editor.IsEditingOrPending() || DoCancelEdit();
 }
 
 ITreeEditLink* TBaseTree::GetEditLink() const {

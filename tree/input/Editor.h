@@ -43,6 +43,7 @@ class TTreeEditor : public TTreePart {
   void DropPending(TTreeStateChange& change) const { change.Leave.Include(tsEditPending); }
   // From Begin to the end or cancel of the edit.
   bool IsEditing() const { return FTree.HasState(tsEditing); }
+  bool IsEditingOrPending() const { return FTree.GetTreeStates().HasAny({tsEditing, tsEditPending}); }
   // A press drops a pending edit and accepts a running one. False when the editor refuses.
   bool YieldToMouse();
 

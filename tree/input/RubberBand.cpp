@@ -99,7 +99,7 @@ void TRubberBand::Follow(TPoint point) {
 }
 
 void TRubberBand::Stop() {
-  if (FTree.IsMouseSelecting()) {
+  if (IsActive()) {
     FTree.DoStateChange({}, {tsDrawSelPending, tsDrawSelecting});
     FTree.Invalidate();
   }

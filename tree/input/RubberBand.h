@@ -32,6 +32,8 @@ class TRubberBand : public TTreePart {
   void Arm(TPoint point, TShiftState shift);
   // From Arm until the band is large enough to start, or stops.
   bool IsPending() const { return FTree.HasState(tsDrawSelPending); }
+  // From Arm until it stops.
+  bool IsActive() const { return FTree.GetTreeStates().HasAny({tsDrawSelPending, tsDrawSelecting}); }
   // A move while the band is pending: starts it once it is large enough.
   void MovePending(TPoint point);
   // A move, or a scroll, while it runs.

@@ -277,14 +277,14 @@ void TBaseTree::DoNodeCopied(TTreeNode* node) {
 }
 
 void TBaseTree::Sort(TTreeNode* node, TColumnIndex column, TSortDirection direction, bool doInit) {
-  TNodeSorter(*this, FParts->Hooks.Model, FParts->Hooks.Input, FParts->Store, FParts->Notifier, FParts->Editor, column,
-              direction, doInit)
+  TNodeSorter(*this, FParts->Hooks.Model, FParts->Hooks.Input, FParts->Store, FParts->Notifier, FParts->Structure,
+              FParts->Editor, column, direction, doInit)
       .SortChildren(RootIfNull(node));
 }
 
 void TBaseTree::SortTree(TColumnIndex column, TSortDirection direction, bool doInit) {
-  TNodeSorter(*this, FParts->Hooks.Model, FParts->Hooks.Input, FParts->Store, FParts->Notifier, FParts->Editor, column,
-              direction, doInit)
+  TNodeSorter(*this, FParts->Hooks.Model, FParts->Hooks.Input, FParts->Store, FParts->Notifier, FParts->Structure,
+              FParts->Editor, column, direction, doInit)
       .SortTree();
 }
 

@@ -40,7 +40,7 @@ void TBaseTree::SetAnimationDuration(std::uint32_t value) {
 }
 
 void TBaseTree::Animate(std::uint32_t steps, std::uint32_t duration, const TTreeAnimationCallback& callback) {
-  if (HasState(tsInAnimation) || duration == 0) {
+  if (IsAnimating() || duration == 0) {
     return;
   }
   EnterState(tsInAnimation);

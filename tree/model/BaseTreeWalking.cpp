@@ -4,6 +4,7 @@
 #include "tree/model/NodeQueries.h"
 #include "tree/model/NodeWalker.h"
 #include "tree/model/RowLayout.h"
+#include "tree/model/StructureEditor.h"
 
 namespace tamsenvue {
 namespace {
@@ -164,7 +165,7 @@ TTreeNode* TBaseTree::GetPreviousVisibleSiblingNoInit(TTreeNode* node) const {
 TTreeNode* TBaseTree::IterateSubtree(TTreeNode* node, const TTreeGetNodeProc& callback, void* data,
                                      TTreeNodeStates filter, bool doInit, bool childNodesOnly) {
   Assert(node != FRoot, "Node must not be the hidden root node.");
-  const auto iterating = StateScope(tsIterating);
+  const auto iterating = FParts->Structure.ForbidDeleting();
   const TNodeWalker walker = doInit ? Walker() : NoInitWalker();
   const TTreeNode* stop = NextAfterSubtree(RootIfNull(node));
   TTreeNode* run = node != nullptr ? node : GetFirstNoInit();

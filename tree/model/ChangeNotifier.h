@@ -26,6 +26,8 @@ class TChangeNotifier : public TTreePart {
   }
   void BeginSynch();
   void EndSynch();
+  // Has changes reported at once until the end of the scope, as BeginSynch does, but without its events.
+  auto ImmediateScope() { return FTree.StateScope(tsSynchMode); }
 
   std::uint32_t GetChangeDelay() const { return FChangeDelay; }
   void SetChangeDelay(std::uint32_t value) { FChangeDelay = value; }

@@ -7,6 +7,7 @@
 #include "tree/model/Animation.h"
 #include "tree/model/NodeQueries.h"
 #include "tree/model/NodeStore.h"
+#include "tree/paint/Painter.h"
 
 namespace tamsenvue {
 
@@ -62,7 +63,7 @@ bool TExpander::Expand(const TNodeWatch& toggled) {
   if (node->ChildCount == 0) {
     return true;
   }
-  if (MayAnimate(node) && !FTree.GetTreeStates().HasAny({tsExpanding, tsPainting}) &&
+  if (MayAnimate(node) && !FTree.HasState(tsExpanding) && !FPainter.IsPainting() &&
       FTree.GetNextVisibleNoInit(node) != nullptr) {
     SlideRowsBelow(node, true);
   }

@@ -9,14 +9,15 @@ namespace tamsenvue {
 
 class TNodeStore;
 class TNodeWatch;
+class TTreePainter;
 
 // Expands and collapses nodes: asks the owner, animates, and scrolls the result into view.
 class TExpander : public TTreePart {
  public:
   static constexpr std::uint32_t kDefaultAnimationDuration = 200;
 
-  TExpander(TBaseTree& tree, const TBaseTree::TModelHooks& modelHooks, TNodeStore& store)
-      : TTreePart(tree), FModelHooks(modelHooks), FStore(store) {}
+  TExpander(TBaseTree& tree, const TBaseTree::TModelHooks& modelHooks, TNodeStore& store, TTreePainter& painter)
+      : TTreePart(tree), FModelHooks(modelHooks), FStore(store), FPainter(painter) {}
 
   std::uint32_t GetAnimationDuration() const { return FAnimationDuration; }
   void SetAnimationDuration(std::uint32_t value);
@@ -29,6 +30,7 @@ class TExpander : public TTreePart {
  private:
   const TBaseTree::TModelHooks FModelHooks;
   TNodeStore& FStore;
+  TTreePainter& FPainter;
 
   // These answer whether the owner allowed it.
   bool Collapse(const TNodeWatch& toggled);

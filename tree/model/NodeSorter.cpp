@@ -8,6 +8,7 @@
 #include "tree/model/ChangeNotifier.h"
 #include "tree/model/NodeQueries.h"
 #include "tree/model/NodeStore.h"
+#include "tree/model/StructureEditor.h"
 
 namespace tamsenvue {
 
@@ -63,7 +64,7 @@ void TNodeSorter::Reorder(TTreeNode* parent) {
     children.push_back(child);
   }
   {
-    const auto noDeleting = FTree.StateScope(tsIterating);
+    const auto noDeleting = FStructure.ForbidDeleting();
     std::vector<TTreeNode*> scratch(children.size());
     MergeSort(children, scratch);
   }

@@ -10,19 +10,21 @@ namespace tamsenvue {
 
 class TChangeNotifier;
 class TNodeStore;
+class TStructureEditor;
 class TTreeEditor;
 
 // One sorting of a tree, or of one node's children, by a column.
 class TNodeSorter {
  public:
   TNodeSorter(TBaseTree& tree, const TBaseTree::TModelHooks& modelHooks, const TBaseTree::TInputHooks& inputHooks,
-              TNodeStore& store, TChangeNotifier& notifier, TTreeEditor& editor, TColumnIndex column,
-              TSortDirection direction, bool doInit)
+              TNodeStore& store, TChangeNotifier& notifier, TStructureEditor& structure, TTreeEditor& editor,
+              TColumnIndex column, TSortDirection direction, bool doInit)
       : FTree(tree),
         FModelHooks(modelHooks),
         FInputHooks(inputHooks),
         FStore(store),
         FNotifier(notifier),
+        FStructure(structure),
         FEditor(editor),
         FColumn(column),
         FDirection(direction),
@@ -41,6 +43,7 @@ class TNodeSorter {
   const TBaseTree::TInputHooks FInputHooks;
   TNodeStore& FStore;
   TChangeNotifier& FNotifier;
+  TStructureEditor& FStructure;
   TTreeEditor& FEditor;
   TColumnIndex FColumn;
   TSortDirection FDirection;

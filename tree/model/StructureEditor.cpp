@@ -357,7 +357,7 @@ void TStructureEditor::Unselect(TTreeNode* node) {
     FModelHooks.InternalRemoveFromSelection(node);
   } else {
     // OnChange must come while the node is still there.
-    const auto synchronous = FTree.StateScope(tsSynchMode);
+    const auto synchronous = FNotifier.ImmediateScope();
     FModelHooks.RemoveFromSelection(node);
   }
 }

@@ -53,6 +53,8 @@ class TStructureEditor : public TTreePart {
   void DeleteSelectedNodes();
   void DeleteNodes(std::span<TTreeNode* const> nodes);
   void Clear();
+  // No node may be deleted until the end of the scope, as while nodes are walked or sorted.
+  auto ForbidDeleting() { return FTree.StateScope(tsIterating); }
 
   void ForgetNode(const TTreeNode* node) noexcept override;
 

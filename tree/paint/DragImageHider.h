@@ -1,13 +1,14 @@
 #pragma once
 
-#include "tree/BaseTree.h"
+#include "framework/core/Win32.h"
 
 namespace tamsenvue {
 
 // Takes the framework's drag image off the screen while the tree changes the pixels under it.
 class [[nodiscard]] TDragImageHider {
  public:
-  explicit TDragImageHider(const TBaseTree& tree) : FHidden(tree.HasState(tsFrameworkDragging)) { Show(false); }
+  // Only a drag of the framework shows that image, and only while it is over the tree.
+  explicit TDragImageHider(bool frameworkDragging) : FHidden(frameworkDragging) { Show(false); }
   ~TDragImageHider() { Show(true); }
   TDragImageHider(const TDragImageHider&) = delete;
   TDragImageHider& operator=(const TDragImageHider&) = delete;

@@ -2,6 +2,7 @@
 
 #include "tree/BaseTree.h"
 #include "tree/columns/Header.h"
+#include "tree/exchange/TreeClipboard.h"
 #include "tree/theme/ThemeSrv.h"
 
 namespace tamsenvue {
@@ -67,8 +68,8 @@ COLORREF ToImageListColor(TColor color) {
 
 // --- The lists -------------------------------------------------------------------------------------------------------
 
-TTreeImages::TTreeImages(TBaseTree& tree, const TBaseTree::TPaintHooks& paintHooks)
-    : TTreePart(tree), FPaintHooks(paintHooks) {
+TTreeImages::TTreeImages(TBaseTree& tree, const TBaseTree::TPaintHooks& paintHooks, const TTreeClipboard& clipboard)
+    : TTreePart(tree), FPaintHooks(paintHooks), FClipboard(clipboard) {
   for (TSlot& slot : FSlots) {
     slot.Link.OnChange = {this, &TTreeImages::ImageListChange};
   }
@@ -184,7 +185,7 @@ void TTreeImages::PaintCheckImage(const TTreePaintInfo& paintInfo) {
 bool TTreeImages::IsBlended(const TTreeNode* node, bool ghosted) const {
   const bool marksSelection =
       node->Has(vsSelected) && !FTree.HasOption(toFullRowSelect) && !FTree.HasOption(toGridExtensions);
-  const bool cut = node->Has(vsCutOrCopy) && FTree.HasState(tsCutPending);
+  const bool cut = node->Has(vsCutOrCopy) && FClipboard.IsCutPending();
   return (ghosted || marksSelection || cut) && FTree.HasOption(toUseBlendedImages) &&
          (FTree.HasOption(toGhostedIfUnfocused) || FTree.Focused());
 }

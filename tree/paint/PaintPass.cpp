@@ -271,7 +271,7 @@ TColumnIndex TPaintPass::PaintCell(TColumnIndex column, const TRect& bounds) {
 }
 
 bool TPaintPass::IsEditedCell() const {
-  return FTree.HasState(tsEditing) && FInfo.Node == FTree.GetFocusedNode() &&
+  return FTree.IsEditing() && FInfo.Node == FTree.GetFocusedNode() &&
          (FInfo.Column == NoColumn || FInfo.Column == FTree.GetEditColumn());
 }
 

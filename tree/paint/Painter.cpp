@@ -1,6 +1,7 @@
 #include "tree/paint/Painter.h"
 
 #include "tree/columns/Header.h"
+#include "tree/exchange/FrameworkDrop.h"
 #include "tree/paint/DragImageHider.h"
 #include "tree/paint/NonClientArea.h"
 
@@ -29,7 +30,7 @@ void TTreePainter::ForgetNode(const TTreeNode* /*node*/) noexcept {
 }
 
 void TTreePainter::WMPaint(TMessage& message) {
-  const TDragImageHider hider(FTree);
+  const TDragImageHider hider(FFrameworkDrop.IsDragging());
   const bool paintsCopy = FTree.GetControlState().Has(csPaintCopy) || message.WParam != 0;
   if (paintsCopy) {
     FUpdateRect = FTree.GetClientRect();
@@ -73,7 +74,7 @@ void TTreePainter::PaintClientArea(TCanvas& canvas, const TRect& area, TTreeInte
 }
 
 void TTreePainter::PaintTree(TCanvas& targetCanvas, const TPaintRequest& request) {
-  if (FTree.HasState(tsPainting)) {
+  if (IsPainting()) {
     return;
   }
   const TLifeGuard alive(&FTree);

@@ -8,6 +8,7 @@
 
 namespace tamsenvue {
 
+class TFrameworkDrop;
 class TTreeImages;
 class TTreeLines;
 
@@ -15,19 +16,23 @@ class TTreeLines;
 class TTreePainter : public TTreePart {
  public:
   TTreePainter(TBaseTree& tree, const TBaseTree::TPaintHooks& paintHooks, const TBaseTree::TInputHooks& inputHooks,
-               const TBaseTree::TExchangeHooks& exchangeHooks, TTreeLines& lines, TTreeImages& images)
+               const TBaseTree::TExchangeHooks& exchangeHooks, TTreeLines& lines, TTreeImages& images,
+               TFrameworkDrop& frameworkDrop)
       : TTreePart(tree),
         FPaintHooks(paintHooks),
         FInputHooks(inputHooks),
         FExchangeHooks(exchangeHooks),
         FLines(lines),
         FImages(images),
+        FFrameworkDrop(frameworkDrop),
         FKeep(tree, paintHooks) {}
 
   bool HandleMessage(TMessage& message) override;
   void ForgetNode(const TTreeNode* node) noexcept override;
   void WindowDestroying() override { FKeep.Clear(); }
 
+  // From the start of a pass to its end. A pass paints nothing while another runs.
+  bool IsPainting() const { return FTree.HasState(tsPainting); }
   // Paints what the current WM_PAINT asks for on the tree's canvas.
   void Paint();
   void PaintTree(TCanvas& targetCanvas, const TPaintRequest& request);
@@ -38,6 +43,7 @@ class TTreePainter : public TTreePart {
   const TBaseTree::TExchangeHooks FExchangeHooks;
   TTreeLines& FLines;
   TTreeImages& FImages;
+  TFrameworkDrop& FFrameworkDrop;
   TPaintKeep FKeep;
 
   void WMPaint(TMessage& message);

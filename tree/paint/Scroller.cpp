@@ -5,6 +5,7 @@
 #include "framework/core/Numbers.h"
 #include "framework/forms/Application.h"
 #include "tree/columns/Header.h"
+#include "tree/exchange/FrameworkDrop.h"
 #include "tree/paint/DragImageHider.h"
 
 namespace tamsenvue {
@@ -110,7 +111,7 @@ void TTreeScroller::WMSize() {
   header.RecalculateHeader();
   header.UpdateSpringColumns();
   FTree.UpdateScrollBars(true);
-  if (FTree.HasState(tsEditing) && !header.GetUseColumns()) {
+  if (FTree.IsEditing() && !header.GetUseColumns()) {
     FInputHooks.UpdateEditBounds();
   }
 }
@@ -171,7 +172,7 @@ bool TTreeScroller::SetOffset(TPoint value, TScrollUpdateOptions options, const 
 }
 
 void TTreeScroller::ShowScroll(TPoint delta, TScrollUpdateOptions options, const TRect* clipRect) {
-  const TDragImageHider hider(FTree);
+  const TDragImageHider hider(FFrameworkDrop.IsDragging());
   if (options.Has(suoScrollClientArea)) {
     ScrollClientArea(delta, clipRect);
   }

@@ -9,11 +9,14 @@
 
 namespace tamsenvue {
 
+class TFrameworkDrop;
+
 // Where the client area lies over the tree, and the scroll bars that show and change it.
 class TTreeScroller : public TTreePart {
  public:
-  TTreeScroller(TBaseTree& tree, const TBaseTree::TPaintHooks& paintHooks, const TBaseTree::TInputHooks& inputHooks)
-      : TTreePart(tree), FPaintHooks(paintHooks), FInputHooks(inputHooks) {}
+  TTreeScroller(TBaseTree& tree, const TBaseTree::TPaintHooks& paintHooks, const TBaseTree::TInputHooks& inputHooks,
+                TFrameworkDrop& frameworkDrop)
+      : TTreePart(tree), FPaintHooks(paintHooks), FInputHooks(inputHooks), FFrameworkDrop(frameworkDrop) {}
 
   bool HandleMessage(TMessage& message) override;
 
@@ -36,6 +39,7 @@ class TTreeScroller : public TTreePart {
  private:
   const TBaseTree::TPaintHooks FPaintHooks;
   const TBaseTree::TInputHooks FInputHooks;
+  TFrameworkDrop& FFrameworkDrop;
   // What the header and the scroll bars show.
   struct TFrameView {
     TPoint Offset;
