@@ -38,7 +38,6 @@ class TBaseTree::TExchangeHooks {
   void UpdateWindowAndDragImage(TBaseTree& tree, const TRect& treeRect, bool updateNCArea, bool reshowDragImage) const {
     FTree.UpdateWindowAndDragImage(tree, treeRect, updateNCArea, reshowDragImage);
   }
-  void UpdateDropTarget() const { FTree.UpdateDropTarget(); }
 
  private:
   friend class TBaseTree;

@@ -8,7 +8,6 @@ namespace tamsenvue {
 // itself, and a descendant's overrides take part. Only the tree makes one, for the parts that it wires.
 class TBaseTree::TModelHooks {
  public:
-  void* InternalData(const TTreeNode* node) const { return FTree.InternalData(node); }
   void ValidateNodeDataSize(int& size) const { FTree.ValidateNodeDataSize(size); }
   TTreeNode* MakeNewNode() const { return FTree.MakeNewNode(); }
   void InternalConnectNode(TTreeNode* node, TTreeNode* destination, TBaseTree& target, TTreeNodeAttachMode mode) const {
@@ -113,7 +112,6 @@ class TBaseTree::TModelHooks {
   TTreeNode* RootIfNull(TTreeNode* node) const { return FTree.RootIfNull(node); }
   void RefreshRows() const { FTree.RefreshRows(); }
   void InvalidateRowsFrom(TTreeNode* node) const { FTree.InvalidateRowsFrom(node); }
-  void DeleteNodes(std::span<TTreeNode* const> nodes) const { FTree.DeleteNodes(nodes); }
 
  private:
   friend class TBaseTree;
