@@ -172,7 +172,8 @@ std::string FaultOf(const TBytes& input, const TFuzzedReader& read) {
       return fault;
     }
     if (const SIZE_T peakBefore = std::exchange(peak, PeakMemory()); peak > peakBefore + kMostOtherMemory) {
-      std::printf("The working set's high-water mark rose from %zu to %zu bytes.\n", peakBefore, peak);
+      std::printf("The working set's high-water mark rose from %zu to %zu bytes.\n",
+                  static_cast<std::size_t>(peakBefore), static_cast<std::size_t>(peak));
       return "memory out of proportion";
     }
     if (CountLiveBlocks() <= blocksBefore) {
