@@ -4,6 +4,17 @@
 
 namespace tamsenvue {
 
+TWindowHandle CreateHiddenWindow(const wchar_t* className, WNDPROC procedure, HINSTANCE instance, HWND parent,
+                                 DWORD style, DWORD exStyle) {
+  WNDCLASSW windowClass{};
+  windowClass.lpfnWndProc = procedure;
+  windowClass.hInstance = instance;
+  windowClass.lpszClassName = className;
+  ::RegisterClassW(&windowClass);
+  return TWindowHandle(
+      Win32Check(::CreateWindowExW(exStyle, className, L"", style, 0, 0, 0, 0, parent, nullptr, instance, nullptr)));
+}
+
 WideString SysErrorMessage(DWORD code) {
   std::array<wchar_t, 512> text{};
   const DWORD length = ::FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, code, 0,

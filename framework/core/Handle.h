@@ -33,6 +33,11 @@ DECLARE_HANDLE_OWNER(TPenHandle, HPEN, ::DeleteObject);
 DECLARE_HANDLE_OWNER(TRegionHandle, HRGN, ::DeleteObject);
 DECLARE_HANDLE_OWNER(TMemoryDC, HDC, ::DeleteDC);
 
+// A window that is no control, of a class of its own that this registers for the procedure, once: a second window of
+// the class finds it registered. `parent` is HWND_MESSAGE for a window that only gets what is sent or posted to it.
+TWindowHandle CreateHiddenWindow(const wchar_t* className, WNDPROC procedure, HINSTANCE instance, HWND parent,
+                                 DWORD style = 0, DWORD exStyle = 0);
+
 WideString SysErrorMessage(DWORD code);
 // Raises EOSError for GetLastError.
 [[noreturn]] void RaiseLastOSError();

@@ -156,13 +156,8 @@ void CheckSynchronize() {
 }
 
 void StartSynchronization() {
-  WNDCLASSW windowClass{};
-  windowClass.lpfnWndProc = SynchronizerProc;
-  windowClass.hInstance = ::GetModuleHandleW(nullptr);
-  windowClass.lpszClassName = L"TSynchronizer";
-  ::RegisterClassW(&windowClass);
-  Synchronizer().Window.reset(Win32Check(::CreateWindowExW(0, windowClass.lpszClassName, L"", 0, 0, 0, 0, 0,
-                                                           HWND_MESSAGE, nullptr, windowClass.hInstance, nullptr)));
+  Synchronizer().Window =
+      CreateHiddenWindow(L"TSynchronizer", SynchronizerProc, ::GetModuleHandleW(nullptr), HWND_MESSAGE);
 }
 
 void StopSynchronization() {

@@ -34,13 +34,7 @@ LRESULT CALLBACK TWindowHook::HookProc(HWND window, UINT msg, WPARAM wParam, LPA
 }
 
 TUtilityWindow::TUtilityWindow(TMethod method, const wchar_t* className) : FMethod(std::move(method)) {
-  WNDCLASSW windowClass{};
-  windowClass.lpfnWndProc = UtilityProc;
-  windowClass.hInstance = ModuleInstance();
-  windowClass.lpszClassName = className;
-  ::RegisterClassW(&windowClass);
-  FWindow.reset(Win32Check(::CreateWindowExW(WS_EX_TOOLWINDOW, className, L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
-                                             ModuleInstance(), nullptr)));
+  FWindow = CreateHiddenWindow(className, UtilityProc, ModuleInstance(), nullptr, WS_POPUP, WS_EX_TOOLWINDOW);
   ::SetWindowLongPtrW(GetHandle(), GWLP_USERDATA, ToLParam(this));
 }
 
