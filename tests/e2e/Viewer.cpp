@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <psapi.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -186,8 +188,18 @@ void TViewer::Click(TPoint place) const {
 }
 
 void TViewer::Drag(TPoint from, TPoint to) const {
+  constexpr int kStep = 6;
   const TRect before = GetBounds();
   BeginDrag(from);
+  const TPoint way = to - from;
+  const bool across = std::abs(way.x) >= std::abs(way.y);
+  const int steps = std::max(std::abs(way.x), std::abs(way.y)) / kStep;
+  for (int step = 1; step < steps; ++step) {
+    const int wobble = step % 2 == 0 ? 1 : -1;
+    const TPoint along = from + TPoint(way.x * step / steps, way.y * step / steps);
+    MoveMouse(along + (across ? TPoint(0, wobble) : TPoint(wobble, 0)));
+  }
+  MoveMouse(to);
   EndDrag(to);
   Await("the new bounds", [&] { return GetBounds() != before; });
 }

@@ -36,8 +36,10 @@ class TViewer {
   bool IsShownAt(const TRect& bounds) const;
   TRect GetBounds() const;
   void Click(TPoint place) const;
+  // As a hand drags: in steps of a few pixels, each with a pixel of wobble across the way, and then waits for the
+  // window to take it in.
   void Drag(TPoint from, TPoint to) const;
-  // A drag in steps, as a hand makes it: any number of moves between the two.
+  // A drag in steps of one's own: any number of moves between the two.
   void BeginDrag(TPoint at) const;
   void MoveMouse(TPoint to) const;
   void EndDrag(TPoint at) const;
