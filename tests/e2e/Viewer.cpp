@@ -4,6 +4,7 @@
 #include <psapi.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -27,6 +28,12 @@ std::string ReadFile(const fs::path& path) {
 int AwaitExitCode(const fs::path& exitFile) {
   Await("the exit", [&] { return fs::exists(exitFile); });
   return std::stoi(ReadFile(exitFile));
+}
+
+std::string ClassOf(HWND window) {
+  std::array<char, 64> name{};
+  return window != nullptr && ::GetClassNameA(window, name.data(), static_cast<int>(name.size())) > 0 ? name.data()
+                                                                                                      : "nothing";
 }
 
 GUITHREADINFO StateOf(HWND window) {
@@ -206,7 +213,16 @@ void TViewer::Drag(TPoint from, TPoint to) const {
 
 void TViewer::BeginDrag(TPoint at) const {
   SendMouse(at, MOUSEEVENTF_LEFTDOWN);
-  Await("the move loop", [&] { return (StateOf(FWindow).flags & GUI_INMOVESIZE) != 0; });
+  try {
+    Await("the move loop", [&] { return (StateOf(FWindow).flags & GUI_INMOVESIZE) != 0; });
+  } catch (const std::runtime_error& error) {
+    // Where the press went, for whoever reads the failure.
+    const GUITHREADINFO state = StateOf(FWindow);
+    throw std::runtime_error(Format("%s: the press at (%d, %d) was over %s; capture %s, active %s, flags %x",
+                                    error.what(), at.x, at.y, ClassOf(::WindowFromPoint(at)).c_str(),
+                                    ClassOf(state.hwndCapture).c_str(), ClassOf(state.hwndActive).c_str(),
+                                    static_cast<int>(state.flags)));
+  }
 }
 
 void TViewer::MoveMouse(TPoint to) const {
