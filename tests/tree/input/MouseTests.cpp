@@ -93,6 +93,31 @@ TEST_F(TreeMouse, WhatCouldBeDraggedChangesAtTheRelease) {
   EXPECT_EQ(Selection(), "c");
 }
 
+// What the press left pending ends in one change, which OnStateChange hears of once, with all that it ends.
+TEST_F(TreeMouse, AReleaseEndsWhatThePressLeftPendingInOneChange) {
+  AddRows("a b c");
+  Enable(toMultiSelect);
+  Tree->SetDragMode(dmAutomatic);
+  Tree->SelectAll(true);
+  SendMouse(WM_LBUTTONDOWN, At(1));
+  ASSERT_TRUE(Tree->GetTreeStates().HasAll({tsClearPending, tsOLEDragPending}));
+  Tree->OnStateChange = [this](TBaseTree*, TTreeStates, TTreeStates leave) {
+    if (!leave.HasAny({tsOLEDragPending, tsOLEDragging, tsToggleFocusedSelection})) {
+      return;
+    }
+    std::string left;
+    for (int ordinal = 0; ordinal < kEnumCount<TTreeState>; ++ordinal) {
+      if (const auto state = static_cast<TTreeState>(ordinal); leave.Has(state)) {
+        left += (left.empty() ? "" : ",") + std::string(EnumName(state));
+      }
+    }
+    Note(left);
+  };
+  SendMouse(WM_LBUTTONUP, At(1));
+  EXPECT_EQ(TakeLog(), "tsToggleFocusedSelection,tsClearPending,tsOLEDragging,tsOLEDragPending");
+  EXPECT_EQ(Selection(), "b");
+}
+
 TEST_F(TreeMouse, ButtonsAndDoubleClicksToggle) {
   AddRows("a[b]");
   Click(At(0, kOnButton));
