@@ -71,6 +71,22 @@ TEST_F(TreeEditing, EachWayOutAcceptsOrCancels) {
   }
 }
 
+// An edit starts in one change of states, which also ends whatever a press left pending.
+TEST_F(TreeEditing, StartsInOneChangeOfStates) {
+  std::vector<std::pair<TTreeStates, TTreeStates>> starts;
+  Tree->OnStateChange = [&](TBaseTree*, TTreeStates enter, TTreeStates leave) {
+    if (enter.Has(tsEditing)) {
+      starts.emplace_back(enter, leave);
+    }
+  };
+  ASSERT_TRUE(Tree->EditNode(Node("a"), NoColumn));
+  ASSERT_EQ(starts.size(), 1U);
+  EXPECT_EQ(starts[0].first, TTreeStates{tsEditing});
+  EXPECT_EQ(starts[0].second, (TTreeStates{tsToggleFocusedSelection, tsClearPending, tsOLEDragging, tsOLEDragPending}));
+  EXPECT_TRUE(Tree->CancelEditNode());
+  EXPECT_TRUE(BoxesAreFreed());
+}
+
 TEST_F(TreeEditing, KeepsCharactersBeyondTheCodePageAndStoresOnlyChanges) {
   Tree->OnGetText = [](TBaseTree*, TTreeNode*, TColumnIndex, TStringTreeTextType, WideString& text) { text = L"ก한"; };
   Click(At(0));
