@@ -148,7 +148,7 @@ void TBaseTree::BeginDrag(bool immediate, int threshold) {
 }
 
 bool TBaseTree::Dragging() const {
-  return FParts->DragSource.IsPending() || FParts->DragSource.IsDragging() || inherited::Dragging();
+  return FParts->DragSource.IsActive() || inherited::Dragging();
 }
 
 int TBaseTree::GetDragThreshold() const {

@@ -64,7 +64,7 @@ void TTreeDragSource::TakeUpFrameworkDrag(TTreeStateChange& change) const {
 }
 
 void TTreeDragSource::BeginOLEDrag(bool immediate, int threshold) {
-  if (FTree.GetTreeStates().HasAny({tsOLEDragPending, tsOLEDragging})) {
+  if (IsActive()) {
     return;
   }
   FThreshold = threshold >= 0 ? threshold : Screen().GetDragThreshold();

@@ -36,6 +36,8 @@ class TTreeDragSource : public TTreePart {
   bool IsPending() const;
   // From the start of an OLE drag to its end.
   bool IsDragging() const { return FTree.HasState(tsOLEDragging); }
+  // Either of the two.
+  bool IsActive() const { return FTree.GetTreeStates().HasAny({tsOLEDragPending, tsOLEDragging}); }
   // A drag of the framework waits for the pointer to move, until the framework's drop takes it up.
   void ExpectFrameworkDrag() { FTree.EnterState(tsFrameworkDragPending); }
   bool IsFrameworkDragPending() const { return FTree.HasState(tsFrameworkDragPending); }

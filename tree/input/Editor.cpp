@@ -96,8 +96,7 @@ void TTreeEditor::Begin() {
   FCheckPress.Cancel();
   FRubberBand.Stop();
   TTreeStateChange change{.Enter = {tsEditing}};
-  FSelection.DropDeferredToggle(change);
-  FSelection.DropDeferredClear(change);
+  FSelection.DropDeferred(change);
   FDragSource.Forget(change);
   FTree.ChangeStates(change);
   if (Open(*link)) {

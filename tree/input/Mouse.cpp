@@ -226,8 +226,7 @@ void TTreeMouse::DropPendingOnMenu() {
 
 void TTreeMouse::DropPendingOnRelease() {
   TTreeStateChange change;
-  FSelection.DropDeferredToggle(change);
-  FSelection.DropDeferredClear(change);
+  FSelection.DropDeferred(change);
   FDragSource.Forget(change);
   FTree.ChangeStates(change);
 }

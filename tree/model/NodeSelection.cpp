@@ -72,6 +72,10 @@ void TNodeSelection::DropDeferredClear(TTreeStateChange& change) const {
   change.Leave.Include(tsClearPending);
 }
 
+void TNodeSelection::DropDeferred(TTreeStateChange& change) const {
+  change.Leave += {tsClearPending, tsToggleFocusedSelection};
+}
+
 void TNodeSelection::DeferToggle() {
   FTree.EnterState(tsToggleFocusedSelection);
 }
@@ -82,10 +86,6 @@ bool TNodeSelection::IsToggleDeferred() const {
 
 void TNodeSelection::DropDeferredToggle() {
   FTree.LeaveState(tsToggleFocusedSelection);
-}
-
-void TNodeSelection::DropDeferredToggle(TTreeStateChange& change) const {
-  change.Leave.Include(tsToggleFocusedSelection);
 }
 
 void TNodeSelection::ExcludeAll() {

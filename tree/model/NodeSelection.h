@@ -27,12 +27,13 @@ class TNodeSelection : public TTreePart {
   bool IsClearDeferred() const;
   void DropDeferredClear();
   void DropDeferredClear(TTreeStateChange& change) const;
+  // Drops both the deferred clear and the deferred toggle with the change.
+  void DropDeferred(TTreeStateChange& change) const;
   // A Ctrl+click on a node that may be dragged leaves its toggle to the release. These keep
   // tsToggleFocusedSelection.
   void DeferToggle();
   bool IsToggleDeferred() const;
   void DropDeferredToggle();
-  void DropDeferredToggle(TTreeStateChange& change) const;
   // Reads nothing from the node, which may be gone.
   bool FindNodeInSelection(const TTreeNode* node) { return FNodes.Contains(node); }
   TTreeNode* GetNext(TTreeNode* node);
