@@ -319,10 +319,12 @@ void TFormTrace::edtAlphaKeyPress(TObject*, wchar_t& key) {
   }
 }
 
+// The settings file may hold any number: the window shows and takes the nearest opacity, and the number is kept.
 void TFormTrace::SetAlpha(int value) {
   FSettings.Alpha = value;
-  edtAlpha->pSetText(std::to_string(value));
-  SetAlphaBlendValue(static_cast<std::uint8_t>(value));
+  const int opacity = std::clamp(value, 0, kOpaque);
+  edtAlpha->pSetText(std::to_string(opacity));
+  SetAlphaBlendValue(static_cast<std::uint8_t>(opacity));
 }
 
 // --- The window ------------------------------------------------------------------------------------------------------

@@ -5,8 +5,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include "controls/buttons/SpeedButton.h"
+#include "controls/edit/Edit.h"
 #include "controls/labels/SimpleLabel.h"
 #include "framework/forms/Screen.h"
 #include "framework/streaming/FileStream.h"
@@ -82,6 +84,20 @@ TEST_F(FormMainTest, TheViewEndsOnTheNewestRowAtTheBottom) {
     EXPECT_EQ(List().GetNodeAt(10, List().GetClientHeight() - 2), List().GetLast());
   }
   EXPECT_EQ(List().GetRootNodeCount(), 3000U);
+}
+
+// A typed opacity is brought into range before it is taken; a stored one is taken in range, and kept as it is.
+TEST_F(FormMainTest, AStoredOpacityOutOfRangeIsTakenAsTheNearerEnd) {
+  const std::pair<int, int> cases[] = {{256, 255}, {512, 255}, {std::numeric_limits<int>::min(), 0}, {-1, 0}};
+  for (const auto& [stored, taken] : cases) {
+    Open({.Alpha = stored});
+    BYTE applied = 0;
+    ASSERT_TRUE(::GetLayeredWindowAttributes(Form->GetHandle(), nullptr, &applied, nullptr));
+    EXPECT_EQ(applied, taken) << stored;
+    EXPECT_EQ(Get<TOdcEdit>("edtAlpha").GetText(), std::to_string(taken)) << stored;
+    Form.reset();
+    EXPECT_EQ(LoadConfig(Folder.File(L"trace.ini")).Alpha, stored);
+  }
 }
 
 TEST_F(FormMainTest, AMillionRowsFit) {
