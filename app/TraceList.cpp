@@ -54,12 +54,14 @@ struct TTraceList::TraceRec5 {
   std::string_view SourcePath;
 };
 
-TTraceList::TTraceList(TStringTree& tree, const TSettings& settings) : FTree(tree), FSettings(settings) {
+TTraceList::TTraceList(TStringTree& tree, const TSettings& settings)
+    : FTree(tree), FSettings(settings), FShownHeight(tree.GetClientHeight()) {
   FTree.SetNodeDataSize(sizeof(TraceRec));
   FTree.OnGetText = {this, &TTraceList::lstTraceGetText};
   FTree.OnFreeNode = {this, &TTraceList::lstTraceFreeNode};
   FTree.OnLoadingNode = {this, &TTraceList::lstTraceLoadingNode};
   FTree.OnNewText = {this, &TTraceList::lstTraceNewText};
+  FTree.OnResize = {this, &TTraceList::lstTraceResize};
 }
 
 TTraceList::~TTraceList() {
@@ -68,6 +70,7 @@ TTraceList::~TTraceList() {
   FTree.OnFreeNode = nullptr;
   FTree.OnLoadingNode = nullptr;
   FTree.OnNewText = nullptr;
+  FTree.OnResize = nullptr;
 }
 
 int TTraceList::GetColumnCount() const {
@@ -162,6 +165,15 @@ void TTraceList::BuildRow(TTreeNode* node, AnsiString&& bytes, const TTraceTime&
 void TTraceList::ShowNewest(TAddType addType) {
   if (addType == TAddType::Bottom) {
     FTree.Perform(WM_VSCROLL, SB_BOTTOM);
+  }
+}
+
+// The tree has fitted its view to the new size by now, which keeps the rows at the top in their place.
+void TTraceList::lstTraceResize(TObject* /*sender*/) {
+  const bool reachedNewest = CheckedAdd(-FTree.GetOffsetY(), FShownHeight) >= FTree.GetRangeY();
+  FShownHeight = FTree.GetClientHeight();
+  if (reachedNewest) {
+    ShowNewest(FSettings.AddType);
   }
 }
 

@@ -53,6 +53,8 @@ class TTraceList {
   // A node that a paste or a drop brings in is a row from the time it arrives, and takes its caption as its text.
   void lstTraceLoadingNode(TBaseTree* sender, TTreeNode* node);
   void lstTraceNewText(TBaseTree* sender, TTreeNode* node, TColumnIndex column, const WideString& text);
+  // A view that reached the newest row at the bottom still does when the list gets shorter.
+  void lstTraceResize(TObject* sender);
 
   TStringTree& FTree;
   const TSettings& FSettings;
@@ -60,6 +62,8 @@ class TTraceList {
   bool FHasModeColumns = false;
   TAddType FStatusAddType = TAddType::Top;
   TTraceClock FClock;
+  // The height of the rows' area before the latest resize.
+  int FShownHeight;
 };
 
 }  // namespace tamsenvue

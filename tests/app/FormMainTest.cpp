@@ -86,6 +86,28 @@ TEST_F(FormMainTest, TheViewEndsOnTheNewestRowAtTheBottom) {
   EXPECT_EQ(List().GetRootNodeCount(), 3000U);
 }
 
+// The list shows its newest row after the window has grown and shrunk again, unless it was scrolled away from it.
+TEST_F(FormMainTest, TheNewestRowAtTheBottomStaysInViewThroughAResize) {
+  Open({.MaxCount = 1000, .AddType = TAddType::Bottom});
+  Click("btnStart");
+  for (int record = 1; record <= 100; ++record) {
+    Send(std::to_string(record));
+  }
+  ASSERT_TRUE(PumpUntil([&] { return List().GetText(List().GetLast(), 1) == L"100"; }));
+  const auto bottomRow = [&] { return List().GetNodeAt(10, List().GetClientHeight() - 2); };
+  const TRect normal = Form->GetBoundsRect();
+  const auto growAndShrink = [&] {
+    Form->SetBounds(normal.left, normal.top, normal.Width() + 100, normal.Height() + 200);
+    Form->SetBoundsRect(normal);
+  };
+  growAndShrink();
+  EXPECT_EQ(bottomRow(), List().GetLast());
+
+  List().Perform(WM_VSCROLL, SB_TOP);
+  growAndShrink();
+  EXPECT_EQ(List().GetTopNode(), List().GetFirst());
+}
+
 // A typed opacity is brought into range before it is taken; a stored one is taken in range, and kept as it is.
 TEST_F(FormMainTest, AStoredOpacityOutOfRangeIsTakenAsTheNearerEnd) {
   const std::pair<int, int> cases[] = {{256, 255}, {512, 255}, {std::numeric_limits<int>::min(), 0}, {-1, 0}};
