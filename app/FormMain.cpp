@@ -14,6 +14,7 @@
 #include "framework/system/Clipboard.h"
 #include "framework/system/Files.h"
 #include "framework/system/Timer.h"
+#include "tree/columns/Header.h"
 
 namespace tamsenvue {
 namespace {
@@ -53,6 +54,7 @@ TFormTrace::TFormTrace(TComponent* owner, WideString folder) : TFramelessForm(ow
 
 void TFormTrace::Publish(TPropertyTable<TFormTrace>& table) {
   using T = TFormTrace;
+  table.Field("pnlTop", &T::pnlTop);
   table.Field("btnStart", &T::btnStart);
   table.Field("cbxSaveMode", &T::cbxSaveMode);
   table.Field("cbxMode", &T::cbxMode);
@@ -93,6 +95,7 @@ void TFormTrace::Publish(TPropertyTable<TFormTrace>& table) {
 
 void TFormTrace::FormCreate(TObject*) {
   SetupFrame(kFrameMargin);
+  SetMinimumSize();
   CreateTrayIcon();
   FSettings = LoadConfig(FFolder + kSettingsFile);
   FList.emplace(*lstTrace, FSettings);
@@ -383,6 +386,23 @@ void TFormTrace::miCloseClick(TObject*) {
 void TFormTrace::A1Click(TObject*) {
   const auto frmAbout = MakeOwned<TfrmAbout>(this);
   frmAbout->ShowModal();
+}
+
+// The smallest window still shows every control of the title bar side by side, the label that grips it among them,
+// and the list's header and one row above its scroll bar.
+void TFormTrace::SetMinimumSize() {
+  int leftControls = 0, rightControls = 0;
+  for (const TControl* control : pnlTop->GetControls()) {
+    if (control->GetAnchors().Has(akRight)) {
+      rightControls = std::max<int>(rightControls, pnlTop->GetWidth() - control->GetLeft());
+    } else {
+      leftControls = std::max<int>(leftControls, control->GetBoundsRect().right);
+    }
+  }
+  const int width = GetWidth() - pnlTop->GetWidth() + leftControls + rightControls;
+  const int height = GetHeight() - lstTrace->GetHeight() + lstTrace->GetHeader().GetHeight() +
+                     lstTrace->GetDefaultNodeHeight() + ::GetSystemMetrics(SM_CYHSCROLL);
+  GetConstraints().SetLimits({width, height}, {});
 }
 
 void TFormTrace::WMNCHitTest(TMessage& message) {

@@ -84,11 +84,13 @@ class TFormTrace : public TFramelessForm, private ICaptureHost {
   void miShowTraceClick(TObject* sender);
   void miCloseClick(TObject* sender);
   void A1Click(TObject* sender);
+  void SetMinimumSize();
   void WMNCHitTest(TMessage& message);
   void WMMoving(TMessage& message);
   void WMMove(TMessage& message);
   void WMExitSizeMove(TMessage& message);
 
+  TWinControl* pnlTop = nullptr;
   TOdcSpeedButton* btnStart = nullptr;
   TComboBox* cbxSaveMode = nullptr;
   TComboBox* cbxMode = nullptr;

@@ -62,15 +62,22 @@ class FormMainTest : public testing::Test {
   TTexts Messages;
 };
 
+// Also in the smallest window, where the list still shows a row.
 TEST_F(FormMainTest, TheTitleBarHoldsItsControlsSideBySide) {
   Open({});
-  int edge = 0;
-  for (const TControl* control : Get<TWinControl>("pnlTop").GetControls()) {
-    EXPECT_GE(control->GetLeft(), edge) << control->GetName();
-    EXPECT_LE(control->GetBoundsRect().bottom, control->GetParent()->GetHeight()) << control->GetName();
-    edge = control->GetBoundsRect().right;
+  for (const bool smallest : {false, true}) {
+    if (smallest) {
+      Form->SetBounds(Form->GetLeft(), Form->GetTop(), 0, 0);
+      EXPECT_GE(List().GetClientHeight(), List().GetDefaultNodeHeight());
+    }
+    int edge = 0;
+    for (const TControl* control : Get<TWinControl>("pnlTop").GetControls()) {
+      EXPECT_GE(control->GetLeft(), edge) << control->GetName() << smallest;
+      EXPECT_LE(control->GetBoundsRect().bottom, control->GetParent()->GetHeight()) << control->GetName();
+      edge = control->GetBoundsRect().right;
+    }
+    EXPECT_LE(edge, Get("pnlTop").GetWidth());
   }
-  EXPECT_LE(edge, Get("pnlTop").GetWidth());
 }
 
 TEST_F(FormMainTest, TheViewEndsOnTheNewestRowAtTheBottom) {

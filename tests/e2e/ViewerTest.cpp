@@ -500,6 +500,39 @@ TEST(Viewer, MovesResizesAndHidesWithOneHandle) {
   EXPECT_EQ(viewer.Close(), 0);
 }
 
+// A corner dragged past the opposite one leaves the window as small as it goes, with its controls side by side and a
+// row of the list between the bars. Its buttons, the notification area and its edges still bring it back.
+TEST(Viewer, StaysWithinReachWhenShrunkPastItsOppositeCorner) {
+  constexpr TPoint kPast(20, 20);
+  const TSize kSmallest(672, 108 + ::GetSystemMetrics(SM_CYHSCROLL));
+  const TViewer viewer;
+  const TRect normal = viewer.GetBounds();
+  viewer.Drag(normal.BottomRight() - TPoint(1, 1), normal.TopLeft() - kPast);
+  const TRect shrunk = viewer.GetBounds();
+  EXPECT_EQ(shrunk, TRect(normal.TopLeft(), kSmallest));
+  viewer.Drag(shrunk.TopLeft(), shrunk.BottomRight() + kPast);
+  const TRect smallest = viewer.GetBounds();
+  // The system's loop may hold the pointer a pixel short of the limit.
+  EXPECT_NEAR(smallest.Width(), kSmallest.cx, 1);
+  EXPECT_NEAR(smallest.Height(), kSmallest.cy, 1);
+  EXPECT_EQ(smallest.BottomRight(), shrunk.BottomRight());
+
+  viewer.Click(TViewer::kMaximize);
+  Await("the whole screen", [&] { return viewer.IsShownAt(TScreen::GetWorkArea()); });
+  viewer.Click(TViewer::kMaximize);
+  Await("the smallest bounds", [&] { return viewer.IsShownAt(smallest); });
+  viewer.Click(TViewer::kToTray);
+  Await("the window to hide", [&] { return !viewer.IsShownAt(smallest); });
+  viewer.ChooseFromTrayMenu(0);
+  Await("the window to come back", [&] { return viewer.IsShownAt(smallest); });
+  viewer.SetCapture(true);
+  viewer.SetCapture(false);
+
+  const TPoint corner = smallest.BottomRight() - TPoint(1, 1);
+  viewer.Drag(corner, corner + TPoint(40, 20));
+  EXPECT_EQ(viewer.GetBounds(), TRect(smallest.left, smallest.top, smallest.right + 40, smallest.bottom + 20));
+}
+
 // Two drags by hand: to the left edge and a little past it, and away from there with another grip. Each step of a few
 // pixels is followed by a pixel of wobble up or down.
 TEST(Viewer, SnapsToTheLeftEdgeAndLetsGoWithItsGrip) {
