@@ -5,7 +5,6 @@
 #include "framework/core/Errors.h"
 #include "framework/core/Win32.h"
 #include "framework/streaming/FileStream.h"
-#include "framework/system/Files.h"
 
 namespace tamsenvue {
 namespace {
@@ -22,6 +21,11 @@ WideString ClaimFreeName(const WideString& folder, const TDateTime& moment,
       return fileName;
     }
   }
+}
+
+// A file, a folder or anything else of that name.
+bool Exists(const WideString& name) {
+  return ::GetFileAttributesW(name.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
 bool IsTakenError(DWORD error) {
@@ -41,21 +45,33 @@ WideString CreateTempFile(const WideString& folder) {
 }  // namespace
 
 TTraceFile::TTraceFile(const WideString& folder, const TDateTime& moment, const TStreamWrapper& wrap) {
-  FFileName = ClaimFreeName(folder, moment, [this](const WideString& fileName) {
-    try {
-      FStream = std::make_unique<TFileStream>(fileName, fmCreateNew);
-    } catch (const EFCreateError&) {
-      if (!FileExists(fileName)) {
-        throw;
+  WideString tried;
+  bool made = false;
+  try {
+    FFileName = ClaimFreeName(folder, moment, [&](const WideString& fileName) {
+      tried = fileName;
+      try {
+        FStream = std::make_unique<TFileStream>(fileName, fmCreateNew);
+        made = true;
+      } catch (const EFCreateError&) {
+        if (!Exists(fileName)) {
+          throw;
+        }
+        return false;
       }
-      return false;
+      return true;
+    });
+    if (wrap) {
+      FStream = wrap(std::move(FStream));
     }
-    return true;
-  });
-  if (wrap) {
-    FStream = wrap(std::move(FStream));
+    WriteHeader();
+  } catch (const EStreamError& error) {
+    if (made) {
+      FStream.reset();
+      ::DeleteFileW(tried.c_str());
+    }
+    throw ETraceFileError(error, tried);
   }
-  WriteHeader();
 }
 
 TTraceFile OpenTraceFile(const WideString& folder, const TDateTime& moment) {
