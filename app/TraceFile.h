@@ -64,10 +64,15 @@ class TTraceFile {
 using TTraceFileOpener = std::function<TTraceFile(const WideString& folder, const TDateTime& moment)>;
 TTraceFile OpenTraceFile(const WideString& folder, const TDateTime& moment);
 
-// Writes a whole trace file in `folder` under a temporary name, and only then gives it the first name of the minute
-// that no file has; returns its full path. No file is replaced, and a file that fails is removed before the error
+// Writes a whole trace file in `folder` under a temporary name of its own, "trace_saving_" and eight hexadecimal
+// digits with the extension ".tmp", and only then gives it the first name of the minute that no file has; returns
+// its full path. No file is replaced, and a file that fails is removed before the error
 // goes on.
 WideString SaveTraceFile(const WideString& folder, const TDateTime& moment,
                          const std::function<void(TTraceFile&)>& writeRows, const TStreamWrapper& wrap = {});
+
+// Removes from `folder` the temporary files that saves which never ended left there, and nothing else: only names of
+// the form that SaveTraceFile gives its temporary file.
+void RemoveSaveLeftovers(const WideString& folder);
 
 }  // namespace tamsenvue
