@@ -40,8 +40,8 @@ bool Exists(const WideString& name) {
   return ::GetFileAttributesW(name.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
-// Tries the names of the minute in turn. `claim` takes the file name or answers false when a file has it already; the
-// choice and the taking are one step, so two writers never get one name.
+// Tries the names of the minute in turn. `claim` takes the file name or answers false when a file, a folder or anything
+// else has it already; the choice and the taking are one step, so two writers never get one name.
 WideString ClaimFreeName(const WideString& folder, const TDateTime& moment,
                          const std::function<bool(const WideString&)>& claim) {
   for (int number = 1;; ++number) {
