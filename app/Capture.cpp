@@ -57,7 +57,7 @@ void TCapture::DrainToList() {
   }
 }
 
-// A file that fails ends the capture; its records stay queued for the next one.
+// A file that fails ends the capture; the records that it did not take stay queued for the next one.
 void TCapture::DrainToFile() {
   if (!HasRecordsThisTick()) {
     return;
@@ -71,11 +71,10 @@ void TCapture::DrainToFile() {
 }
 
 bool TCapture::OpenLiveFile() {
-  const TDateTime now = Now();
   try {
-    FLiveFile.emplace(FOpen(FFolder, now));
-  } catch (const EStreamError&) {
-    FLiveFileName = FFolder + TraceFileName(now);
+    FLiveFile.emplace(FOpen(FFolder, Now()));
+  } catch (const ETraceFileError& error) {
+    FLiveFileName = error.GetFileName();
     return false;
   }
   FLiveFileName = FLiveFile->GetFileName();
@@ -83,7 +82,7 @@ bool TCapture::OpenLiveFile() {
   return true;
 }
 
-// A file that fails is closed, and leaves the queue as it was.
+// A file that fails is closed, and leaves queued the records that it did not take.
 bool TCapture::WriteLiveFile() {
   try {
     FLiveFile->WriteRecords(FQueue);

@@ -1,5 +1,7 @@
 #include "app/TraceFile.h"
 
+#include <array>
+#include <cstddef>
 #include <utility>
 
 namespace tamsenvue {
@@ -12,7 +14,12 @@ constexpr std::size_t kBufferSize = 0x10000;
 
 TTraceFile::TTraceFile(std::unique_ptr<TStream> stream, WideString fileName)
     : FFileName(std::move(fileName)), FStream(std::move(stream)) {
-  WriteHeader();
+  try {
+    FWholeSize = FStream->GetPosition();
+    WriteHeader();
+  } catch (const EStreamError& error) {
+    throw ETraceFileError(error, FFileName);
+  }
 }
 
 void TTraceFile::WriteHeader() {
@@ -21,28 +28,53 @@ void TTraceFile::WriteHeader() {
   Flush();
 }
 
-void TTraceFile::WriteRow(std::span<const std::string_view> cells) {
+void TTraceFile::AppendRow(std::span<const std::string_view> cells) {
   for (std::string_view separator; const std::string_view cell : cells) {
     FBuffer.append(std::exchange(separator, " \t ")).append(cell);
   }
   FBuffer += '\n';
+}
+
+void TTraceFile::WriteRow(std::span<const std::string_view> cells) {
+  AppendRow(cells);
   if (FBuffer.size() >= kBufferSize) {
     Flush();
   }
 }
 
+// A write that fails may have put part of the buffer on the disk; that part goes again.
 void TTraceFile::Flush() {
-  FStream->WriteBuffer(FBuffer.data(), FBuffer.size());
+  try {
+    FStream->WriteBuffer(FBuffer.data(), FBuffer.size());
+  } catch (const EStreamError&) {
+    FBuffer.clear();
+    try {
+      FStream->SetSize(FWholeSize);
+    } catch (const EStreamError&) {
+      // A stream that cannot be cut keeps what it took; the first error is the one to tell.
+    }
+    throw;
+  }
+  FWholeSize += static_cast<std::int64_t>(FBuffer.size());
   FBuffer.clear();
 }
 
 void TTraceFile::WriteRecords(TRecordQueue& queue) {
-  for (const AnsiString& record : queue) {
-    const AnsiString text = BarsToTabs(record);
-    WriteRow(std::array{FClock.Read().View(), std::string_view(text)});
+  // The records at the front of the queue whose lines are in the buffer.
+  std::size_t buffered = 0;
+  const auto flush = [&] {
+    Flush();
+    queue.erase(queue.begin(), queue.begin() + static_cast<std::ptrdiff_t>(std::exchange(buffered, 0)));
+  };
+  while (buffered < queue.size()) {
+    const AnsiString text = BarsToTabs(queue[buffered]);
+    AppendRow(std::array{FClock.Read().View(), std::string_view(text)});
+    ++buffered;
+    if (FBuffer.size() >= kBufferSize) {
+      flush();
+    }
   }
-  Flush();
-  queue.clear();
+  flush();
 }
 
 }  // namespace tamsenvue

@@ -1,7 +1,9 @@
 #include "app/FormMain.h"
+#include "app/TraceFile.h"
 #include "controls/ControlsUnit.h"
 #include "framework/Framework.h"
 #include "framework/forms/Application.h"
+#include "framework/system/Files.h"
 #include "tree/TreeUnit.h"
 
 namespace {
@@ -36,6 +38,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     return kAlreadyRunning;
   }
   try {
+    RemoveSaveLeftovers(ExtractFilePath(TApplication::GetExeName()));
     TFormTrace* FormTrace = nullptr;
     Application().CreateForm(FormTrace);
     Application().Run();

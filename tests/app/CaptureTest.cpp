@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 #include "app/TraceFile.h"
@@ -18,24 +19,28 @@ class TMemoryFolder {
   WideString GetPath() const { return L"C:\\traces"; }
   WideString File(std::wstring_view name) const { return GetPath() + L"\\" + WideString(name); }
 
-  // Only its own path, with a backslash, is a folder.
+  // Only its own path, with a backslash, is a folder. Names of the minute before `FirstFree` are taken.
   TTraceFile Open(const WideString& folder, const TDateTime& moment, const TStreamWrapper& wrap = {}) {
-    if (folder != GetPath() + L"\\") {
-      throw EFCreateError(Format(L"Cannot create file %s", folder));
-    }
-    int number = 1;
+    int number = FirstFree;
     while (Files.contains(TraceFileName(moment, number))) {
       ++number;
     }
     const WideString name = TraceFileName(moment, number);
+    Tried = folder + name;
+    if (folder != GetPath() + L"\\") {
+      throw ETraceFileError(EFCreateError(Format(L"Cannot create file %s", Tried)), Tried);
+    }
     std::unique_ptr<TStream> stream = std::make_unique<TFolderFile>(Files[name]);
-    return TTraceFile(wrap ? wrap(std::move(stream)) : std::move(stream), folder + name);
+    return TTraceFile(wrap ? wrap(std::move(stream)) : std::move(stream), Tried);
   }
   TTraceFileOpener Opener(const TStreamWrapper& wrap = {}) {
     return [this, wrap](const WideString& folder, const TDateTime& moment) { return Open(folder, moment, wrap); };
   }
 
   std::map<std::wstring, std::string> Files;
+  int FirstFree = 1;
+  // The last name that it was asked to open.
+  WideString Tried;
 
  private:
   // A file of the folder. The writer only appends to it, so it is always at its end.
@@ -172,31 +177,33 @@ TEST(Capture, WritesTheLiveFileFromStartToStopAndClosesItBeforeShowingTheStop) {
   EXPECT_TRUE(text.ends_with(" \t last\n")) << text;
 }
 
-// Wherever the live file fails, the capture ends, the window shows it stopped and then the failure, and the records
-// that the file did not take wait for the next capture.
+// Wherever the live file fails, the capture ends, the window shows it stopped and then the failure, which names the
+// file that was tried, and the records that the file did not take wait for the next capture.
 TEST(Capture, EndsWhenTheLiveFileFailsAndKeepsItsRecords) {
-  enum class TWhere { Open, Tick, Stop };
-  for (const TWhere where : {TWhere::Open, TWhere::Tick, TWhere::Stop}) {
+  enum class TWhere { NoFolder, Header, Tick, Stop };
+  for (const TWhere where : {TWhere::NoFolder, TWhere::Header, TWhere::Tick, TWhere::Stop}) {
     SCOPED_TRACE(static_cast<int>(where));
     TMemoryFolder folder;
     TFakeWindow window;
     TSettings settings{.SaveMode = TSaveMode::File};
     TFullDisk* disk = nullptr;
+    const std::size_t roomAtOpen = where == TWhere::Header ? 0 : SIZE_MAX;
     const auto wrap = [&](std::unique_ptr<TStream> stream) {
-      auto full = std::make_unique<TFullDisk>(std::move(stream), SIZE_MAX);
+      auto full = std::make_unique<TFullDisk>(std::move(stream), roomAtOpen);
       disk = full.get();
       return full;
     };
-    const WideString place = where == TWhere::Open ? folder.File(L"missing\\") : folder.GetPath() + L"\\";
+    const WideString place = where == TWhere::NoFolder ? folder.File(L"missing\\") : folder.GetPath() + L"\\";
     TCapture capture(window, settings, place, folder.Opener(wrap));
-    capture.Start();
-    if (where == TWhere::Open) {
-      ASSERT_EQ(window.Log.size(), 2U);
-      EXPECT_EQ(window.Log[0], L"Start");
-      EXPECT_TRUE(window.Log[1].starts_with(L"failed " + place + L"trace_")) << window.Log[1];
+    if (where == TWhere::NoFolder || where == TWhere::Header) {
+      folder.FirstFree = 2;
+      capture.Start();
+      EXPECT_TRUE(folder.Tried.ends_with(L"_2.txt")) << folder.Tried;
+      EXPECT_EQ(window.Log, (TLog{L"Start", L"failed " + folder.Tried}));
       EXPECT_FALSE(capture.IsCapturing() || window.Ticking);
       continue;
     }
+    capture.Start();
     ASSERT_EQ(FilesIn(folder).size(), 1U);
     const WideString path = folder.File(FilesIn(folder).begin()->first);
     window.TakeLog();
@@ -214,6 +221,68 @@ TEST(Capture, EndsWhenTheLiveFileFailsAndKeepsItsRecords) {
     capture.Start();
     capture.DrainToList();
     EXPECT_EQ(window.Rows, std::vector<AnsiString>{"kept"});
+  }
+}
+
+// The records in the text of a trace file, in order. The file must hold whole lines only.
+std::vector<AnsiString> RecordsIn(std::string_view text) {
+  constexpr int kHeaderLines = 5;
+  EXPECT_TRUE(text.ends_with('\n')) << "The file ends inside a line: " << text.substr(text.rfind('\n') + 1);
+  std::vector<AnsiString> records;
+  int line = 0;
+  for (std::size_t start = 0, end = 0; (end = text.find('\n', start)) != std::string_view::npos; start = end + 1) {
+    if (++line > kHeaderLines) {
+      const std::string_view row = text.substr(start, end - start);
+      records.emplace_back(row.substr(row.find(" \t ") + 3));
+    }
+  }
+  return records;
+}
+
+// However much of a tick's records the disk takes, the file that fails holds whole lines, and each record is in it or
+// in the next capture's file, never in both.
+TEST(Capture, PutsEachRecordInOneFileOfWholeLinesWhenTheDiskFills) {
+  std::vector<AnsiString> sent;
+  for (int record = 0; record < 2000; ++record) {
+    sent.push_back(Format("%d\t%s", record, AnsiString(100, 'x')));
+  }
+  // Lines are about 130 bytes long, and the file is flushed every 64 KB.
+  for (const std::size_t room : {0, 100, 130, 70'000, 200'000}) {
+    SCOPED_TRACE(room);
+    TMemoryFolder folder;
+    TFakeWindow window;
+    const TSettings settings{.SaveMode = TSaveMode::File};
+    TFullDisk* disk = nullptr;
+    const auto wrap = [&](std::unique_ptr<TStream> stream) {
+      auto full = std::make_unique<TFullDisk>(std::move(stream), SIZE_MAX);
+      disk = full.get();
+      return full;
+    };
+    TCapture capture(window, settings, folder.GetPath() + L"\\", folder.Opener(wrap));
+    capture.Start();
+    ASSERT_EQ(FilesIn(folder).size(), 1U);
+    const std::wstring first = FilesIn(folder).begin()->first;
+    for (const AnsiString& record : sent) {
+      capture.Receive(record);
+    }
+    disk->Fill(room);
+    capture.DrainToFile();
+    ASSERT_FALSE(capture.IsCapturing());
+    capture.Start();
+    capture.DrainToFile();
+    capture.Stop();
+
+    ASSERT_EQ(FilesIn(folder).size(), 2U);
+    std::vector<AnsiString> written = RecordsIn(FilesIn(folder).at(first));
+    for (const auto& [name, text] : FilesIn(folder)) {
+      if (name != first) {
+        const std::vector<AnsiString> records = RecordsIn(text);
+        written.insert(written.end(), records.begin(), records.end());
+      }
+    }
+    const auto wrong = std::mismatch(written.begin(), written.end(), sent.begin(), sent.end()).first;
+    EXPECT_TRUE(written == sent) << written.size() << " records written; the first one wrong is number "
+                                 << wrong - written.begin();
   }
 }
 

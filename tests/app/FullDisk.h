@@ -21,7 +21,8 @@ class TFullDisk : public TStream {
   }
   std::int64_t Seek(std::int64_t offset, TSeekOrigin origin) override { return FDisk->Seek(offset, origin); }
   void SetSize(std::int64_t size) override { FDisk->SetSize(size); }
-  void Fill() { FRoom = 0; }
+  // Leaves `room` bytes more.
+  void Fill(std::size_t room = 0) { FRoom = room; }
 
  private:
   std::unique_ptr<TStream> FDisk;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <bit>
 #include <cstring>
 #include <fstream>
 #include <map>
@@ -325,6 +326,65 @@ TEST(Viewer, KeepsEachCaptureAndSaveOfAMinuteInAFileOfItsOwn) {
   if (captures[1].starts_with(first) && saved[0].starts_with(first)) {
     EXPECT_EQ(captures, (std::vector<std::string>{first + ".txt", first + "_2.txt"}));
     EXPECT_EQ(saved[0], first + "_3.txt");
+  }
+}
+
+// The first names of the trace files of this minute and the next.
+std::array<std::string, 2> TraceFileNamesOfNow() {
+  constexpr std::int64_t kUnitsPerMinute = 60LL * 10'000'000;
+  SYSTEMTIME now;
+  ::GetLocalTime(&now);
+  FILETIME stamp;
+  ::SystemTimeToFileTime(&now, &stamp);
+  const auto units = std::bit_cast<std::int64_t>(stamp) + kUnitsPerMinute;
+  stamp = std::bit_cast<FILETIME>(units);
+  SYSTEMTIME next;
+  ::FileTimeToSystemTime(&stamp, &next);
+  const auto nameOf = [](const SYSTEMTIME& time) {
+    return Format("trace_%2.2d_%2.2d_%2.2d_%2.2d.txt", time.wMonth, time.wDay, time.wHour, time.wMinute);
+  };
+  return {nameOf(now), nameOf(next)};
+}
+
+// A folder that has the live file's name does not stop a capture: the file takes the next free name.
+TEST(Viewer, StartsTheLiveFilePastAFolderOfItsName) {
+  const TViewer viewer("save mode=1\n");
+  for (const std::string& name : TraceFileNamesOfNow()) {
+    std::filesystem::create_directory(viewer.GetFolder() / name);
+  }
+  viewer.SetCapture(true);
+  viewer.Send("past the folder");
+  viewer.SetCapture(false);
+
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::directory_iterator(viewer.GetFolder())) {
+    if (entry.is_regular_file() && entry.path().extension() == ".txt") {
+      files.push_back(entry.path());
+    }
+  }
+  ASSERT_EQ(files.size(), 1U);
+  EXPECT_TRUE(files[0].filename().string().ends_with("_2.txt")) << files[0];
+  std::ostringstream text;
+  text << std::ifstream(files[0], std::ios::binary).rdbuf();
+  EXPECT_EQ(TraceFileRows(text.str()), TRows{"past the folder"});
+}
+
+// A save that was killed leaves its temporary file beside the program. The next start removes it, and nothing else.
+TEST(Viewer, RemovesWhatAKilledSaveLeftAtTheNextStart) {
+  TViewer viewer;
+  EXPECT_EQ(viewer.Close(), 0);
+  const std::filesystem::path& folder = viewer.GetFolder();
+  const std::filesystem::path leftover = folder / "trace_saving_0123ABCD.tmp";
+  const std::vector<std::filesystem::path> others = {folder / "trace_saving_0123ABCD.txt", folder / "trc1A2B.tmp",
+                                                     folder / "trace_saving_unknown.tmp"};
+  for (const auto& file : others) {
+    std::ofstream(file) << "not the viewer's";
+  }
+  std::ofstream(leftover) << std::string(100'000, 'x');
+  viewer.Open();
+  EXPECT_FALSE(std::filesystem::exists(leftover));
+  for (const auto& file : others) {
+    EXPECT_TRUE(std::filesystem::exists(file)) << file;
   }
 }
 
