@@ -45,6 +45,15 @@ int ReadGap(TStream& stream) {
   return gap;
 }
 
+// A width or a width limit. One that no column can have is damage.
+int ReadWidth(TStream& stream) {
+  const int width = ReadInt(stream);
+  if (width < -kMaxColumnWidth || width > kMaxColumnWidth) {
+    RaiseReadError();
+  }
+  return width;
+}
+
 template <NamedEnum E>
 E ReadOrdinal(TStream& stream) {
   const std::optional<E> value = EnumFromOrdinal<E>(ReadInt(stream));
@@ -93,9 +102,9 @@ int ReadVersion(TStream& stream) {
 void TTreeColumn::LoadFromStream(TStream& stream, int version) {
   SetText(stream.ReadWideChars(ReadInt(stream)));
   FHint = stream.ReadWideChars(ReadInt(stream));
-  const int width = ReadInt(stream);
-  const int minWidth = ReadInt(stream);
-  SetWidthAndLimits(width, minWidth, ReadInt(stream));
+  const int width = ReadWidth(stream);
+  const int minWidth = ReadWidth(stream);
+  SetWidthAndLimits(width, minWidth, ReadWidth(stream));
   SetStyle(ReadOrdinal<TTreeColumnStyle>(stream));
   SetImageIndex(ReadInt(stream));
   SetLayout(ReadOrdinal<TTreeHeaderColumnLayout>(stream));
@@ -123,11 +132,12 @@ void TTreeColumns::LoadFromStream(TStream& stream, int version) {
   const auto update = UpdateScope(*this);
   Clear();
   const std::size_t count = stream.CheckCount(ReadInt(stream), kMinColumnRecordSize);
+  // Columns that reach further than any layout of them can are damage too.
   int totalWidth = 0;
   for (std::size_t i = 0; i < count; ++i) {
     TTreeColumn* column = Add();
     column->LoadFromStream(stream, version);
-    if (column->GetWidth() > INT_MAX - totalWidth) {
+    if (column->GetWidth() > kMaxColumnsWidth - totalWidth) {
       column->Free();
       RaiseReadError();
     }
