@@ -45,7 +45,8 @@ int ReadGap(TStream& stream) {
   return gap;
 }
 
-// A width or a width limit. One that no column can have is damage.
+// A width, or the least width. One that no column can have is damage. The greatest width may be anything, as one that
+// stands for no limit, and is kept to what a column can have.
 int ReadWidth(TStream& stream) {
   const int width = ReadInt(stream);
   if (width < -kMaxColumnWidth || width > kMaxColumnWidth) {
@@ -104,7 +105,7 @@ void TTreeColumn::LoadFromStream(TStream& stream, int version) {
   FHint = stream.ReadWideChars(ReadInt(stream));
   const int width = ReadWidth(stream);
   const int minWidth = ReadWidth(stream);
-  SetWidthAndLimits(width, minWidth, ReadWidth(stream));
+  SetWidthAndLimits(width, minWidth, ReadInt(stream));
   SetStyle(ReadOrdinal<TTreeColumnStyle>(stream));
   SetImageIndex(ReadInt(stream));
   SetLayout(ReadOrdinal<TTreeHeaderColumnLayout>(stream));

@@ -114,12 +114,12 @@ TEST_F(HeaderStream, DamageIsAReadErrorAndLeavesAWorkingHeader) {
                                            {13, INT_MIN},
                                            {28, 1 << 30},
                                            {29, INT_MAX},
-                                           // Widths and limits that no column can have.
+                                           // Widths and least widths that no column can have.
                                            {6, kMaxColumnWidth + 1},
                                            {7, INT_MAX},
-                                           {8, INT_MIN},
+                                           {7, INT_MIN},
                                            {22, INT_MIN},
-                                           {24, 1 << 30}};
+                                           {23, 1 << 30}};
   for (const auto& [field, value] : forgeries) {
     TFields fields = kStream;
     fields[field] = value;
@@ -140,6 +140,14 @@ TEST_F(HeaderStream, DamageIsAReadErrorAndLeavesAWorkingHeader) {
   TFields negativeHeight = kStream;
   negativeHeight[39] = -1;
   EXPECT_THROW(Load(ToBytes(negativeHeight)), ERangeError);
+}
+
+// A greatest width that stands for none is kept, as the widest that a column can have.
+TEST_F(HeaderStream, UnlimitedWidthIsTheWidest) {
+  TFields fields = kStream;
+  fields[8] = INT_MAX;
+  Load(ToBytes(fields));
+  EXPECT_EQ(Column(0).GetMaxWidth(), kMaxColumnWidth);
 }
 
 // Columns of the greatest width until the next would reach too far, and a last one that is damaged after its widths and
