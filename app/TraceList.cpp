@@ -62,9 +62,11 @@ TTraceList::TTraceList(TStringTree& tree, const TSettings& settings)
   FTree.OnLoadingNode = {this, &TTraceList::lstTraceLoadingNode};
   FTree.OnNewText = {this, &TTraceList::lstTraceNewText};
   FTree.OnResize = {this, &TTraceList::lstTraceResize};
+  FTreeWindowProc = std::exchange(FTree.WindowProc, {this, &TTraceList::lstTraceWindowProc});
 }
 
 TTraceList::~TTraceList() {
+  FTree.WindowProc = FTreeWindowProc;
   FTree.Clear();
   FTree.OnGetText = nullptr;
   FTree.OnFreeNode = nullptr;
@@ -112,7 +114,7 @@ void TTraceList::AddRecords(TRecordQueue& queue) {
     const auto update = UpdateScope(FTree);
     // Records that arrive while the tree waits for its worker are left to the next call.
     for (std::size_t count = queue.size(); count > 0; --count) {
-      AddRow(std::move(queue.front()), false, FSettings.AddType);
+      AddRow(std::move(queue.front()), false, FSettings.AddType, FClock.Read());
       queue.pop_front();
     }
   }
@@ -122,7 +124,7 @@ void TTraceList::AddRecords(TRecordQueue& queue) {
 void TTraceList::AddStatus(const WideString& text) {
   {
     const auto update = UpdateScope(FTree);
-    AddRow(ToUtf8(text), true, FStatusAddType);
+    AddRow(ToUtf8(text), true, FStatusAddType, FClock.Read());
   }
   ShowNewest(FStatusAddType);
 }
@@ -138,9 +140,8 @@ void TTraceList::MakeRoom(TAddType addType) {
 }
 
 // Inside an update bracket, so that nothing looks at the node before it holds its row.
-void TTraceList::AddRow(AnsiString&& bytes, bool isStatus, TAddType addType) {
+void TTraceList::AddRow(AnsiString&& bytes, bool isStatus, TAddType addType, const TTraceTime& time) {
   MakeRoom(addType);
-  const TTraceTime& time = FClock.Read();
   // The tree fires OnFreeNode for a node that was given user data, even if it never initialises it.
   TTreeNode* node =
       addType == TAddType::Top ? FTree.InsertNode(nullptr, amInsertBefore, this) : FTree.AddChild(nullptr, this);
@@ -177,17 +178,65 @@ void TTraceList::lstTraceResize(TObject* /*sender*/) {
   }
 }
 
+void TTraceList::lstTraceWindowProc(TMessage& message) {
+  if (message.Msg != WM_PASTE) {
+    FTreeWindowProc(message);
+    return;
+  }
+  // What a damaged paste brought before the damage stays, and becomes rows too.
+  const TScopeExit place([this] { PlacePasted(); });
+  const TScopedValue pasting(FPasting, true);
+  FTreeWindowProc(message);
+}
+
+// Each node that arrived, nested or not, becomes a top-level row where a new record goes, with the row limit kept, in
+// the order of its arrival and with its own time.
+void TTraceList::PlacePasted() {
+  const std::vector<TTreeNode*> pasted = std::exchange(FPasted, {});
+  if (pasted.empty()) {
+    return;
+  }
+  struct TArrival {
+    AnsiString Bytes;
+    TTraceTime Time;
+    bool IsStatus;
+  };
+  std::vector<TArrival> arrivals;
+  arrivals.reserve(pasted.size());
+  for (TTreeNode* node : pasted) {
+    const TraceRec& row = *FTree.GetNodeData<TraceRec>(node);
+    arrivals.push_back({AnsiString(row.GetBytes()), row.Time, row.IsStatus});
+  }
+  {
+    const auto update = UpdateScope(FTree);
+    // Children go before their parents, so that each goes alone.
+    for (auto node = pasted.rbegin(); node != pasted.rend(); ++node) {
+      FTree.DeleteNode(*node);
+    }
+    for (TArrival& arrival : arrivals) {
+      AddRow(std::move(arrival.Bytes), arrival.IsStatus, FSettings.AddType, arrival.Time);
+    }
+  }
+  ShowNewest(FSettings.AddType);
+}
+
 void TTraceList::Clear() {
   const auto update = UpdateScope(FTree);
   FTree.Clear();
 }
 
 void TTraceList::lstTraceFreeNode(TBaseTree* /*sender*/, TTreeNode* node) {
+  if (!FPasted.empty()) {
+    std::erase(FPasted, node);
+  }
   std::destroy_at(FTree.GetNodeData<TraceRec>(node));
 }
 
 void TTraceList::lstTraceLoadingNode(TBaseTree* /*sender*/, TTreeNode* node) {
   BuildRow(node, {}, FClock.Read(), true);
+  if (FPasting) {
+    FPasted.push_back(node);
+  }
 }
 
 void TTraceList::lstTraceNewText(TBaseTree* /*sender*/, TTreeNode* node, TColumnIndex /*column*/,

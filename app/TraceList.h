@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "app/Records.h"
 #include "app/Settings.h"
 #include "app/TraceFile.h"
@@ -41,7 +43,10 @@ class TTraceList {
 
   int GetColumnCount() const;
   void MakeRoom(TAddType addType);
-  void AddRow(AnsiString&& bytes, bool isStatus, TAddType addType);
+  void AddRow(AnsiString&& bytes, bool isStatus, TAddType addType, const TTraceTime& time);
+  // The tree pastes where its focus and its paste mode say; what arrived then becomes rows like any other.
+  void lstTraceWindowProc(TMessage& message);
+  void PlacePasted();
   // In the node's data area, which holds no row.
   void BuildRow(TTreeNode* node, AnsiString&& bytes, const TTraceTime& time, bool isStatus);
   void ShowNewest(TAddType addType);
@@ -64,6 +69,10 @@ class TTraceList {
   TTraceClock FClock;
   // The height of the rows' area before the latest resize.
   int FShownHeight;
+  TWndMethod FTreeWindowProc;
+  bool FPasting = false;
+  // What a paste in progress has brought, parents before their children.
+  std::vector<TTreeNode*> FPasted;
 };
 
 }  // namespace tamsenvue

@@ -651,18 +651,23 @@ TEST(Viewer, ShowsKoreanUnderAnyCodePageAndKeepsTheRecordsBytes) {
 }
 
 // Another program's nodes become rows from the time they arrive, and go as rows do, also what a damaged stream left.
+// Each one, nested or not and wherever the focus is, is a top-level row where a new record would go, within the limit.
 TEST(Viewer, TakesPastedNodesAsRows) {
   using namespace nodes;
-  TViewer viewer;
+  TViewer viewer("max=4\n");
   EXPECT_ROWS(viewer, ToAnsi(L"Trace 1.0모드"));
   HWND list = FindList(viewer.GetWindow());
   ASSERT_NE(list, nullptr);
 
   const std::uint16_t shown = kInitialized | kVisible;
   const std::string child = Chunk(kNode, Base(shown) + Caption(L"child"));
+  viewer.Click(kFirstRow);
   Paste(list, Chunk(kNode, Base(shown | kHasChildren | kExpanded, 1, child) + Caption(L"붙인 행")) +
                   Chunk(kNode, Base(shown)) + Chunk(kNode, Base(kVisible) + Caption(std::wstring(200, L'u'))));
-  EXPECT_ROWS(viewer, ToAnsi(L"Trace 1.0모드"), ToAnsi(L"붙인 행"), "child", "", std::string(200, 'u'));
+  EXPECT_ROWS(viewer, std::string(200, 'u'), "", "child", ToAnsi(L"붙인 행"));
+  viewer.Choose(kAddTypeBox, 1);
+  Paste(list, Chunk(kNode, Base(shown) + Caption(L"last")));
+  EXPECT_ROWS(viewer, "", "child", ToAnsi(L"붙인 행"), "last");
   viewer.Click(TViewer::kClear);
   EXPECT_ROWS(viewer);
 

@@ -204,14 +204,21 @@ void Fuzz(const std::vector<TBytes>& samples, const TFuzzedReader& read) {
   std::printf("%u inputs\n", index);
 }
 
-void FuzzNumbers(const std::vector<TBytes>& samples, const TFuzzedReader& read) {
+void FuzzNumbers(const std::vector<TBytes>& samples, const TFuzzedReader& read, std::span<const std::int32_t> limits) {
   constexpr std::int32_t kExtremes[] = {INT_MAX, INT_MIN, INT_MAX / 2 + 1, INT_MIN / 2};
   TBytes input;
   const TLastWords lastWords(input);
   unsigned count = 0;
   for (const TBytes& sample : samples) {
     for (std::size_t offset = 0; offset + sizeof(std::int32_t) <= sample.size(); ++offset) {
-      for (const std::int32_t number : kExtremes) {
+      std::int32_t was = 0;
+      std::memcpy(&was, sample.data() + offset, sizeof was);
+      std::vector<std::int32_t> numbers(std::begin(kExtremes), std::end(kExtremes));
+      numbers.insert(numbers.end(), limits.begin(), limits.end());
+      // Without wrapping around, which the extremes cover.
+      numbers.push_back(was == INT_MAX ? was : was + 1);
+      numbers.push_back(was == INT_MIN ? was : was - 1);
+      for (const std::int32_t number : numbers) {
         input = sample;
         std::memcpy(input.data() + offset, &number, sizeof number);
         TLastWords::NoteProgress();

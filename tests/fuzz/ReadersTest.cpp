@@ -24,6 +24,7 @@
 #include "tests/fuzz/GuardedHeap.h"
 #include "tests/tree/exchange/ExchangeTest.h"
 #include "tree/StringTree.h"
+#include "tree/columns/ButtonLayout.h"
 #include "tree/columns/Header.h"
 
 namespace tamsenvue {
@@ -410,9 +411,22 @@ TEST(Readers, HeaderStreams) {
       Saved(tree.GetHeader());
     });
   };
-  const TBytes sample = Saved(trees.GetHidden().GetHeader());
-  Fuzz({sample}, read);
-  FuzzNumbers({sample}, read);
+  // Beside the usual header, one whose columns are as wide as they can be and reach almost as far as columns may, in
+  // an order of their own, with a fixed and a hidden one.
+  const auto form = MakeOwned<TForm>(nullptr);
+  TTreeHeader& widest = AddControl<TStringTree>(*form, {0, 0, 200, 200})->GetHeader();
+  for (int index = 0; index < kMaxColumnsWidth / kMaxColumnWidth; ++index) {
+    TTreeColumn* column = widest.GetColumns().Add();
+    column->SetMaxWidth(kMaxColumnWidth);
+    column->SetWidth(kMaxColumnWidth);
+    column->SetPosition(0);
+  }
+  widest.GetColumns()[1].SetOptions(TTreeColumn::kDefaultOptions - coVisible);
+  widest.GetColumns()[2].SetOptions(TTreeColumn::kDefaultOptions + coFixed);
+  const std::vector<TBytes> samples = {Saved(trees.GetHidden().GetHeader()), Saved(widest)};
+  Fuzz(samples, read);
+  constexpr std::int32_t kLimits[] = {kMaxColumnWidth, kMaxColumnWidth + 1, kMaxColumnsWidth, kMaxHeaderGap + 1};
+  FuzzNumbers(samples, read, kLimits);
 }
 
 TEST(Readers, StringListFiles) {

@@ -172,7 +172,7 @@ void TTreeColumn::SetMaxWidth(int value) {
 }
 
 void TTreeColumn::SetWidthAndLimits(int width, int minWidth, int maxWidth) {
-  FMaxWidth = LimitForPlatform(std::max({maxWidth, minWidth, 0}));
+  FMaxWidth = std::min(LimitForPlatform(std::max({maxWidth, minWidth, 0})), kMaxColumnWidth);
   FMinWidth = std::clamp(minWidth, 0, FMaxWidth);
   SetWidth(width);
 }

@@ -43,7 +43,8 @@ class TTreeColumn : public TCollectionItem {
   // These two are not scrolled. The rectangle is in window coordinates.
   void GetAbsoluteBounds(int& left, int& right) const;
   virtual TRect GetRect() const;
-  // Always within the two limits. With hoAutoResize, the auto-size column's is not the caller's to set.
+  // Always within the two limits, which are within kMaxColumnWidth. With hoAutoResize, the auto-size column's is not
+  // the caller's to set.
   int GetWidth() const { return FWidth; }
   void SetWidth(int value);
   int GetMinWidth() const { return FMinWidth; }

@@ -31,6 +31,13 @@ constexpr TColumnIndex IndexAfterRemoval(TColumnIndex index, TColumnIndex remove
 // A place in display order.
 using TColumnPosition = std::uint32_t;
 
+// The widest that a column or either of its limits can be. A device context takes coordinates only within 2^27 of its
+// origin, so no wider column could ever be drawn.
+inline constexpr int kMaxColumnWidth = (1 << 27) - 1;
+// How far the columns reach together at most: the positions and the total width stop there. So a column's width, a
+// window's size or a scroll offset can be added to any of them without overflow, however many columns there are.
+inline constexpr int kMaxColumnsWidth = 1 << 30;
+
 DECLARE_ENUM(TSortDirection, sdAscending, sdDescending);
 
 DECLARE_ENUM(TTreeColumnStyle, vsText, vsOwnerDraw);

@@ -138,7 +138,7 @@ void TTreeColumns::UpdatePositions(bool force) {
     TTreeColumn& column = *GetItem(index);
     column.FLeft = left;
     if (column.IsVisible()) {
-      left = CheckedAdd(left, column.FWidth);
+      left = std::min(left + column.FWidth, kMaxColumnsWidth);
     }
   }
 }
@@ -241,9 +241,10 @@ TColumnIndex TTreeColumns::ColumnFromPosition(TPoint point, bool relative) const
 }
 
 TColumnIndex TTreeColumns::GetColumnAndBounds(TPoint point, int& left, int& right, bool relative) const {
-  left = GetOrigin(point.x, relative);
+  const int origin = GetOrigin(point.x, relative);
+  left = origin;
   for (const TTreeColumn* column : GetVisibleColumns()) {
-    right = left + column->FWidth;
+    right = std::min(left + column->FWidth, origin + kMaxColumnsWidth);
     if (point.x < right) {
       return column->GetIndex();
     }
@@ -267,7 +268,7 @@ int TTreeColumns::GetVisibleFixedWidth() const {
   int width = 0;
   for (const TColumnIndex index : FPositionToIndex) {
     if (GetItem(index)->FOptions.HasAll({coVisible, coFixed})) {
-      width += GetItem(index)->FWidth;
+      width = std::min(width + GetItem(index)->FWidth, kMaxColumnsWidth);
     }
   }
   return width;
@@ -275,7 +276,7 @@ int TTreeColumns::GetVisibleFixedWidth() const {
 
 int TTreeColumns::TotalWidth() const {
   const TColumnIndex last = GetLastVisibleColumn();
-  return last != InvalidColumn ? GetItem(last)->FLeft + GetItem(last)->FWidth : 0;
+  return last != InvalidColumn ? std::min(GetItem(last)->FLeft + GetItem(last)->FWidth, kMaxColumnsWidth) : 0;
 }
 
 void TTreeColumns::AdjustAutoSize(TColumnIndex /*currentIndex*/, bool force) {
@@ -285,10 +286,11 @@ void TTreeColumns::AdjustAutoSize(TColumnIndex /*currentIndex*/, bool force) {
   TBaseTree& tree = GetTree();
   const TColumnIndex index = IsValidColumn(FHeader.GetAutoSizeIndex()) ? FHeader.GetAutoSizeIndex() : GetCount() - 1;
   TTreeColumn& autoColumn = *GetItem(index);
+  // Below the smallest width there is nothing more to learn, and the sum must not pass INT_MIN.
   int rest = tree.HandleAllocated() ? tree.GetClientWidth() : tree.GetWidth();
   for (const TTreeColumn* column : GetVisibleColumns()) {
     if (column != &autoColumn) {
-      rest -= column->FWidth;
+      rest = std::max(rest, autoColumn.FMinWidth) - column->FWidth;
     }
   }
   if (Store(autoColumn.FWidth, std::clamp(rest, autoColumn.FMinWidth, autoColumn.FMaxWidth)) || force) {

@@ -45,6 +45,16 @@ int ReadGap(TStream& stream) {
   return gap;
 }
 
+// A width, or the least width. One that no column can have is damage. The greatest width may be anything, as one that
+// stands for no limit, and is kept to what a column can have.
+int ReadWidth(TStream& stream) {
+  const int width = ReadInt(stream);
+  if (width < -kMaxColumnWidth || width > kMaxColumnWidth) {
+    RaiseReadError();
+  }
+  return width;
+}
+
 template <NamedEnum E>
 E ReadOrdinal(TStream& stream) {
   const std::optional<E> value = EnumFromOrdinal<E>(ReadInt(stream));
@@ -93,8 +103,8 @@ int ReadVersion(TStream& stream) {
 void TTreeColumn::LoadFromStream(TStream& stream, int version) {
   SetText(stream.ReadWideChars(ReadInt(stream)));
   FHint = stream.ReadWideChars(ReadInt(stream));
-  const int width = ReadInt(stream);
-  const int minWidth = ReadInt(stream);
+  const int width = ReadWidth(stream);
+  const int minWidth = ReadWidth(stream);
   SetWidthAndLimits(width, minWidth, ReadInt(stream));
   SetStyle(ReadOrdinal<TTreeColumnStyle>(stream));
   SetImageIndex(ReadInt(stream));
@@ -123,11 +133,12 @@ void TTreeColumns::LoadFromStream(TStream& stream, int version) {
   const auto update = UpdateScope(*this);
   Clear();
   const std::size_t count = stream.CheckCount(ReadInt(stream), kMinColumnRecordSize);
+  // Columns that reach further than any layout of them can are damage too.
   int totalWidth = 0;
   for (std::size_t i = 0; i < count; ++i) {
     TTreeColumn* column = Add();
     column->LoadFromStream(stream, version);
-    if (column->GetWidth() > INT_MAX - totalWidth) {
+    if (column->GetWidth() > kMaxColumnsWidth - totalWidth) {
       column->Free();
       RaiseReadError();
     }

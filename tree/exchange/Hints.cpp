@@ -1,5 +1,7 @@
 #include "tree/exchange/Hints.h"
 
+#include <algorithm>
+
 #include "framework/forms/Application.h"
 #include "framework/forms/Screen.h"
 #include "tree/BaseTree.h"
@@ -185,7 +187,7 @@ TTreeHints::TSpan TTreeHints::GetColumnSpan() const {
   if (FTree.HasOption(toAutoSpanColumns)) {
     TColumnIndex next = columns.GetNextVisibleColumn(FData.Column);
     while (columns.IsValidColumn(next) && FData.Node != nullptr && FInputHooks.ColumnIsEmpty(FData.Node, next)) {
-      span.Right += columns[next].GetWidth();
+      span.Right = std::min(span.Right + columns[next].GetWidth(), kMaxColumnsWidth);
       next = columns.GetNextVisibleColumn(next);
     }
   }

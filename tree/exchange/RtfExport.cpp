@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "framework/core/Numbers.h"
 #include "framework/core/Text.h"
 #include "tree/columns/Header.h"
@@ -47,7 +49,8 @@ class TRtfWriter {
     FBody += "\\uc1\\trowd\\trgaph70";
     int right = 0;
     for (const TColumnIndex column : FTable.GetColumns()) {
-      right += column == NoColumn ? FTree.GetClientWidth() : FTable.GetColumn(column)->GetWidth();
+      right = std::min(right + (column == NoColumn ? FTree.GetClientWidth() : FTable.GetColumn(column)->GetWidth()),
+                       kMaxColumnsWidth);
       FBody += Format("\\cellx%d", Round(right * kTwipsPerInch / ScreenPixelsPerInch()));
     }
   }

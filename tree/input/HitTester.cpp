@@ -102,12 +102,12 @@ void THitTester::SpanEmptyCells(THitInfo& hit, int& left, int& right) const {
       break;
     }
     hit.HitColumn = previous;
-    left -= columns[previous].GetWidth();
+    left = std::max(left - columns[previous].GetWidth(), -kMaxColumnsWidth);
   }
   for (TColumnIndex next = columns.GetNextVisibleColumn(firstHit);
        next != InvalidColumn && FInputHooks.ColumnIsEmpty(hit.HitNode, next);
        next = columns.GetNextVisibleColumn(next)) {
-    right += columns[next].GetWidth();
+    right = std::min(right + columns[next].GetWidth(), kMaxColumnsWidth);
   }
 }
 

@@ -1,5 +1,7 @@
 #include "tree/paint/CellText.h"
 
+#include <algorithm>
+
 #include "framework/graphics/Guards.h"
 #include "tree/columns/Header.h"
 #include "tree/paint/FontWatch.h"
@@ -131,7 +133,7 @@ TColumnIndex TCellText::SpanEmptyColumns(TTreePaintInfo& paintInfo) {
   TColumnIndex next = columns.GetNextVisibleColumn(paintInfo.Column);
   while (columns.IsValidColumn(next) && Tree().ColumnIsEmpty(paintInfo.Node, next) &&
          !columns[next].UseRightToLeftReading()) {
-    paintInfo.CellRect.right += columns[next].GetWidth();
+    paintInfo.CellRect.right = std::min<LONG>(paintInfo.CellRect.right + columns[next].GetWidth(), kMaxColumnsWidth);
     next = columns.GetNextVisibleColumn(next);
   }
   return next;

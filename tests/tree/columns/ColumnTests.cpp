@@ -110,6 +110,35 @@ TEST_F(TreeColumns, AutoSizeColumnTakesTheRest) {
   EXPECT_EQ(Column(2).GetWidth(), 10);
 }
 
+// However wide and however many the columns, the limits stay within what can be drawn, the positions stop where the
+// columns' reach ends, and nothing that is summed from them overflows: scrolling, spanning, hit tests, painting.
+TEST_F(TreeColumns, ExtremeWidthsStayWithinReach) {
+  Enable(toAutoSpanColumns);
+  Tree->AddChild(nullptr);
+  constexpr int kColumns = 20;
+  while (Columns().GetCount() < kColumns) {
+    Columns().Add();
+  }
+  for (TColumnIndex index = 0; index < kColumns; ++index) {
+    Column(index).SetMaxWidth(INT_MAX);
+    Column(index).SetMinWidth(INT_MAX);
+  }
+  Switch(0, coFixed);
+  EXPECT_EQ(std::tuple(Column(3).GetWidth(), Column(3).GetMinWidth(), Column(3).GetMaxWidth()),
+            std::tuple(kMaxColumnWidth, kMaxColumnWidth, kMaxColumnWidth));
+  EXPECT_EQ(Columns().TotalWidth(), kMaxColumnsWidth);
+  EXPECT_EQ(Column(kColumns - 1).GetLeft(), kMaxColumnsWidth);
+  EXPECT_EQ(Columns().ColumnFromPosition(TPoint(INT_MAX, 0)), InvalidColumn);
+  Turn({hoAutoResize});
+  Tree->SetOffsetX(INT_MIN);
+  for (const int x : {0, kMaxColumnWidth, INT_MAX}) {
+    THitInfo hit;
+    Tree->GetHitTestInfoAt(x, 1, true, hit);
+  }
+  Tree->Repaint();
+  EXPECT_EQ(Column(kColumns - 1).GetWidth(), kMaxColumnWidth);
+}
+
 TEST_F(TreeColumns, SpringColumnsShareAChangeAndKeepTheFractions) {
   Turn({hoAutoSpring});
   Switch(0, coAutoSpring);

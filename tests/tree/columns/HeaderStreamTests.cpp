@@ -93,11 +93,33 @@ TEST_F(HeaderStream, OlderVersions) {
 
 TEST_F(HeaderStream, DamageIsAReadErrorAndLeavesAWorkingHeader) {
   std::vector<TBytes> streams;
-  // The last five are margins and spacings that put the content beyond any device's reach.
-  const std::pair<int, int> forgeries[] = {{2, -1},       {2, INT_MAX},  {3, -1},       {3, INT_MAX},  {5, 1 << 30},
-                                           {9, 2},        {11, 4},       {14, 4},       {17, 3},       {35, 0},
-                                           {36, 2},       {41, 4},       {44, -4},      {46, 3},       {50, 2},
-                                           {12, INT_MAX}, {12, INT_MIN}, {13, INT_MIN}, {28, 1 << 30}, {29, INT_MAX}};
+  // After the first fifteen: margins and spacings that put the content beyond any device's reach, then widths.
+  const std::pair<int, int> forgeries[] = {{2, -1},
+                                           {2, INT_MAX},
+                                           {3, -1},
+                                           {3, INT_MAX},
+                                           {5, 1 << 30},
+                                           {9, 2},
+                                           {11, 4},
+                                           {14, 4},
+                                           {17, 3},
+                                           {35, 0},
+                                           {36, 2},
+                                           {41, 4},
+                                           {44, -4},
+                                           {46, 3},
+                                           {50, 2},
+                                           {12, INT_MAX},
+                                           {12, INT_MIN},
+                                           {13, INT_MIN},
+                                           {28, 1 << 30},
+                                           {29, INT_MAX},
+                                           // Widths and least widths that no column can have.
+                                           {6, kMaxColumnWidth + 1},
+                                           {7, INT_MAX},
+                                           {7, INT_MIN},
+                                           {22, INT_MIN},
+                                           {23, 1 << 30}};
   for (const auto& [field, value] : forgeries) {
     TFields fields = kStream;
     fields[field] = value;
@@ -118,6 +140,31 @@ TEST_F(HeaderStream, DamageIsAReadErrorAndLeavesAWorkingHeader) {
   TFields negativeHeight = kStream;
   negativeHeight[39] = -1;
   EXPECT_THROW(Load(ToBytes(negativeHeight)), ERangeError);
+}
+
+// A greatest width that stands for none is kept, as the widest that a column can have.
+TEST_F(HeaderStream, UnlimitedWidthIsTheWidest) {
+  TFields fields = kStream;
+  fields[8] = INT_MAX;
+  Load(ToBytes(fields));
+  EXPECT_EQ(Column(0).GetMaxWidth(), kMaxColumnWidth);
+}
+
+// Columns of the greatest width until the next would reach too far, and a last one that is damaged after its widths and
+// so stays: the header holds them within its reach, and shows them.
+TEST_F(HeaderStream, WidestColumnsAndDamageStayWithinReach) {
+  constexpr int kWidest = kMaxColumnsWidth / kMaxColumnWidth;
+  TFields fields = {-1, 3, kWidest + 1};
+  for (int column = 0; column <= kWidest; ++column) {
+    const int margin = column < kWidest ? 4 : INT_MAX;
+    fields.insert(fields.end(), {0, 0, kMaxColumnWidth, kMaxColumnWidth, kMaxColumnWidth, 0, -1, 0, margin, 4, 0, 0xFF,
+                                 0, 0, kWindowColor});
+  }
+  EXPECT_THROW(Load(ToBytes(fields)), EReadError);
+  EXPECT_EQ(Columns().GetCount(), kWidest + 1);
+  EXPECT_EQ(Columns().TotalWidth(), kMaxColumnsWidth);
+  Tree->SetOffsetX(INT_MIN);
+  Tree->Repaint();
 }
 
 // The high-water mark of the process's memory, bitmaps included.
