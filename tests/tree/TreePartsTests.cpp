@@ -45,7 +45,7 @@ TEST(TreeStates, APartThatChangesAnotherOwnersStateFailsInTheCheckedBuild) {
   TTreeStateChange change;
   EXPECT_THROW(part.EnterState(tsHint), EAssertionFailed);
   EXPECT_THROW(part.ChangeStates({tsEditing}, {tsLeftButtonDown}), EAssertionFailed);
-  EXPECT_THROW(part.StateScope(tsPainting), EAssertionFailed);
+  EXPECT_THROW(const auto painting = part.StateScope(tsPainting), EAssertionFailed);
   EXPECT_THROW(change.Leave += part.Owned({tsEditPending, tsOLEDragPending}), EAssertionFailed);
   EXPECT_EQ(tree->GetTreeStates(), TTreeStates{tsEditPending});
 }
