@@ -1,6 +1,7 @@
 // A row of the viewer as its node keeps it. Needs no Win32 beyond the code pages.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 
