@@ -12,8 +12,8 @@ void ExchangeSettings(TSettings& settings, Exchange exchange) {
   settings.AddType = number(L"type", settings.AddType) == 1 ? TAddType::Bottom : TAddType::Top;
   settings.Mode = number(L"ver", settings.Mode) != 0 ? TTraceMode::Trace12 : TTraceMode::Trace10;
   settings.TopMost = number(L"topmost", settings.TopMost) != 0;
-  for (int column = 1; int& width : settings.ColWidth) {
-    width = number(Format(L"Col_W%d", column++).c_str(), width);
+  for (int column = 0; column < kTraceColumnCount; ++column) {
+    settings.ColWidth[column] = number(kTraceColumns[column].WidthKey, settings.ColWidth[column]);
   }
   settings.SaveMode = number(L"save mode", settings.SaveMode) == 1 ? TSaveMode::File : TSaveMode::List;
 }

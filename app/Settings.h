@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 
+#include "app/TraceColumns.h"
 #include "framework/core/Strings.h"
 
 namespace tamsenvue {
@@ -15,7 +16,6 @@ enum class TSaveMode { List, File };
 
 inline constexpr int kDefaultMaxCount = 20;
 inline constexpr int kOpaque = 255;
-using TColumnWidths = std::array<int, 5>;
 
 // The settings of "trace.ini", with their defaults.
 struct TSettings {
@@ -24,7 +24,7 @@ struct TSettings {
   TAddType AddType = TAddType::Top;
   TTraceMode Mode = TTraceMode::Trace10;
   bool TopMost = false;
-  TColumnWidths ColWidth{120, 500, 50, 200, 300};
+  TColumnWidths ColWidth = DefaultColumnWidths();
   TSaveMode SaveMode = TSaveMode::List;
 
   bool operator==(const TSettings&) const = default;

@@ -7,56 +7,14 @@
 namespace tamsenvue {
 namespace {
 
-constexpr std::array<const wchar_t*, 5> kColumnCaptions = {L"Time", L"Trace 정보", L"라인", L"함수명",
-                                                           L"소스파일 패스"};
-constexpr int kShortLayoutColumns = 2;
 // More than the widest column can show. Measuring all of a huge record would stall every repaint.
 constexpr std::size_t kMaxShownBytes = 8192;
 
 }  // namespace
 
-// A row, in its node's data area. The fields are views of the record's bytes. A record of the usual length is kept in
-// the node itself, so that replacing the oldest row of a full list visits no distant heap block and allocates nothing.
-struct TTraceList::TraceRec {
-  static constexpr std::size_t kInlineBytes = 96;
-  static_assert(kInlineBytes <= UINT8_MAX);
-
-  TraceRec(TTreeNode* node, AnsiString&& bytes, const TTraceTime& time, bool isStatus)
-      : Node(node), Time(time), IsStatus(isStatus) {
-    if (bytes.size() <= kInlineBytes) {
-      InlineSize = static_cast<std::uint8_t>(bytes.copy(Inline.data(), Inline.size()));
-    } else {
-      Long = std::move(bytes);
-    }
-    Text = GetBytes();
-  }
-  // A copy's views would still point into the original; a move's could too.
-  TraceRec(const TraceRec&) = delete;
-  TraceRec& operator=(const TraceRec&) = delete;
-
-  std::string_view GetBytes() const { return Long.empty() ? std::string_view(Inline.data(), InlineSize) : Long; }
-
-  TTreeNode* Node;
-  // A record that does not fit in the node.
-  AnsiString Long;
-  std::string_view Text;
-  TTraceTime Time;
-  // A status row, or one that came from another tree, is in UTF-8, so that it reads the same under every code page.
-  bool IsStatus;
-  std::uint8_t InlineSize = 0;
-  std::array<char, kInlineBytes> Inline;
-};
-
-struct TTraceList::TraceRec5 {
-  TraceRec Row;
-  std::string_view Line;
-  std::string_view Function;
-  std::string_view SourcePath;
-};
-
 TTraceList::TTraceList(TStringTree& tree, const TSettings& settings)
     : FTree(tree), FSettings(settings), FShownHeight(tree.GetClientHeight()) {
-  FTree.SetNodeDataSize(sizeof(TraceRec));
+  FTree.SetNodeDataSize(TTraceRow::SizeFor(kShortLayoutColumns));
   FTree.OnGetText = {this, &TTraceList::lstTraceGetText};
   FTree.OnFreeNode = {this, &TTraceList::lstTraceFreeNode};
   FTree.OnLoadingNode = {this, &TTraceList::lstTraceLoadingNode};
@@ -76,7 +34,7 @@ TTraceList::~TTraceList() {
 }
 
 int TTraceList::GetColumnCount() const {
-  return FMode == TTraceMode::Trace12 ? CountOf(kColumnCaptions) : kShortLayoutColumns;
+  return FMode == TTraceMode::Trace12 ? kTraceColumnCount : kShortLayoutColumns;
 }
 
 void TTraceList::SetTraceMode(TTraceMode mode) {
@@ -87,10 +45,10 @@ void TTraceList::SetTraceMode(TTraceMode mode) {
   for (int index = 0; index < GetColumnCount(); ++index) {
     TTreeColumn* column = columns.Add();
     column->SetWidth(FSettings.ColWidth[index]);
-    column->SetText(kColumnCaptions[index]);
+    column->SetText(kTraceColumns[index].Caption);
   }
   FHasModeColumns = true;
-  FTree.SetNodeDataSize(mode == TTraceMode::Trace12 ? sizeof(TraceRec5) : sizeof(TraceRec));
+  FTree.SetNodeDataSize(TTraceRow::SizeFor(GetColumnCount()));
   FStatusAddType = FSettings.AddType;
   AddStatus(mode == TTraceMode::Trace12 ? L"Trace 1.2모드" : L"Trace 1.0모드");
 }
@@ -149,18 +107,7 @@ void TTraceList::AddRow(AnsiString&& bytes, bool isStatus, TAddType addType, con
 }
 
 void TTraceList::BuildRow(TTreeNode* node, AnsiString&& bytes, const TTraceTime& time, bool isStatus) {
-  void* area = FTree.GetNodeData(node);
-  if (FMode == TTraceMode::Trace10) {
-    new (area) TraceRec(node, std::move(bytes), time, isStatus);
-    return;
-  }
-  auto* wide = new (area) TraceRec5{{node, std::move(bytes), time, isStatus}};
-  const std::string_view record = wide->Row.GetBytes();
-  const TRecordFields fields = isStatus ? TRecordFields{record} : SplitRecord(record);
-  wide->Row.Text = fields.Text;
-  wide->Line = fields.Line;
-  wide->Function = fields.Function;
-  wide->SourcePath = fields.SourcePath;
+  TTraceRow::Build(FTree.GetNodeData(node), GetColumnCount(), node, std::move(bytes), time, isStatus);
 }
 
 void TTraceList::ShowNewest(TAddType addType) {
@@ -204,8 +151,8 @@ void TTraceList::PlacePasted() {
   std::vector<TArrival> arrivals;
   arrivals.reserve(pasted.size());
   for (TTreeNode* node : pasted) {
-    const TraceRec& row = *FTree.GetNodeData<TraceRec>(node);
-    arrivals.push_back({AnsiString(row.GetBytes()), row.Time, row.IsStatus});
+    const TTraceRow& row = GetRow(node);
+    arrivals.push_back({AnsiString(row.GetBytes()), row.GetTime(), row.IsStatus()});
   }
   {
     const auto update = UpdateScope(FTree);
@@ -229,7 +176,7 @@ void TTraceList::lstTraceFreeNode(TBaseTree* /*sender*/, TTreeNode* node) {
   if (!FPasted.empty()) {
     std::erase(FPasted, node);
   }
-  std::destroy_at(FTree.GetNodeData<TraceRec>(node));
+  std::destroy_at(&GetRow(node));
 }
 
 void TTraceList::lstTraceLoadingNode(TBaseTree* /*sender*/, TTreeNode* node) {
@@ -242,28 +189,25 @@ void TTraceList::lstTraceLoadingNode(TBaseTree* /*sender*/, TTreeNode* node) {
 void TTraceList::lstTraceNewText(TBaseTree* /*sender*/, TTreeNode* node, TColumnIndex /*column*/,
                                  const WideString& text) {
   AnsiString bytes = ToUtf8(text);
-  TraceRec* row = FTree.GetNodeData<TraceRec>(node);
-  const TTraceTime time = row->Time;
-  std::destroy_at(row);
+  TTraceRow& row = GetRow(node);
+  const TTraceTime time = row.GetTime();
+  std::destroy_at(&row);
   BuildRow(node, std::move(bytes), time, true);
 }
 
 // --- Reading ---------------------------------------------------------------------------------------------------------
 
+TTraceRow& TTraceList::GetRow(const TTreeNode* node) const {
+  return *FTree.GetNodeData<TTraceRow>(node);
+}
+
+// "Trace1.0" shows its text in every column but the first.
 std::string_view TTraceList::GetCell(const TTreeNode* node, int column) const {
-  const TraceRec& row = *FTree.GetNodeData<TraceRec>(node);
-  if (column == 0) {
-    return row.Time.View();
-  }
-  if (column == 1 || FMode == TTraceMode::Trace10) {
-    return row.Text;
-  }
-  const TraceRec5& wide = *FTree.GetNodeData<TraceRec5>(node);
-  return std::array{wide.Line, wide.Function, wide.SourcePath}.at(column - kShortLayoutColumns);
+  return GetRow(node).GetCell(FMode == TTraceMode::Trace10 && column != 0 ? 1 : column);
 }
 
 unsigned TTraceList::GetCodePage(const TTreeNode* node) const {
-  return FTree.GetNodeData<TraceRec>(node)->IsStatus ? CP_UTF8 : kAnsiCodePage;
+  return GetRow(node).GetCodePage();
 }
 
 void TTraceList::lstTraceGetText(TBaseTree* /*sender*/, TTreeNode* node, TColumnIndex column,

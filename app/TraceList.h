@@ -5,6 +5,7 @@
 #include "app/Records.h"
 #include "app/Settings.h"
 #include "app/TraceFile.h"
+#include "app/TraceRow.h"
 #include "tree/StringTree.h"
 
 namespace tamsenvue {
@@ -38,9 +39,6 @@ class TTraceList {
   WideString GetSelectedText() const;
 
  private:
-  struct TraceRec;
-  struct TraceRec5;
-
   int GetColumnCount() const;
   void MakeRoom(TAddType addType);
   void AddRow(AnsiString&& bytes, bool isStatus, TAddType addType, const TTraceTime& time);
@@ -50,6 +48,7 @@ class TTraceList {
   // In the node's data area, which holds no row.
   void BuildRow(TTreeNode* node, AnsiString&& bytes, const TTraceTime& time, bool isStatus);
   void ShowNewest(TAddType addType);
+  TTraceRow& GetRow(const TTreeNode* node) const;
   std::string_view GetCell(const TTreeNode* node, int column) const;
   unsigned GetCodePage(const TTreeNode* node) const;
   void lstTraceGetText(TBaseTree* sender, TTreeNode* node, TColumnIndex column, TStringTreeTextType textType,

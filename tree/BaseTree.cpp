@@ -148,6 +148,7 @@ void TBaseTree::Loaded() {
   if (FHeader->GetOptions().Has(hoAutoResize)) {
     columns.AdjustAutoSize(InvalidColumn, true);
   }
+  LeaveState(tsNeedScale);
 }
 
 void TBaseTree::Assign(const TPersistent* source) {

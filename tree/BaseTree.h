@@ -65,6 +65,9 @@ class TBaseTree : public TCustomControl {
   TBorderStyle GetBorderStyle() const { return FBorderStyle; }
   void SetBorderStyle(TBorderStyle value);
 
+  // The states that the tree's own calls keep; each of the others belongs to one part (see TTreePart).
+  static constexpr TTreeStates kOwnStates{tsCancelHintAnimation, tsInAnimation, tsNeedScale, tsUseThemes,
+                                          tsWindowCreating};
   TTreeStates GetTreeStates() const { return FStates; }
   bool HasState(TTreeState state) const { return FStates.Has(state); }
   // The one way in which the states change. A state that is in both sets is left.

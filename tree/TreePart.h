@@ -1,5 +1,8 @@
 #pragma once
 
+#include "framework/core/Scope.h"
+#include "tree/TreeTypes.h"
+
 namespace tamsenvue {
 
 class TBaseTree;
@@ -11,9 +14,13 @@ class TTreeNode;
 // constructor, owns them, and tells each of them, in that order, of the events below. Each part is handed there the
 // hooks and the other parts that it uses (see TTreeParts). A part's constructor and destructor leave the tree alone,
 // since the tree is not whole then.
+//
+// Each of the tree's states has one owner, the tree or a part, which alone sets and clears it; the others ask it. A
+// part that owns states declares them as its kOwnStates and hands them to this base, and TTreeParts checks at compile
+// time that every state has one owner.
 class TTreePart {
  public:
-  explicit TTreePart(TBaseTree& tree) : FTree(tree) {}
+  explicit TTreePart(TBaseTree& tree, TTreeStates ownStates = {}) : FTree(tree), FOwnStates(ownStates) {}
   virtual ~TTreePart() = default;
   TTreePart(const TTreePart&) = delete;
   TTreePart& operator=(const TTreePart&) = delete;
@@ -32,9 +39,32 @@ class TTreePart {
   // The tree is being freed, but is still whole, with its nodes and its window: stop what runs, and let go of others.
   virtual void Shutdown() {}
 
+  TTreeStates GetOwnStates() const { return FOwnStates; }
+
  protected:
+  // The part changes its own states through these. In the checked build a state that it does not own fails an
+  // assertion at once, before anything changes.
+  void EnterState(TTreeState state) const { ChangeStates({state}); }
+  void LeaveState(TTreeState state) const { ChangeStates({}, {state}); }
+  // A state that is in both sets is left.
+  void ChangeStates(TTreeStates enter, TTreeStates leave = {}) const;
+  // Enters the state until the end of the scope; one that is already set stays set.
+  auto StateScope(TTreeState state) const {
+    return TScopeExit([this, entered = EnterForScope(state)] { ChangeStates({}, entered); });
+  }
+  // The states, once they are checked to be the part's own: what it adds to a change that several owners make as one.
+  TTreeStates Owned(TTreeStates states) const;
+  // Makes a change to which each owner has added its own states.
+  void ChangeStates(const TTreeStateChange& change) const;
+
   // The public face; what else the part calls, it was handed.
   TBaseTree& FTree;
+
+ private:
+  // The state, unless it was set already.
+  TTreeStates EnterForScope(TTreeState state) const;
+
+  TTreeStates FOwnStates;
 };
 
 }  // namespace tamsenvue

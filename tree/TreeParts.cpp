@@ -4,6 +4,9 @@
 
 namespace tamsenvue {
 
+static_assert(AreDisjoint(TTreeParts::kStateOwners), "A tree state has two owners");
+static_assert(UnionOf(TTreeParts::kStateOwners) == TTreeStates::All(), "A tree state has no owner");
+
 TTreeParts::TTreeParts(TBaseTree& tree, const TTreeHooks& hooks, const std::vector<TTreePart*>& allParts,
                        std::function<void()> beforeStoreChange)
     : Hooks(hooks),

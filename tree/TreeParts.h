@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <functional>
+#include <span>
 #include <vector>
 
 #include "tree/exchange/Accessibility.h"
@@ -69,6 +71,26 @@ class TWalkInitializer final : public TNodeInitializing {
   const TBaseTree::TModelHooks FHooks;
 };
 
+// Whether no state is in two of the sets.
+constexpr bool AreDisjoint(std::span<const TTreeStates> sets) {
+  TTreeStates seen;
+  for (const TTreeStates set : sets) {
+    if (seen.HasAny(set)) {
+      return false;
+    }
+    seen += set;
+  }
+  return true;
+}
+
+constexpr TTreeStates UnionOf(std::span<const TTreeStates> sets) {
+  TTreeStates all;
+  for (const TTreeStates set : sets) {
+    all += set;
+  }
+  return all;
+}
+
 // The node store and the parts of a tree, each made with what it uses. They are declared in the order in which they
 // see messages and events. A part may be handed one that is declared after it, since no part uses another before the
 // tree is whole.
@@ -79,6 +101,14 @@ struct TTreeParts {
 
   // In the order of the members.
   std::vector<TTreePart*> List();
+
+  // The states of the tree's own calls, and of each part that owns states. Each state has one owner among them.
+  static constexpr std::array kStateOwners{
+      TBaseTree::kOwnStates,     TPositionCache::kOwnStates, TChangeNotifier::kOwnStates, TStructureEditor::kOwnStates,
+      TExpander::kOwnStates,     TCheckStates::kOwnStates,   TNodeSelection::kOwnStates,  TTreePainter::kOwnStates,
+      TTreeScroller::kOwnStates, TTreeMouse::kOwnStates,     TCheckPress::kOwnStates,     TRubberBand::kOwnStates,
+      TAutoScroller::kOwnStates, TWheelPanner::kOwnStates,   TTypeAhead::kOwnStates,      TTreeEditor::kOwnStates,
+      TTreeHints::kOwnStates,    TTreeClipboard::kOwnStates, TTreeDragSource::kOwnStates, TFrameworkDrop::kOwnStates};
 
   // For the helpers that the tree makes as it needs them.
   const TTreeHooks Hooks;

@@ -12,16 +12,49 @@ namespace tamsenvue {
 
 class TStream;
 
-DECLARE_ENUM(TTreeState, tsCancelHintAnimation, tsChangePending, tsCheckPropagation, tsCollapsing,
-             tsToggleFocusedSelection, tsClearPending, tsClipboardFlushing, tsCopyPending, tsCutPending,
-             tsDrawSelPending, tsDrawSelecting, tsEditing, tsEditPending, tsExpanding, tsHint, tsInAnimation,
-             tsIncrementalSearching, tsIncrementalSearchPending, tsIterating, tsKeyCheckPending, tsLeftButtonDown,
-             tsLeftDblClick, tsMouseCheckPending, tsMiddleButtonDown, tsMiddleDblClick, tsNeedScale,
-             tsNeedRootCountUpdate, tsOLEDragging, tsOLEDragPending, tsPainting, tsRightButtonDown, tsRightDblClick,
-             tsPopupMenuShown, tsScrolling, tsScrollPending, tsSizing, tsStopValidation, tsStructureChangePending,
-             tsSynchMode, tsThumbTracking, tsUpdateHiddenChildrenNeeded, tsUpdating, tsUseCache, tsUserDragObject,
-             tsUseThemes, tsValidating, tsValidationNeeded, tsFrameworkDragging, tsFrameworkDragPending, tsWheelPanning,
-             tsWheelScrolling, tsWindowCreating);
+// Grouped by their owners, the only ones who set and clear them (see TTreePart).
+DECLARE_ENUM(TTreeState,
+             // The tree's own calls: animation, scaling while it is loaded, themes and making its window.
+             tsCancelHintAnimation, tsInAnimation, tsNeedScale, tsUseThemes, tsWindowCreating,
+             // TPositionCache: the worker's validation of the positions.
+             tsStopValidation, tsUseCache, tsValidating, tsValidationNeeded,
+             // TChangeNotifier: the update and synchronous brackets, and the events held back.
+             tsChangePending, tsStructureChangePending, tsSynchMode, tsUpdateHiddenChildrenNeeded, tsUpdating,
+             // TStructureEditor: walks that forbid deleting, and the child count that waits for the load to end.
+             tsIterating, tsNeedRootCountUpdate,
+             // TExpander.
+             tsCollapsing, tsExpanding,
+             // TCheckStates.
+             tsCheckPropagation,
+             // TNodeSelection: what a press defers to its release.
+             tsToggleFocusedSelection, tsClearPending,
+             // TTreePainter.
+             tsPainting,
+             // TTreeScroller.
+             tsSizing, tsThumbTracking,
+             // TTreeMouse: the buttons, double clicks and the shown popup menu.
+             tsLeftButtonDown, tsLeftDblClick, tsMiddleButtonDown, tsMiddleDblClick, tsRightButtonDown, tsRightDblClick,
+             tsPopupMenuShown,
+             // TCheckPress.
+             tsKeyCheckPending, tsMouseCheckPending,
+             // TRubberBand.
+             tsDrawSelPending, tsDrawSelecting,
+             // TAutoScroller.
+             tsScrolling, tsScrollPending,
+             // TWheelPanner.
+             tsWheelPanning, tsWheelScrolling,
+             // TTypeAhead.
+             tsIncrementalSearching, tsIncrementalSearchPending,
+             // TTreeEditor.
+             tsEditing, tsEditPending,
+             // TTreeHints.
+             tsHint,
+             // TTreeClipboard.
+             tsClipboardFlushing, tsCopyPending, tsCutPending,
+             // TTreeDragSource: the drags that this tree starts.
+             tsOLEDragging, tsOLEDragPending, tsUserDragObject, tsFrameworkDragPending,
+             // TFrameworkDrop.
+             tsFrameworkDragging);
 using TTreeStates = TSet<TTreeState>;
 
 // States that are entered and left in one change, which OnStateChange hears of once. Each part adds the states it

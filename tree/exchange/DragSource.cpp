@@ -21,7 +21,7 @@ TTreeDragSource::TTreeDragSource(TBaseTree& tree, const TBaseTree::TModelHooks& 
                                  const TBaseTree::TExchangeHooks& exchangeHooks, TStructureEditor& structure,
                                  TTreeDropTarget& dropTarget, TTreeMouse& mouse, TNodeSelection& selection,
                                  TFrameworkDrop& frameworkDrop)
-    : TTreePart(tree),
+    : TTreePart(tree, kOwnStates),
       FModelHooks(modelHooks),
       FInputHooks(inputHooks),
       FExchangeHooks(exchangeHooks),
@@ -48,19 +48,19 @@ bool TTreeDragSource::IsPending() const {
 void TTreeDragSource::CancelPending() {
   TTreeStateChange change;
   CancelPending(change);
-  FTree.ChangeStates(change);
+  ChangeStates(change);
 }
 
 void TTreeDragSource::CancelPending(TTreeStateChange& change) const {
-  change.Leave += {tsOLEDragPending, tsFrameworkDragPending};
+  change.Leave += Owned({tsOLEDragPending, tsFrameworkDragPending});
 }
 
 void TTreeDragSource::Forget(TTreeStateChange& change) const {
-  change.Leave += {tsOLEDragPending, tsOLEDragging};
+  change.Leave += Owned({tsOLEDragPending, tsOLEDragging});
 }
 
 void TTreeDragSource::TakeUpFrameworkDrag(TTreeStateChange& change) const {
-  change.Leave.Include(tsFrameworkDragPending);
+  change.Leave += Owned({tsFrameworkDragPending});
 }
 
 void TTreeDragSource::BeginOLEDrag(bool immediate, int threshold) {
@@ -71,16 +71,16 @@ void TTreeDragSource::BeginOLEDrag(bool immediate, int threshold) {
   if (immediate) {
     FExchangeHooks.DoDragging(FTree.GetLastClickPos());
   } else {
-    FTree.EnterState(tsOLEDragPending);
+    EnterState(tsOLEDragPending);
   }
 }
 
 void TTreeDragSource::RunOLEDrag(TPoint start) {
   const TLifeGuard alive(&FTree);
   TakeSelection();
-  TTreeStateChange change{.Enter = {tsOLEDragging}, .Leave = {tsOLEDragPending}};
+  TTreeStateChange change{.Enter = Owned({tsOLEDragging}), .Leave = Owned({tsOLEDragPending})};
   FSelection.DropDeferredClear(change);
-  FTree.ChangeStates(change);
+  ChangeStates(change);
   DWORD effect = DROPEFFECT_NONE;
   const TScopeExit end([&] { EndOLEDrag(effect); });
 
@@ -116,7 +116,7 @@ void TTreeDragSource::EndOLEDrag(DWORD effect) {
   const TScopeExit leave([this] {
     FDragged.clear();
     FAlive.clear();
-    FTree.LeaveState(tsOLEDragging);
+    LeaveState(tsOLEDragging);
   });
   FImage.EndDrag();
   if (FTree.IsFreed()) {
@@ -153,9 +153,9 @@ void TTreeDragSource::PrepareImage(TPoint hotSpot, IDataObject* dataObject) {
 }
 
 void TTreeDragSource::Finish() {
-  TTreeStateChange change{.Leave = {tsUserDragObject, tsFrameworkDragPending}};
+  TTreeStateChange change{.Leave = Owned({tsUserDragObject, tsFrameworkDragPending})};
   FFrameworkDrop.Forget(change);
-  FTree.ChangeStates(change);
+  ChangeStates(change);
   if (!FTree.HandleAllocated()) {
     return;
   }

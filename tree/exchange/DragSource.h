@@ -20,6 +20,8 @@ class TTreeMouse;
 // The tree's side of a drag that starts in it.
 class TTreeDragSource : public TTreePart {
  public:
+  static constexpr TTreeStates kOwnStates{tsOLEDragging, tsOLEDragPending, tsFrameworkDragPending, tsUserDragObject};
+
   TTreeDragSource(TBaseTree& tree, const TBaseTree::TModelHooks& modelHooks, const TBaseTree::TInputHooks& inputHooks,
                   const TBaseTree::TExchangeHooks& exchangeHooks, TStructureEditor& structure,
                   TTreeDropTarget& dropTarget, TTreeMouse& mouse, TNodeSelection& selection,
@@ -39,7 +41,7 @@ class TTreeDragSource : public TTreePart {
   // Either of the two.
   bool IsActive() const { return FTree.GetTreeStates().HasAny({tsOLEDragPending, tsOLEDragging}); }
   // A drag of the framework waits for the pointer to move, until the framework's drop takes it up.
-  void ExpectFrameworkDrag() { FTree.EnterState(tsFrameworkDragPending); }
+  void ExpectFrameworkDrag() { EnterState(tsFrameworkDragPending); }
   bool IsFrameworkDragPending() const { return FTree.HasState(tsFrameworkDragPending); }
   // Gives up a drag of either kind that waits for the pointer to move.
   void CancelPending();
@@ -47,7 +49,7 @@ class TTreeDragSource : public TTreePart {
   // Ends an OLE drag, pending or running, with the change.
   void Forget(TTreeStateChange& change) const;
   // The framework's drag object of a drag that starts here, if the owner made one.
-  void NoteUserDragObject() { FTree.EnterState(tsUserDragObject); }
+  void NoteUserDragObject() { EnterState(tsUserDragObject); }
   bool HasUserDragObject() const { return FTree.HasState(tsUserDragObject); }
   // The framework's drop takes up a pending drag of the framework, with the change.
   void TakeUpFrameworkDrag(TTreeStateChange& change) const;

@@ -36,7 +36,7 @@ void TFrameworkDrop::ForgetNode(const TTreeNode* node) noexcept {
 LRESULT TFrameworkDrop::CMDrag(TDragMessage kind, const TDragRec& drag) {
   switch (kind) {
     case dmDragEnter:
-      FTree.EnterState(tsFrameworkDragging);
+      EnterState(tsFrameworkDragging);
       return Over(drag, dsDragEnter);
     case dmDragMove: {
       const TPoint point = FTree.ScreenToClient(drag.ScreenPos);
@@ -44,7 +44,7 @@ LRESULT TFrameworkDrop::CMDrag(TDragMessage kind, const TDragRec& drag) {
       return Over(drag, dsDragMove);
     }
     case dmDragLeave: {
-      FTree.LeaveState(tsFrameworkDragging);
+      LeaveState(tsFrameworkDragging);
       const TScopeExit clear([this] {
         FTree.StopAutoScroll();
         FDropTarget.SetNode(nullptr);
@@ -82,7 +82,7 @@ DWORD TFrameworkDrop::Over(const TDragRec& drag, TDragState state) {
 void TFrameworkDrop::Drop(const TDragRec& drag) {
   TTreeDropTarget& target = FDropTarget;
   const TScopeExit clear([&] { target.SetNode(nullptr); });
-  FTree.LeaveState(tsFrameworkDragging);
+  LeaveState(tsFrameworkDragging);
   target.SetNode(FNode);
   FExchangeHooks.DoDragDrop(SourceOf(drag), nullptr, {}, KeysToShiftState(CurrentKeyState()),
                             FTree.ScreenToClient(drag.ScreenPos), FEffect, target.GetLastDropMode());
@@ -90,11 +90,11 @@ void TFrameworkDrop::Drop(const TDragRec& drag) {
 
 TControl* TFrameworkDrop::FindTarget(const TDragRec& drag) {
   if (FDragSource.IsFrameworkDragPending()) {
-    TTreeStateChange change{.Enter = {tsFrameworkDragging}};
+    TTreeStateChange change{.Enter = Owned({tsFrameworkDragging})};
     FDragSource.TakeUpFrameworkDrag(change);
     FSelection.DropDeferredClear(change);
     FEditor.DropPending(change);
-    FTree.ChangeStates(change);
+    ChangeStates(change);
   }
   TControl* child = FTree.ControlAtPos(FTree.ScreenToClient(drag.ScreenPos), false);
   return child != nullptr ? child : &FTree;

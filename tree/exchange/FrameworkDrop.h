@@ -15,10 +15,12 @@ class TTreeEditor;
 // Turns the framework's drag messages into the calls that an OLE drag makes of the tree.
 class TFrameworkDrop : public TTreePart {
  public:
+  static constexpr TTreeStates kOwnStates{tsFrameworkDragging};
+
   TFrameworkDrop(TBaseTree& tree, const TBaseTree::TInputHooks& inputHooks,
                  const TBaseTree::TExchangeHooks& exchangeHooks, TTreeDropTarget& dropTarget,
                  TTreeDragSource& dragSource, TNodeSelection& selection, TTreeEditor& editor)
-      : TTreePart(tree),
+      : TTreePart(tree, kOwnStates),
         FInputHooks(inputHooks),
         FExchangeHooks(exchangeHooks),
         FDropTarget(dropTarget),
@@ -29,7 +31,7 @@ class TFrameworkDrop : public TTreePart {
   // While a drag of the framework is over the tree.
   bool IsDragging() const { return FTree.HasState(tsFrameworkDragging); }
   // Ends it with the change, as when the drag that started here is over.
-  void Forget(TTreeStateChange& change) const { change.Leave.Include(tsFrameworkDragging); }
+  void Forget(TTreeStateChange& change) const { change.Leave += Owned({tsFrameworkDragging}); }
 
   bool HandleMessage(TMessage& message) override;
   void ForgetNode(const TTreeNode* node) noexcept override;

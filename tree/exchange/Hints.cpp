@@ -96,7 +96,7 @@ void TTreeHints::CMHintShow(TMessage& message) {
     FLastHintRect = info.CursorRect;
     message.Result = kShowHint;
   }
-  message.Result == kShowHint ? FTree.EnterState(tsHint) : FTree.LeaveState(tsHint);
+  message.Result == kShowHint ? EnterState(tsHint) : LeaveState(tsHint);
 }
 
 void TTreeHints::CMHintShowPause(const TMessage& message) {
@@ -110,7 +110,7 @@ void TTreeHints::CMHintShowPause(const TMessage& message) {
 void TTreeHints::CancelShown() {
   if (FTree.HasState(tsHint)) {
     Application().CancelHint();
-    FTree.LeaveState(tsHint);
+    LeaveState(tsHint);
   }
 }
 

@@ -33,9 +33,11 @@ struct TTreeHintData {
 // Answers the application's requests for a hint: decides whether the place under the mouse has one, and of what kind.
 class TTreeHints : public TTreePart {
  public:
+  static constexpr TTreeStates kOwnStates{tsHint};
+
   TTreeHints(TBaseTree& tree, const TBaseTree::TInputHooks& inputHooks, const TBaseTree::THintHooks& hintHooks,
              TTreeEditor& editor, TAutoScroller& autoScroller, TTreeDragSource& dragSource)
-      : TTreePart(tree),
+      : TTreePart(tree, kOwnStates),
         FInputHooks(inputHooks),
         FHintHooks(hintHooks),
         FEditor(editor),
@@ -43,7 +45,7 @@ class TTreeHints : public TTreePart {
         FDragSource(dragSource) {}
 
   // The tree has a hint shown, from the application's request until the mouse leaves or the hint is cancelled.
-  void ForgetShown() { FTree.LeaveState(tsHint); }
+  void ForgetShown() { LeaveState(tsHint); }
   // Takes down a hint that is shown, since what it tells may be gone.
   void CancelShown();
 

@@ -19,7 +19,7 @@ void TTreeClipboard::Offer(TOffer offer) {
   Cancel();
   FCurrent = dataObject.Get();
   FExchangeHooks.MarkCutCopyNodes();
-  FTree.EnterState(offer == TOffer::Cut ? tsCutPending : tsCopyPending);
+  EnterState(offer == TOffer::Cut ? tsCutPending : tsCopyPending);
   FTree.Invalidate();
 }
 
@@ -45,7 +45,7 @@ bool TTreeClipboard::Paste() {
 
 void TTreeClipboard::Flush() {
   if (IsPending()) {
-    const auto flushing = FTree.StateScope(tsClipboardFlushing);
+    const auto flushing = StateScope(tsClipboardFlushing);
     ::OleFlushClipboard();
     Cancel();
   }
@@ -59,14 +59,14 @@ void TTreeClipboard::Cancel() {
   for (TTreeNode* node = FTree.GetFirstNoInit(); node != nullptr; node = FTree.GetNextNoInit(node)) {
     node->States.Exclude(vsCutOrCopy);
   }
-  FTree.DoStateChange({}, {tsCutPending, tsCopyPending});
+  ChangeStates({}, {tsCutPending, tsCopyPending});
   FTree.Invalidate();
 }
 
 void TTreeClipboard::Drop() {
   if (IsPending()) {
     ::OleSetClipboard(nullptr);
-    FTree.DoStateChange({}, {tsCutPending, tsCopyPending});
+    ChangeStates({}, {tsCutPending, tsCopyPending});
   }
 }
 

@@ -14,8 +14,10 @@ class TStructureEditor;
 // rendered when a receiver asks for it, and cut nodes leave when they are pasted.
 class TTreeClipboard : public TTreePart {
  public:
+  static constexpr TTreeStates kOwnStates{tsClipboardFlushing, tsCopyPending, tsCutPending};
+
   TTreeClipboard(TBaseTree& tree, const TBaseTree::TExchangeHooks& exchangeHooks, TStructureEditor& structure)
-      : TTreePart(tree), FExchangeHooks(exchangeHooks), FStructure(structure) {}
+      : TTreePart(tree, kOwnStates), FExchangeHooks(exchangeHooks), FStructure(structure) {}
 
   TClipboardFormats& GetFormats() { return FFormats; }
 

@@ -88,7 +88,7 @@ void TAutoScroller::PointerMoved(TPoint point) {
   if (FDirections.IsEmpty() && started) {
     Stop();
   } else if (!FDirections.IsEmpty() && !started) {
-    FTree.EnterState(tsScrollPending);
+    EnterState(tsScrollPending);
     FTree.StartTimer(TTreeTimer::Scroll, FTree.GetAutoScrollDelay());
   }
 }
@@ -96,14 +96,14 @@ void TAutoScroller::PointerMoved(TPoint point) {
 void TAutoScroller::Stop() {
   FDirections = {};
   FTree.StopTimer(TTreeTimer::Scroll);
-  FTree.DoStateChange({}, {tsScrolling, tsScrollPending});
+  ChangeStates({}, {tsScrolling, tsScrollPending});
 }
 
 void TAutoScroller::WMTimer() {
   if (FTree.HasState(tsScrollPending)) {
     Application().CancelHint();
     FTree.StartTimer(TTreeTimer::Scroll, FTree.GetAutoScrollInterval());
-    FTree.DoStateChange({tsScrolling}, {tsScrollPending});
+    ChangeStates({tsScrolling}, {tsScrollPending});
   }
   FInputHooks.DoTimerScroll();
 }

@@ -14,9 +14,15 @@ class TWheelPanner;
 // panning, and by the wheel. Points are in client coordinates.
 class TAutoScroller : public TTreePart {
  public:
+  static constexpr TTreeStates kOwnStates{tsScrollPending, tsScrolling};
+
   TAutoScroller(TBaseTree& tree, const TBaseTree::TInputHooks& inputHooks, TWheelPanner& panner, TRubberBand& band,
                 TFrameworkDrop& frameworkDrop)
-      : TTreePart(tree), FInputHooks(inputHooks), FPanner(panner), FRubberBand(band), FFrameworkDrop(frameworkDrop) {}
+      : TTreePart(tree, kOwnStates),
+        FInputHooks(inputHooks),
+        FPanner(panner),
+        FRubberBand(band),
+        FFrameworkDrop(frameworkDrop) {}
 
   bool CanScroll() const;
   TScrollDirections DetermineDirections(TPoint point);

@@ -36,7 +36,7 @@ void TCheckPress::Press(TTreeNode* node, TBy by) {
   FPendingCheckState = newState;
   node->CheckState = Pressed(node->CheckState);
   FTree.InvalidateNode(node);
-  FTree.EnterState(PendingState(by));
+  EnterState(PendingState(by));
   FTree.Update();
 }
 
@@ -55,14 +55,14 @@ void TCheckPress::Cancel() {
   if (TTreeNode* node = std::exchange(FCheckNode, nullptr)) {
     node->CheckState = Unpressed(node->CheckState);
     FTree.InvalidateNode(node);
-    FTree.DoStateChange({}, kPendingStates);
+    ChangeStates({}, kPendingStates);
   }
 }
 
 void TCheckPress::ForgetNode(const TTreeNode* node) noexcept {
   if (node == FCheckNode) {
     FCheckNode = nullptr;
-    FFrameHooks.DropStatesQuietly(kPendingStates);
+    FFrameHooks.DropStatesQuietly(Owned(kPendingStates));
   }
 }
 

@@ -12,9 +12,11 @@ class TNodeStore;
 // A check box that is held down with the mouse or the space bar. It looks pressed until the release decides.
 class TCheckPress : public TTreePart {
  public:
+  static constexpr TTreeStates kOwnStates{tsKeyCheckPending, tsMouseCheckPending};
+
   TCheckPress(TBaseTree& tree, const TBaseTree::TFrameHooks& frameHooks, const TBaseTree::TModelHooks& modelHooks,
               TNodeStore& store)
-      : TTreePart(tree), FFrameHooks(frameHooks), FModelHooks(modelHooks), FStore(store) {}
+      : TTreePart(tree, kOwnStates), FFrameHooks(frameHooks), FModelHooks(modelHooks), FStore(store) {}
 
   // What holds the box down. Each has its state: tsMouseCheckPending or tsKeyCheckPending.
   enum class TBy { Mouse, Key };

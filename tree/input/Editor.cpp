@@ -71,7 +71,7 @@ void TTreeEditor::ArmFor(TTreeNode* clickedNode) {
 
 void TTreeEditor::Disarm() {
   FTree.StopTimer(TTreeTimer::Edit);
-  FTree.LeaveState(tsEditPending);
+  LeaveState(tsEditPending);
 }
 
 bool TTreeEditor::YieldToMouse() {
@@ -95,10 +95,10 @@ void TTreeEditor::Begin() {
   TScopeExit refused([this] { Close(); });
   FCheckPress.Cancel();
   FRubberBand.Stop();
-  TTreeStateChange change{.Enter = {tsEditing}};
+  TTreeStateChange change{.Enter = Owned({tsEditing})};
   FSelection.DropDeferred(change);
   FDragSource.Forget(change);
-  FTree.ChangeStates(change);
+  ChangeStates(change);
   if (Open(*link)) {
     refused.Dismiss();
   }
@@ -119,7 +119,7 @@ bool TTreeEditor::Open(ITreeEditLink& link) {
 
 void TTreeEditor::Close() {
   const TComPtr<ITreeEditLink> link = std::move(FLink);
-  FTree.LeaveState(tsEditing);
+  LeaveState(tsEditing);
 }
 
 bool TTreeEditor::End() {

@@ -16,9 +16,11 @@ class TTreeDragSource;
 // The life of an in-place edit, from the click that arms it to its end. The editor itself is behind an ITreeEditLink.
 class TTreeEditor : public TTreePart {
  public:
+  static constexpr TTreeStates kOwnStates{tsEditing, tsEditPending};
+
   TTreeEditor(TBaseTree& tree, const TBaseTree::TInputHooks& inputHooks, TNodeStore& store, TAutoScroller& autoScroller,
               TCheckPress& checkPress, TRubberBand& band, TNodeSelection& selection, TTreeDragSource& dragSource)
-      : TTreePart(tree),
+      : TTreePart(tree, kOwnStates),
         FInputHooks(inputHooks),
         FStore(store),
         FAutoScroller(autoScroller),
@@ -37,10 +39,10 @@ class TTreeEditor : public TTreePart {
   void ArmFor(TTreeNode* clickedNode);
   void Disarm();
   // A press on the focused node's selected text leaves an edit pending until the release.
-  void ExpectEdit() { FTree.EnterState(tsEditPending); }
+  void ExpectEdit() { EnterState(tsEditPending); }
   bool IsPending() const { return FTree.HasState(tsEditPending); }
   // Drops a pending edit with the change, and leaves the timer of an armed one running.
-  void DropPending(TTreeStateChange& change) const { change.Leave.Include(tsEditPending); }
+  void DropPending(TTreeStateChange& change) const { change.Leave += Owned({tsEditPending}); }
   // From Begin to the end or cancel of the edit.
   bool IsEditing() const { return FTree.HasState(tsEditing); }
   bool IsEditingOrPending() const { return FTree.GetTreeStates().HasAny({tsEditing, tsEditPending}); }

@@ -27,12 +27,12 @@ constexpr TTreeStates kButtonStates{tsLeftButtonDown, tsMiddleButtonDown, tsRigh
 bool TTreeMouse::HandleMessage(TMessage& message) {
   switch (message.Msg) {
     case WM_LBUTTONDOWN:
-      FTree.EnterState(tsLeftButtonDown);
+      EnterState(tsLeftButtonDown);
       FTree.DispatchInherited(message);
       FInputHooks.HandleMouseDown(message, HitTest(message));
       return true;
     case WM_LBUTTONUP:
-      FTree.LeaveState(tsLeftButtonDown);
+      LeaveState(tsLeftButtonDown);
       FInputHooks.HandleMouseUp(message, HitTest(message));
       return false;
     case WM_LBUTTONDBLCLK:
@@ -81,7 +81,7 @@ bool TTreeMouse::IsButtonDown(TMouseButton button) const {
 }
 
 void TTreeMouse::ForgetButtons() {
-  FTree.DoStateChange({}, kButtonStates);
+  ChangeStates({}, kButtonStates);
 }
 
 THitInfo TTreeMouse::HitTest(const TMessage& message) const {
@@ -95,7 +95,7 @@ bool TTreeMouse::IsHeaderBusy() const {
 }
 
 void TTreeMouse::WMButtonDblClk(TMessage& message, TTreeState state, bool selects) {
-  const auto doubleClick = FTree.StateScope(state);
+  const auto doubleClick = StateScope(state);
   FTree.DispatchInherited(message);
   if (selects) {
     FInputHooks.HandleMouseDblClick(message, HitTest(message));
@@ -103,7 +103,7 @@ void TTreeMouse::WMButtonDblClk(TMessage& message, TTreeState state, bool select
 }
 
 void TTreeMouse::WMMButtonDown(TMessage& message) {
-  FTree.EnterState(tsMiddleButtonDown);
+  EnterState(tsMiddleButtonDown);
   if (IsHeaderBusy()) {
     return;
   }
@@ -120,7 +120,7 @@ void TTreeMouse::WMMButtonDown(TMessage& message) {
 }
 
 void TTreeMouse::WMMButtonUp(TMessage& message) {
-  FTree.LeaveState(tsMiddleButtonDown);
+  LeaveState(tsMiddleButtonDown);
   if (FPanner.IsActive()) {
     FPanner.ReleaseButton();
   } else if (!IsHeaderBusy()) {
@@ -132,7 +132,7 @@ void TTreeMouse::WMMButtonUp(TMessage& message) {
 }
 
 void TTreeMouse::WMRButtonDown(TMessage& message) {
-  FTree.EnterState(tsRightButtonDown);
+  EnterState(tsRightButtonDown);
   if (IsHeaderBusy()) {
     return;
   }
@@ -143,7 +143,7 @@ void TTreeMouse::WMRButtonDown(TMessage& message) {
 }
 
 void TTreeMouse::WMRButtonUp(TMessage& message) {
-  FTree.DoStateChange({}, {tsRightButtonDown, tsPopupMenuShown});
+  ChangeStates({}, {tsRightButtonDown, tsPopupMenuShown});
   if (IsHeaderBusy()) {
     return;
   }
@@ -221,14 +221,14 @@ void TTreeMouse::DropPendingOnMenu() {
   TTreeStateChange change;
   FSelection.DropDeferredClear(change);
   FDragSource.CancelPending(change);
-  FTree.ChangeStates(change);
+  ChangeStates(change);
 }
 
 void TTreeMouse::DropPendingOnRelease() {
   TTreeStateChange change;
   FSelection.DropDeferred(change);
   FDragSource.Forget(change);
-  FTree.ChangeStates(change);
+  ChangeStates(change);
 }
 
 void TTreeMouse::DoubleClick(const TMessage& message, const THitInfo& hit) {
@@ -304,7 +304,7 @@ TPopupMenu* TTreeMouse::FindPopupMenu(TTreeNode* node, TColumnIndex column, TPoi
 
 void TTreeMouse::ShowPopupMenu(TTreeNode* node, TColumnIndex column, TPoint position) {
   if (TPopupMenu* menu = FInputHooks.DoGetPopupMenu(node, column, position)) {
-    FTree.EnterState(tsPopupMenuShown);
+    EnterState(tsPopupMenuShown);
     FEditor.Disarm();
     const TPoint place = FTree.ClientToScreen(position);
     menu->SetPopupComponent(&FTree);

@@ -22,11 +22,14 @@ class TWheelPanner;
 // The mouse buttons and moves in the client area. It routes them, and settles at a release what the press left pending.
 class TTreeMouse : public TTreePart {
  public:
+  static constexpr TTreeStates kOwnStates{tsLeftButtonDown,  tsLeftDblClick,  tsMiddleButtonDown, tsMiddleDblClick,
+                                          tsRightButtonDown, tsRightDblClick, tsPopupMenuShown};
+
   TTreeMouse(TBaseTree& tree, const TBaseTree::TModelHooks& modelHooks, const TBaseTree::TInputHooks& inputHooks,
              const TBaseTree::TExchangeHooks& exchangeHooks, TNodeStore& store, TTreeEditor& editor, TRubberBand& band,
              TCheckPress& checkPress, TAutoScroller& autoScroller, TWheelPanner& panner, TTreeDragSource& dragSource,
              TNodeSelection& selection)
-      : TTreePart(tree),
+      : TTreePart(tree, kOwnStates),
         FModelHooks(modelHooks),
         FInputHooks(inputHooks),
         FExchangeHooks(exchangeHooks),

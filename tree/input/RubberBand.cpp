@@ -61,7 +61,7 @@ void TRubberBand::Arm(TPoint point, TShiftState shift) {
   FLastRect = {};
   FTextLefts = {};
   FTextRights = {};
-  FTree.DoStateChange({tsDrawSelPending}, {tsDrawSelecting});
+  ChangeStates({tsDrawSelPending}, {tsDrawSelecting});
 }
 
 void TRubberBand::MovePending(TPoint point) {
@@ -78,7 +78,7 @@ void TRubberBand::MovePending(TPoint point) {
     FSelection.DropDeferredClear();
     FTree.ClearSelection();
   }
-  FTree.DoStateChange({tsDrawSelecting}, {tsDrawSelPending});
+  ChangeStates({tsDrawSelecting}, {tsDrawSelPending});
   FTree.SetFocusedColumn(FTree.GetHeader().GetMainColumn());
   if (HandleDrawSelection()) {
     FTree.Invalidate();
@@ -100,7 +100,7 @@ void TRubberBand::Follow(TPoint point) {
 
 void TRubberBand::Stop() {
   if (IsActive()) {
-    FTree.DoStateChange({}, {tsDrawSelPending, tsDrawSelecting});
+    ChangeStates({}, {tsDrawSelPending, tsDrawSelecting});
     FTree.Invalidate();
   }
 }

@@ -17,9 +17,11 @@ class TNodeStore;
 // coordinates; the band itself is kept in tree coordinates, so it stays on its rows when they scroll.
 class TRubberBand : public TTreePart {
  public:
+  static constexpr TTreeStates kOwnStates{tsDrawSelPending, tsDrawSelecting};
+
   TRubberBand(TBaseTree& tree, const TBaseTree::TModelHooks& modelHooks, const TBaseTree::TPaintHooks& paintHooks,
               const TBaseTree::TInputHooks& inputHooks, TNodeStore& store, TNodeSelection& selection)
-      : TTreePart(tree),
+      : TTreePart(tree, kOwnStates),
         FModelHooks(modelHooks),
         FPaintHooks(paintHooks),
         FInputHooks(inputHooks),

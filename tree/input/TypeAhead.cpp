@@ -6,7 +6,7 @@
 namespace tamsenvue {
 
 TTypeAhead::TTypeAhead(TBaseTree& tree, const TBaseTree::TInputHooks& inputHooks, TNodeStore& store)
-    : TTreePart(tree),
+    : TTreePart(tree, kOwnStates),
       FInputHooks(inputHooks),
       FStore(store),
       FBuffer(store, {[this](TTreeNode* node, bool forward) { return Step(node, forward); },
@@ -26,7 +26,7 @@ bool TTypeAhead::HandleMessage(TMessage& message) {
     return true;
   }
   if (message.Msg == WM_CHAR && FTree.HasState(tsIncrementalSearchPending)) {
-    FTree.LeaveState(tsIncrementalSearchPending);
+    LeaveState(tsIncrementalSearchPending);
     HandleIncrementalSearch(static_cast<wchar_t>(message.WParam));
   }
   return false;
@@ -42,7 +42,7 @@ void TTypeAhead::End() {
   FTree.StopTimer(TTreeTimer::Search);
   FBuffer.Clear();
   FLastFound = nullptr;
-  FTree.LeaveState(tsIncrementalSearching);
+  LeaveState(tsIncrementalSearching);
 }
 
 void TTypeAhead::HandleIncrementalSearch(wchar_t character) {
@@ -52,7 +52,7 @@ void TTypeAhead::HandleIncrementalSearch(wchar_t character) {
   }
   const TScopeExit timeout([this] { FTree.StartTimer(TTreeTimer::Search, FTree.GetIncrementalSearchTimeout()); });
   if (character != 0) {
-    FTree.EnterState(tsIncrementalSearching);
+    EnterState(tsIncrementalSearching);
     Search(character);
   }
 }

@@ -12,6 +12,8 @@ class TNodeStore;
 // The incremental search: it gathers the typed characters, and moves to the next node that matches them.
 class TTypeAhead : public TTreePart {
  public:
+  static constexpr TTreeStates kOwnStates{tsIncrementalSearching, tsIncrementalSearchPending};
+
   TTypeAhead(TBaseTree& tree, const TBaseTree::TInputHooks& inputHooks, TNodeStore& store);
 
   TTreeIncrementalSearch GetSearchOption() const { return FOption; }
@@ -25,7 +27,7 @@ class TTypeAhead : public TTreePart {
   // Between the first character that was searched for and End.
   bool IsSearching() const { return FTree.HasState(tsIncrementalSearching); }
   // The next character that the tree is sent goes to the search.
-  void ExpectCharacter() { FTree.EnterState(tsIncrementalSearchPending); }
+  void ExpectCharacter() { EnterState(tsIncrementalSearchPending); }
 
   bool HandleMessage(TMessage& message) override;
   void ForgetNode(const TTreeNode* node) noexcept override;

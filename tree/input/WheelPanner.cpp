@@ -20,7 +20,7 @@ constexpr std::uint32_t kPanningInterval = 20;
 }  // namespace
 
 TWheelPanner::TWheelPanner(TBaseTree& tree, const TBaseTree::TInputHooks& inputHooks, TAutoScroller& autoScroller)
-    : TTreePart(tree), FInputHooks(inputHooks), FAutoScroller(autoScroller) {}
+    : TTreePart(tree, kOwnStates), FInputHooks(inputHooks), FAutoScroller(autoScroller) {}
 
 TWheelPanner::~TWheelPanner() = default;
 
@@ -33,12 +33,12 @@ bool TWheelPanner::IsUndecided() const {
 }
 
 void TWheelPanner::TakeForDrag() {
-  FTree.LeaveState(tsWheelScrolling);
+  LeaveState(tsWheelScrolling);
 }
 
 void TWheelPanner::ReleaseButton() {
   if (FTree.HasState(tsWheelScrolling)) {
-    FTree.LeaveState(tsWheelPanning);
+    LeaveState(tsWheelPanning);
   } else {
     FInputHooks.StopWheelPanning();
   }
@@ -61,14 +61,14 @@ void TWheelPanner::Start(TPoint position) {
   FTree.SetFocus();
   FTree.SetMouseCapture(true);
   FTree.StartTimer(TTreeTimer::Scroll, kPanningInterval);
-  FTree.DoStateChange(kPanningStates);
+  ChangeStates(kPanningStates);
 }
 
 void TWheelPanner::Stop() {
   if (!IsActive()) {
     return;
   }
-  FTree.DoStateChange({}, kPanningStates);
+  ChangeStates({}, kPanningStates);
   FAutoScroller.Stop();
   FTree.SetMouseCapture(false);
   FWindow.reset();

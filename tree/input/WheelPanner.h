@@ -15,6 +15,8 @@ class TPanningWindow;
 // the scrolling. Points are in client coordinates, and the start point is the tree's last click position.
 class TWheelPanner : public TTreePart {
  public:
+  static constexpr TTreeStates kOwnStates{tsWheelPanning, tsWheelScrolling};
+
   // Within this distance of the start point nothing scrolls.
   static constexpr int kDeadZone = 8;
 

@@ -72,7 +72,11 @@ void TBaseTree::DoCollapsed(TTreeNode* node) {
 
 // --- Heights and positions -------------------------------------------------------------------------------------------
 
+// A height that a stream gives is scaled with the form that is being loaded; Loaded ends that.
 void TBaseTree::SetDefaultNodeHeight(int value) {
+  if (TRowLayout::DefaultHeightOf(value) != GetDefaultNodeHeight()) {
+    EnterState(tsNeedScale);
+  }
   TRowLayout(*this, FParts->Hooks.Model, FParts->Hooks.Input, FParts->Store).SetDefaultNodeHeight(value);
 }
 

@@ -14,7 +14,7 @@ void TChangeNotifier::BeginUpdate() {
     }
   }
   FUpdateCount = CheckedAdd(FUpdateCount, 1);
-  FTree.EnterState(tsUpdating);
+  EnterState(tsUpdating);
 }
 
 void TChangeNotifier::EndUpdate() {
@@ -43,7 +43,7 @@ void TChangeNotifier::FinishUpdate() {
   if (FTree.HasState(tsUpdateHiddenChildrenNeeded)) {
     FModelHooks.DetermineHiddenChildrenFlagAllNodes();
   }
-  FTree.DoStateChange({}, {tsUpdateHiddenChildrenNeeded, tsUpdating});
+  ChangeStates({}, {tsUpdateHiddenChildrenNeeded, tsUpdating});
   FModelHooks.PackSelection();
   FModelHooks.InvalidateCache();
   FModelHooks.ValidateCache();
@@ -59,7 +59,7 @@ void TChangeNotifier::FinishUpdate() {
 void TChangeNotifier::ReleaseHold() {
   // A bracket that a handler used during the hold was never the outermost one, and has left its state behind.
   if (FUpdateCount > 0 && --FUpdateCount == 0) {
-    FTree.LeaveState(tsUpdating);
+    LeaveState(tsUpdating);
   }
 }
 
@@ -72,7 +72,7 @@ void TChangeNotifier::BeginSynch() {
     }
   }
   FSynchCount = CheckedAdd(FSynchCount, 1);
-  FTree.EnterState(tsSynchMode);
+  EnterState(tsSynchMode);
 }
 
 void TChangeNotifier::EndSynch() {
@@ -83,7 +83,7 @@ void TChangeNotifier::EndSynch() {
     return;
   }
   if (FSynchCount == 0) {
-    FTree.LeaveState(tsSynchMode);
+    LeaveState(tsSynchMode);
   }
   FModelHooks.DoUpdating(FSynchCount == 0 ? usEndSynch : usSynch);
 }
@@ -168,13 +168,13 @@ void TChangeNotifier::FirePending() {
 void TChangeNotifier::Advise(TPending& pending, TTreeNode* node) {
   StopTimer(pending);
   pending.Node = node;
-  FTree.EnterState(pending.State);
+  EnterState(pending.State);
 }
 
 void TChangeNotifier::Clear(TPending& pending) {
   StopTimer(pending);
   pending.Node = nullptr;
-  FTree.LeaveState(pending.State);
+  LeaveState(pending.State);
 }
 
 void TChangeNotifier::StartTimer(TPending& pending) {

@@ -12,8 +12,11 @@ namespace tamsenvue {
 // The update and synchronous brackets, and the change events that they or ChangeDelay hold back.
 class TChangeNotifier : public TTreePart {
  public:
+  static constexpr TTreeStates kOwnStates{tsChangePending, tsStructureChangePending, tsSynchMode,
+                                          tsUpdateHiddenChildrenNeeded, tsUpdating};
+
   TChangeNotifier(TBaseTree& tree, const TBaseTree::TModelHooks& modelHooks)
-      : TTreePart(tree), FModelHooks(modelHooks) {}
+      : TTreePart(tree, kOwnStates), FModelHooks(modelHooks) {}
 
   std::uint32_t GetUpdateCount() const { return FUpdateCount; }
   void BeginUpdate();
@@ -27,7 +30,7 @@ class TChangeNotifier : public TTreePart {
   void BeginSynch();
   void EndSynch();
   // Has changes reported at once until the end of the scope, as BeginSynch does, but without its events.
-  auto ImmediateScope() { return FTree.StateScope(tsSynchMode); }
+  auto ImmediateScope() { return StateScope(tsSynchMode); }
 
   std::uint32_t GetChangeDelay() const { return FChangeDelay; }
   void SetChangeDelay(std::uint32_t value) { FChangeDelay = value; }

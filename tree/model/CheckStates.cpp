@@ -79,7 +79,7 @@ bool TCheckStates::ChangeCheckState(TTreeNode* node, TCheckState value) {
   node->States.Include(vsChecking);
   const TScopeExit done([&] { changed.Exclude(vsChecking); });
   FTree.EnsureInitialized(node);
-  const auto propagating = FTree.StateScope(tsCheckPropagation);
+  const auto propagating = StateScope(tsCheckPropagation);
 
   const bool tracking = FTree.HasOption(toAutoTristateTracking);
   if (node->CheckType == ctTriStateCheckBox && tracking && IsDefinite(value)) {

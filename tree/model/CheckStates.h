@@ -11,8 +11,10 @@ class TNodeStore;
 // Changes check states, and carries a change on to the children, the siblings and the parents that depend on it.
 class TCheckStates : public TTreePart {
  public:
+  static constexpr TTreeStates kOwnStates{tsCheckPropagation};
+
   TCheckStates(TBaseTree& tree, const TBaseTree::TModelHooks& modelHooks, TNodeStore& store)
-      : TTreePart(tree), FModelHooks(modelHooks), FStore(store) {}
+      : TTreePart(tree, kOwnStates), FModelHooks(modelHooks), FStore(store) {}
 
   // What a click makes of a state.
   static TCheckState NextState(TCheckType type, TCheckState state);

@@ -113,7 +113,7 @@ void TExpander::FullExpand(TTreeNode* node) {
   if (FTree.GetRootNode()->ChildCount == 0) {
     return;
   }
-  const auto expanding = FTree.StateScope(tsExpanding);
+  const auto expanding = StateScope(tsExpanding);
   const auto update = UpdateScope(FTree);
   TTreeNode* stop = NextAfterSubtree(node);
   const TNodeWatch end(FStore, stop);
@@ -133,7 +133,7 @@ void TExpander::FullCollapse(TTreeNode* node) {
   if (FTree.GetRootNode()->ChildCount == 0) {
     return;
   }
-  const auto collapsing = FTree.StateScope(tsCollapsing);
+  const auto collapsing = StateScope(tsCollapsing);
   const auto update = UpdateScope(FTree);
   const auto collapse = [this](TTreeNode* branch) {
     if (branch->States.HasAll({vsHasChildren, vsExpanded})) {

@@ -14,10 +14,12 @@ class TTreePainter;
 // Expands and collapses nodes: asks the owner, animates, and scrolls the result into view.
 class TExpander : public TTreePart {
  public:
+  static constexpr TTreeStates kOwnStates{tsCollapsing, tsExpanding};
+
   static constexpr std::uint32_t kDefaultAnimationDuration = 200;
 
   TExpander(TBaseTree& tree, const TBaseTree::TModelHooks& modelHooks, TNodeStore& store, TTreePainter& painter)
-      : TTreePart(tree), FModelHooks(modelHooks), FStore(store), FPainter(painter) {}
+      : TTreePart(tree, kOwnStates), FModelHooks(modelHooks), FStore(store), FPainter(painter) {}
 
   std::uint32_t GetAnimationDuration() const { return FAnimationDuration; }
   void SetAnimationDuration(std::uint32_t value);

@@ -57,7 +57,7 @@ bool TNodeSelection::Exclude(TTreeNode* node) {
 }
 
 void TNodeSelection::DeferClear() {
-  FTree.EnterState(tsClearPending);
+  EnterState(tsClearPending);
 }
 
 bool TNodeSelection::IsClearDeferred() const {
@@ -65,19 +65,19 @@ bool TNodeSelection::IsClearDeferred() const {
 }
 
 void TNodeSelection::DropDeferredClear() {
-  FTree.LeaveState(tsClearPending);
+  LeaveState(tsClearPending);
 }
 
 void TNodeSelection::DropDeferredClear(TTreeStateChange& change) const {
-  change.Leave.Include(tsClearPending);
+  change.Leave += Owned({tsClearPending});
 }
 
 void TNodeSelection::DropDeferred(TTreeStateChange& change) const {
-  change.Leave += {tsClearPending, tsToggleFocusedSelection};
+  change.Leave += Owned({tsClearPending, tsToggleFocusedSelection});
 }
 
 void TNodeSelection::DeferToggle() {
-  FTree.EnterState(tsToggleFocusedSelection);
+  EnterState(tsToggleFocusedSelection);
 }
 
 bool TNodeSelection::IsToggleDeferred() const {
@@ -85,7 +85,7 @@ bool TNodeSelection::IsToggleDeferred() const {
 }
 
 void TNodeSelection::DropDeferredToggle() {
-  FTree.LeaveState(tsToggleFocusedSelection);
+  LeaveState(tsToggleFocusedSelection);
 }
 
 void TNodeSelection::ExcludeAll() {

@@ -15,10 +15,12 @@ class TNodeStore;
 // Which nodes are selected. Each has vsSelected and is in the set; only this class changes either.
 class TNodeSelection : public TTreePart {
  public:
+  static constexpr TTreeStates kOwnStates{tsClearPending, tsToggleFocusedSelection};
+
   static constexpr int kNoLevel = -1;
 
   TNodeSelection(TBaseTree& tree, const TBaseTree::TModelHooks& modelHooks, TNodeStore& store, TNodeFocus& focus)
-      : TTreePart(tree), FModelHooks(modelHooks), FStore(store), FFocus(focus) {}
+      : TTreePart(tree, kOwnStates), FModelHooks(modelHooks), FStore(store), FFocus(focus) {}
 
   int GetCount() const { return static_cast<int>(FNodes.GetCount()); }
   // A press on a selected node may leave the clearing of the selection to the release, since the nodes may be

@@ -22,7 +22,7 @@ TTreeStates ToTreeStates(std::uint64_t bits) {
 }  // namespace
 
 TPositionCache::TPositionCache(TBaseTree& tree, const TBaseTree::TModelHooks& modelHooks)
-    : TTreePart(tree), FModelHooks(modelHooks), FWorker(TWorkerThread::AddThreadReference()) {}
+    : TTreePart(tree, kOwnStates), FModelHooks(modelHooks), FWorker(TWorkerThread::AddThreadReference()) {}
 
 int TPositionCache::GetNodeTop(TTreeNode* node) const {
   Assert(node != nullptr && !node->IsRoot() && IsFullyVisible(node), "Only a fully visible node has a position.");
@@ -60,18 +60,18 @@ bool TPositionCache::IsUsable() const {
 
 void TPositionCache::Invalidate() {
   FStop.store(true, std::memory_order_relaxed);
-  FTree.DoStateChange({tsValidationNeeded}, {tsUseCache});
+  ChangeStates({tsValidationNeeded}, {tsUseCache});
 }
 
 void TPositionCache::Interrupt() {
   // A handler of OnStateChange must not bring the worker back before the caller has made its change.
   const TScopedValue interrupting(FInterrupting, true);
   FStop.store(true, std::memory_order_relaxed);
-  FTree.DoStateChange({tsStopValidation}, {tsUseCache});
+  ChangeStates({tsStopValidation}, {tsUseCache});
   if (FQueued) {
     FWorker->UnqueueTree(*this);
     FQueued = false;
-    FTree.DoStateChange({tsValidationNeeded}, {tsUseCache, tsValidating});
+    ChangeStates({tsValidationNeeded}, {tsUseCache, tsValidating});
   }
 }
 
@@ -80,7 +80,7 @@ void TPositionCache::Validate() {
     return;
   }
   Interrupt();
-  FTree.LeaveState(tsStopValidation);
+  LeaveState(tsStopValidation);
   if (FTree.HasState(tsValidationNeeded) && FTree.GetVisibleCount() > kRowsPerEntry && FTree.HandleAllocated() &&
       FWorker != nullptr && !FQueued) {
     FWindow = FTree.GetWindowHandle();
@@ -146,14 +146,14 @@ void TPositionCache::WMChangeState(const TMessage& message) {
     enter.Exclude(tsUseCache);
     leave.Exclude(tsValidationNeeded);
   }
-  FTree.DoStateChange(enter, leave);
+  ChangeStates(enter, leave);
 
   // The states were stored after the handler ran, so they know nothing of what it did.
   if (enter.Has(tsUseCache) && !HasCurrentResult()) {
-    FTree.DoStateChange({tsValidationNeeded}, {tsUseCache});
+    ChangeStates({tsValidationNeeded}, {tsUseCache});
   }
   if (!FQueued) {
-    FTree.LeaveState(tsValidating);
+    LeaveState(tsValidating);
   }
 }
 

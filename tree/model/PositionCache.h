@@ -26,6 +26,7 @@ using TChangeStates = TSet<TChangeState>;
 // Interrupt before it changes anything that the worker goes by, and Interrupt returns only when the worker has left.
 class TPositionCache final : public TTreePart, private TWorkerJob {
  public:
+  static constexpr TTreeStates kOwnStates{tsStopValidation, tsUseCache, tsValidating, tsValidationNeeded};
   static constexpr std::uint32_t kRowsPerEntry = TPositionIndex::kRowsPerEntry;
 
   TPositionCache(TBaseTree& tree, const TBaseTree::TModelHooks& modelHooks);

@@ -29,12 +29,15 @@ void TRowLayout::OpenPath(TTreeNode* node, bool unhide) {
   }
 }
 
+std::uint16_t TRowLayout::DefaultHeightOf(int value) {
+  return value == 0 ? TNodeStore::kDefaultNodeHeight : CheckedCast<std::uint16_t>(value);
+}
+
 void TRowLayout::SetDefaultNodeHeight(int value) {
-  const auto height = value == 0 ? TNodeStore::kDefaultNodeHeight : CheckedCast<std::uint16_t>(value);
+  const std::uint16_t height = DefaultHeightOf(value);
   if (height == FTree.GetDefaultNodeHeight()) {
     return;
   }
-  FTree.EnterState(tsNeedScale);
   FStore.SetHeight(FTree.GetRootNode(), height);
   if (FTree.IsLive() && !FTree.IsUpdating()) {
     FModelHooks.RefreshRows();

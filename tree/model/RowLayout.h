@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "tree/input/InputHooks.h"
 #include "tree/model/ModelHooks.h"
 #include "tree/model/Node.h"
@@ -20,6 +22,8 @@ class TRowLayout {
   // Expands the node's ancestors and, with `unhide`, makes them visible too.
   void OpenPath(TTreeNode* node, bool unhide);
 
+  // The default height that a value stands for: 0 for the usual one.
+  static std::uint16_t DefaultHeightOf(int value);
   void SetDefaultNodeHeight(int value);
   void SetNodeHeight(TTreeNode* node, int value);
   void MeasureItemHeight(TCanvas& canvas, TTreeNode* node);

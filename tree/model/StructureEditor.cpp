@@ -143,7 +143,7 @@ std::uint32_t TStructureEditor::GetRootNodeCount() const {
 void TStructureEditor::SetRootNodeCount(std::uint32_t value) {
   if (FTree.IsLoading()) {
     FLoadedRootCount = value;
-    FTree.EnterState(tsNeedRootCountUpdate);
+    EnterState(tsNeedRootCountUpdate);
   } else if (value != FStore.GetRoot()->ChildCount) {
     const auto update = UpdateScope(FTree);
     SetChildCount(FStore.GetRoot(), value);
@@ -152,7 +152,7 @@ void TStructureEditor::SetRootNodeCount(std::uint32_t value) {
 
 void TStructureEditor::Loaded() {
   if (FTree.HasState(tsNeedRootCountUpdate)) {
-    FTree.LeaveState(tsNeedRootCountUpdate);
+    LeaveState(tsNeedRootCountUpdate);
     WhileWritable([this] { SetRootNodeCount(FLoadedRootCount); });
   }
 }

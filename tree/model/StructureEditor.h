@@ -20,13 +20,15 @@ class TTreeHints;
 // Adds and deletes nodes, with all that this means for selection, focus, events and the window.
 class TStructureEditor : public TTreePart {
  public:
+  static constexpr TTreeStates kOwnStates{tsIterating, tsNeedRootCountUpdate};
+
   // The NodeDataSize that has the owner asked for it.
   static constexpr int kUnknownDataSize = -1;
 
   TStructureEditor(TBaseTree& tree, const TBaseTree::TModelHooks& modelHooks, const TBaseTree::TPaintHooks& paintHooks,
                    TNodeStore& store, TNodeFocus& focus, TChangeNotifier& notifier, TTreeClipboard& clipboard,
                    TTreeHints& hints)
-      : TTreePart(tree),
+      : TTreePart(tree, kOwnStates),
         FModelHooks(modelHooks),
         FPaintHooks(paintHooks),
         FStore(store),
@@ -54,7 +56,7 @@ class TStructureEditor : public TTreePart {
   void DeleteNodes(std::span<TTreeNode* const> nodes);
   void Clear();
   // No node may be deleted until the end of the scope, as while nodes are walked or sorted.
-  auto ForbidDeleting() { return FTree.StateScope(tsIterating); }
+  auto ForbidDeleting() { return StateScope(tsIterating); }
 
   void ForgetNode(const TTreeNode* node) noexcept override;
 

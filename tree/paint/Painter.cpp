@@ -78,7 +78,7 @@ void TTreePainter::PaintTree(TCanvas& targetCanvas, const TPaintRequest& request
     return;
   }
   const TLifeGuard alive(&FTree);
-  const auto painting = FTree.StateScope(tsPainting);
+  const auto painting = StateScope(tsPainting);
   const TScopeExit finish([&] { FPaintHooks.DoAfterPaint(targetCanvas); });
   FPaintHooks.DoBeforePaint(targetCanvas);
   if (!request.Window.IsEmpty()) {

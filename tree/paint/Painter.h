@@ -15,10 +15,12 @@ class TTreeLines;
 // Answers the messages that ask for the client area, and runs one paint pass at a time.
 class TTreePainter : public TTreePart {
  public:
+  static constexpr TTreeStates kOwnStates{tsPainting};
+
   TTreePainter(TBaseTree& tree, const TBaseTree::TPaintHooks& paintHooks, const TBaseTree::TInputHooks& inputHooks,
                const TBaseTree::TExchangeHooks& exchangeHooks, TTreeLines& lines, TTreeImages& images,
                TFrameworkDrop& frameworkDrop)
-      : TTreePart(tree),
+      : TTreePart(tree, kOwnStates),
         FPaintHooks(paintHooks),
         FInputHooks(inputHooks),
         FExchangeHooks(exchangeHooks),

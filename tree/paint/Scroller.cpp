@@ -58,10 +58,10 @@ void TTreeScroller::WMVScroll(int code) {
       return FTree.SetOffsetY(-GetRangeY());
     case SB_THUMBPOSITION:
     case SB_THUMBTRACK:
-      FTree.EnterState(tsThumbTracking);
+      EnterState(tsThumbTracking);
       return FTree.SetOffsetY(-GetTrackPosition(SB_VERT));
     case SB_ENDSCROLL:
-      FTree.LeaveState(tsThumbTracking);
+      LeaveState(tsThumbTracking);
       FTree.UpdateScrollBars(true);
       return FTree.InvalidateFrame();
   }
@@ -86,10 +86,10 @@ void TTreeScroller::WMHScroll(int code) {
       return FTree.SetOffsetX(-FRangeX);
     case SB_THUMBPOSITION:
     case SB_THUMBTRACK:
-      FTree.EnterState(tsThumbTracking);
+      EnterState(tsThumbTracking);
       return SetEffectiveOffsetX(GetTrackPosition(SB_HORZ));
     case SB_ENDSCROLL:
-      FTree.LeaveState(tsThumbTracking);
+      LeaveState(tsThumbTracking);
       return UpdateHorizontalScrollBar(false);
   }
 }
@@ -106,7 +106,7 @@ void TTreeScroller::WMSize() {
       FTree.GetClientHeight() <= 0) {
     return;
   }
-  const auto sizing = FTree.StateScope(tsSizing);
+  const auto sizing = StateScope(tsSizing);
   TTreeHeader& header = FTree.GetHeader();
   header.RecalculateHeader();
   header.UpdateSpringColumns();

@@ -14,9 +14,11 @@ class TFrameworkDrop;
 // Where the client area lies over the tree, and the scroll bars that show and change it.
 class TTreeScroller : public TTreePart {
  public:
+  static constexpr TTreeStates kOwnStates{tsSizing, tsThumbTracking};
+
   TTreeScroller(TBaseTree& tree, const TBaseTree::TPaintHooks& paintHooks, const TBaseTree::TInputHooks& inputHooks,
                 TFrameworkDrop& frameworkDrop)
-      : TTreePart(tree), FPaintHooks(paintHooks), FInputHooks(inputHooks), FFrameworkDrop(frameworkDrop) {}
+      : TTreePart(tree, kOwnStates), FPaintHooks(paintHooks), FInputHooks(inputHooks), FFrameworkDrop(frameworkDrop) {}
 
   bool HandleMessage(TMessage& message) override;
 

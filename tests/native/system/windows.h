@@ -61,6 +61,7 @@ inline constexpr int HTBOTTOMRIGHT = 17;
 
 inline constexpr BOOL FALSE = 0;
 inline constexpr BOOL TRUE = 1;
+inline constexpr UINT CP_UTF8 = 65001;
 inline constexpr LCID LOCALE_USER_DEFAULT = 0x400;
 inline constexpr DWORD NORM_IGNORECASE = 1;
 inline constexpr int CSTR_LESS_THAN = 1;

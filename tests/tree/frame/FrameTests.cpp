@@ -123,6 +123,16 @@ TEST_F(TreeFrame, ScalesItsRowsOnlyWhenAskedTo) {
   EXPECT_EQ(Tree.GetDefaultNodeHeight(), 27);
 }
 
+// A height that the stream gives is to be scaled while the tree is loaded, and only then.
+TEST(TreeForm, AStreamedHeightAwaitsScalingUntilTheTreeIsLoaded) {
+  const auto tree = MakeOwned<TStringTree>(nullptr);
+  int scalesAwaited = 0;
+  tree->OnStateChange = [&](TBaseTree*, TTreeStates enter, TTreeStates) { scalesAwaited += enter.Has(tsNeedScale); };
+  ReadFormText("TStringTree {\nDefaultNodeHeight = 24\n}", *tree);
+  EXPECT_EQ(scalesAwaited, 1);
+  EXPECT_FALSE(tree->HasState(tsNeedScale));
+}
+
 TEST_F(TreeFrame, WithoutExtendedFocusTheMainColumnHasIt) {
   Tree.GetHeader().GetColumns().Add();
   Tree.GetHeader().GetColumns().Add();
