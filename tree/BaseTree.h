@@ -560,8 +560,6 @@ class TBaseTree : public TCustomControl {
   TTreeNode* RootIfNull(TTreeNode* node) const { return node != nullptr ? node : FRoot; }
   // After rows have changed: unless an update is running, renews the position cache, the scroll bars and the picture.
   void RefreshRows();
-  // Like InvalidateToBottom, but also for a node that is not initialised.
-  void InvalidateRowsFrom(TTreeNode* node);
   // Deletes those of the nodes that are still there, none of which lies below another.
   void DeleteNodes(std::span<TTreeNode* const> nodes);
   void NotifyAccessibility(DWORD event) const;

@@ -32,6 +32,24 @@ class TTreePart {
   // The tree is being freed, but is still whole, with its nodes and its window: stop what runs, and let go of others.
   virtual void Shutdown() {}
 
+  // What the model is about to do, or has done, for the parts that show it or work on it. A question answers false to
+  // stop what the model was about to do; the later parts are not asked then.
+  // The focus is about to leave its node for another; an edit of it must end first.
+  virtual bool FocusLeaving() { return true; }
+  // The owner's code sets the focused node or column, which no part may refuse.
+  virtual void FocusSet() {}
+  // Nodes are about to be sorted; an edit must end first.
+  virtual bool SortStarting() { return true; }
+  // A node is about to be reset: its children go, and it is initialised again.
+  virtual void NodeResetting() {}
+  // A node is about to be taken out of the tree and freed.
+  virtual void NodeDeleting() {}
+  // All nodes are about to go; they are gone.
+  virtual void ClearStarting() {}
+  virtual void Cleared() {}
+  // A node's height changed, so the rows below it moved.
+  virtual void RowsMoved() {}
+
  protected:
   // The public face; what else the part calls, it was handed.
   TBaseTree& FTree;

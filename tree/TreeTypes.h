@@ -23,6 +23,8 @@ DECLARE_ENUM(TTreeState, tsCancelHintAnimation, tsChangePending, tsCheckPropagat
              tsUseThemes, tsValidating, tsValidationNeeded, tsFrameworkDragging, tsFrameworkDragPending, tsWheelPanning,
              tsWheelScrolling, tsWindowCreating);
 using TTreeStates = TSet<TTreeState>;
+// The mouse's, which the others may ask for.
+inline constexpr TTreeStates kButtonStates{tsLeftButtonDown, tsMiddleButtonDown, tsRightButtonDown};
 
 // States that are entered and left in one change, which OnStateChange hears of once. Each part adds the states it
 // owns; the tree then makes the change.

@@ -49,6 +49,7 @@ class TTreeHints : public TTreePart {
 
   bool HandleMessage(TMessage& message) override;
   void ForgetNode(const TTreeNode* node) noexcept override;
+  void NodeDeleting() override { CancelShown(); }
 
  private:
   const TBaseTree::TInputHooks FInputHooks;

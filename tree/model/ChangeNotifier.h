@@ -6,14 +6,15 @@
 #include "tree/TreePart.h"
 #include "tree/TreeTypes.h"
 #include "tree/model/ModelHooks.h"
+#include "tree/model/ModelView.h"
 
 namespace tamsenvue {
 
 // The update and synchronous brackets, and the change events that they or ChangeDelay hold back.
 class TChangeNotifier : public TTreePart {
  public:
-  TChangeNotifier(TBaseTree& tree, const TBaseTree::TModelHooks& modelHooks)
-      : TTreePart(tree), FModelHooks(modelHooks) {}
+  TChangeNotifier(TBaseTree& tree, const TBaseTree::TModelHooks& modelHooks, TModelView& view)
+      : TTreePart(tree), FModelHooks(modelHooks), FView(view) {}
 
   std::uint32_t GetUpdateCount() const { return FUpdateCount; }
   void BeginUpdate();
@@ -48,6 +49,7 @@ class TChangeNotifier : public TTreePart {
 
  private:
   const TBaseTree::TModelHooks FModelHooks;
+  TModelView& FView;
   // One kind of event that waits to be fired.
   struct TPending {
     TTreeState State;

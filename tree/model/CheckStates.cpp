@@ -68,7 +68,7 @@ void TCheckStates::SetCheckType(TTreeNode* node, TCheckType value) {
       SetCheckState(node, parent->CheckState);
     }
   }
-  FTree.InvalidateNode(node);
+  FView.ShowNode(node);
 }
 
 bool TCheckStates::ChangeCheckState(TTreeNode* node, TCheckState value) {
@@ -94,7 +94,7 @@ bool TCheckStates::ChangeCheckState(TTreeNode* node, TCheckState value) {
   if (changed.IsGone()) {
     return false;
   }
-  FTree.InvalidateNode(node);
+  FView.ShowNode(node);
   return accepted;
 }
 
@@ -146,7 +146,7 @@ void TCheckStates::UncheckRadioButtons(TTreeNode* parent) {
       child->CheckState = csUncheckedNormal;
     }
   }
-  FTree.Invalidate();
+  FView.ShowAll();
 }
 
 bool TCheckStates::FollowsChildren(TTreeNode* node) {

@@ -2,6 +2,7 @@
 
 #include "tree/TreePart.h"
 #include "tree/model/ModelHooks.h"
+#include "tree/model/ModelView.h"
 #include "tree/model/Node.h"
 
 namespace tamsenvue {
@@ -11,8 +12,8 @@ class TNodeStore;
 // Changes check states, and carries a change on to the children, the siblings and the parents that depend on it.
 class TCheckStates : public TTreePart {
  public:
-  TCheckStates(TBaseTree& tree, const TBaseTree::TModelHooks& modelHooks, TNodeStore& store)
-      : TTreePart(tree), FModelHooks(modelHooks), FStore(store) {}
+  TCheckStates(TBaseTree& tree, const TBaseTree::TModelHooks& modelHooks, TModelView& view, TNodeStore& store)
+      : TTreePart(tree), FModelHooks(modelHooks), FView(view), FStore(store) {}
 
   // What a click makes of a state.
   static TCheckState NextState(TCheckType type, TCheckState state);
@@ -28,6 +29,7 @@ class TCheckStates : public TTreePart {
 
  private:
   const TBaseTree::TModelHooks FModelHooks;
+  TModelView& FView;
   TNodeStore& FStore;
 
   // Returns the state that the children then add up to.

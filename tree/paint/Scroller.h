@@ -19,6 +19,8 @@ class TTreeScroller : public TTreePart {
       : TTreePart(tree), FPaintHooks(paintHooks), FInputHooks(inputHooks), FFrameworkDrop(frameworkDrop) {}
 
   bool HandleMessage(TMessage& message) override;
+  // A tree without nodes starts at its top left corner.
+  void Cleared() override { FPaintHooks.ResetOffsets(); }
 
   TPoint GetOffset() const { return FOffset; }
   void ResetOffset() { FOffset = {}; }
