@@ -163,6 +163,13 @@ class TBaseTree : public TCustomControl {
   std::vector<std::unique_ptr<TTreePart>> FAddedParts;
   // All parts, in the order in which they see messages and events.
   std::vector<TTreePart*> FPartOrder;
+  // Tells every part of an event, in their order.
+  template <class... Params, class... Args>
+  void TellParts(void (TTreePart::*event)(Params...), const Args&... args) {
+    for (TTreePart* part : FPartOrder) {
+      (part->*event)(args...);
+    }
+  }
   TOwned<TTreeHeader> FHeader;
   TOwned<TCustomTreeOptions> FOptions;
   const TSettingsHooks FSettingsHooks{*this};

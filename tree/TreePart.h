@@ -5,6 +5,7 @@ namespace tamsenvue {
 class TBaseTree;
 class TComponent;
 struct TMessage;
+struct TPoint;
 class TTreeNode;
 
 // A collaborator of a tree: it has the state and the algorithms of one job. The tree makes its parts in its
@@ -47,8 +48,10 @@ class TTreePart {
   // All nodes are about to go; they are gone.
   virtual void ClearStarting() {}
   virtual void Cleared() {}
-  // A node's height changed, so the rows below it moved.
+  // Rows moved in the window: a node's height changed, or the header's layout did.
   virtual void RowsMoved() {}
+  // The rows scrolled under the mouse pointer, which stands at `cursor` in the client area.
+  virtual void ScrolledUnder(const TPoint& /*cursor*/) {}
 
  protected:
   // The public face; what else the part calls, it was handed.

@@ -6,6 +6,7 @@
 #include "framework/system/Resources.h"
 #include "tree/DrawTree.h"
 #include "tree/StringTree.h"
+#include "tree/columns/ColumnTypes.h"
 #include "tree/exchange/Accessibility.h"
 #include "tree/exchange/ClipboardFormats.h"
 #include "tree/paint/SharedImages.h"

@@ -7,7 +7,6 @@
 #include "framework/forms/Application.h"
 #include "framework/forms/Screen.h"
 #include "tree/BaseTree.h"
-#include "tree/TreeUnit.h"
 #include "tree/columns/CellMetrics.h"
 #include "tree/columns/Header.h"
 

@@ -184,7 +184,7 @@ TTreeHints::TSpan TTreeHints::GetColumnSpan() const {
   columns.GetColumnBounds(FData.Column, span.Left, span.Right);
   if (FTree.HasOption(toAutoSpanColumns)) {
     TColumnIndex next = columns.GetNextVisibleColumn(FData.Column);
-    while (columns.IsValidColumn(next) && FData.Node != nullptr && FInputHooks.ColumnIsEmpty(FData.Node, next)) {
+    while (columns.IsValidColumn(next) && FData.Node != nullptr && FPaintHooks.ColumnIsEmpty(FData.Node, next)) {
       span.Right += columns[next].GetWidth();
       next = columns.GetNextVisibleColumn(next);
     }

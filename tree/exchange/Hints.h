@@ -5,7 +5,7 @@
 #include "tree/TreeTypes.h"
 #include "tree/exchange/ExchangeTypes.h"
 #include "tree/exchange/HintHooks.h"
-#include "tree/input/InputHooks.h"
+#include "tree/paint/PaintHooks.h"
 
 namespace tamsenvue {
 
@@ -33,10 +33,10 @@ struct TTreeHintData {
 // Answers the application's requests for a hint: decides whether the place under the mouse has one, and of what kind.
 class TTreeHints : public TTreePart {
  public:
-  TTreeHints(TBaseTree& tree, const TBaseTree::TInputHooks& inputHooks, const TBaseTree::THintHooks& hintHooks,
+  TTreeHints(TBaseTree& tree, const TBaseTree::TPaintHooks& paintHooks, const TBaseTree::THintHooks& hintHooks,
              TTreeEditor& editor, TAutoScroller& autoScroller, TTreeDragSource& dragSource)
       : TTreePart(tree),
-        FInputHooks(inputHooks),
+        FPaintHooks(paintHooks),
         FHintHooks(hintHooks),
         FEditor(editor),
         FAutoScroller(autoScroller),
@@ -52,7 +52,7 @@ class TTreeHints : public TTreePart {
   void NodeDeleting() override { CancelShown(); }
 
  private:
-  const TBaseTree::TInputHooks FInputHooks;
+  const TBaseTree::TPaintHooks FPaintHooks;
   const TBaseTree::THintHooks FHintHooks;
   TTreeEditor& FEditor;
   TAutoScroller& FAutoScroller;

@@ -113,11 +113,7 @@ class TBaseTree::TModelHooks {
   void RefreshRows() const { FTree.RefreshRows(); }
 
   // Tells every part of an event of the model, in their order.
-  void Tell(void (TTreePart::*event)()) const {
-    for (TTreePart* part : FTree.FPartOrder) {
-      (part->*event)();
-    }
-  }
+  void Tell(void (TTreePart::*event)()) const { FTree.TellParts(event); }
   // Asks every part, in their order, until one refuses.
   bool AskAll(bool (TTreePart::*question)()) const {
     for (TTreePart* part : FTree.FPartOrder) {

@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "tree/TreePart.h"
-#include "tree/input/InputHooks.h"
 #include "tree/paint/PaintHooks.h"
 #include "tree/paint/PaintTypes.h"
 
@@ -14,9 +13,7 @@ class TFrameworkDrop;
 // Where the client area lies over the tree, and the scroll bars that show and change it.
 class TTreeScroller : public TTreePart {
  public:
-  TTreeScroller(TBaseTree& tree, const TBaseTree::TPaintHooks& paintHooks, const TBaseTree::TInputHooks& inputHooks,
-                TFrameworkDrop& frameworkDrop)
-      : TTreePart(tree), FPaintHooks(paintHooks), FInputHooks(inputHooks), FFrameworkDrop(frameworkDrop) {}
+  TTreeScroller(TBaseTree& tree, const TBaseTree::TPaintHooks& paintHooks) : TTreePart(tree), FPaintHooks(paintHooks) {}
 
   bool HandleMessage(TMessage& message) override;
   // A tree without nodes starts at its top left corner.
@@ -40,8 +37,6 @@ class TTreeScroller : public TTreePart {
 
  private:
   const TBaseTree::TPaintHooks FPaintHooks;
-  const TBaseTree::TInputHooks FInputHooks;
-  TFrameworkDrop& FFrameworkDrop;
   // What the header and the scroll bars show.
   struct TFrameView {
     TPoint Offset;
