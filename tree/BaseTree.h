@@ -11,9 +11,9 @@
 #include "tree/TreeColors.h"
 #include "tree/TreeOptions.h"
 #include "tree/TreePart.h"
-#include "tree/TreeTypes.h"
 #include "tree/exchange/ExchangeTypes.h"
 #include "tree/input/InputTypes.h"
+#include "tree/model/TreeTypes.h"
 #include "tree/paint/PaintTypes.h"
 #include "tree/paint/ScrollBarOptions.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tree/columns/ColumnTypes.h"
+#include "tree/ColumnTypes.h"
 #include "tree/model/Node.h"
 #include "tree/paint/PaintHooks.h"
 #include "tree/paint/PaintTypes.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/graphics/Color.h"
-#include "tree/columns/ColumnTypes.h"
+#include "tree/ColumnTypes.h"
 
 namespace tamsenvue {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tree/columns/ColumnTypes.h"
+#include "tree/ColumnTypes.h"
 #include "tree/paint/DragImage.h"
 
 namespace tamsenvue {

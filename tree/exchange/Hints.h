@@ -2,9 +2,9 @@
 
 #include "framework/forms/HintWindow.h"
 #include "tree/TreePart.h"
-#include "tree/TreeTypes.h"
 #include "tree/exchange/ExchangeTypes.h"
 #include "tree/exchange/HintHooks.h"
+#include "tree/model/TreeTypes.h"
 #include "tree/paint/PaintHooks.h"
 
 namespace tamsenvue {

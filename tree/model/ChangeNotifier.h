@@ -4,9 +4,9 @@
 
 #include "framework/core/Scope.h"
 #include "tree/TreePart.h"
-#include "tree/TreeTypes.h"
 #include "tree/model/ModelHooks.h"
 #include "tree/model/ModelView.h"
+#include "tree/model/TreeTypes.h"
 
 namespace tamsenvue {
 

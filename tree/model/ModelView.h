@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "tree/TreeTypes.h"
+#include "tree/model/TreeTypes.h"
 
 namespace tamsenvue {
 

@@ -2,9 +2,9 @@
 
 #include <span>
 
-#include "tree/TreeTypes.h"
 #include "tree/model/ModelHooks.h"
 #include "tree/model/ModelView.h"
+#include "tree/model/TreeTypes.h"
 
 namespace tamsenvue {
 

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "tree/TreeTypes.h"
 #include "tree/model/ModelHooks.h"
 #include "tree/model/ModelView.h"
+#include "tree/model/TreeTypes.h"
 
 namespace tamsenvue {
 

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "framework/core/Errors.h"
-#include "tree/columns/ColumnTypes.h"
+#include "tree/ColumnTypes.h"
 #include "tree/model/Node.h"
 
 namespace tamsenvue {

@@ -1,4 +1,4 @@
-// The tree's frame: its life, its window, its settings, and the way of a message to its parts.
+// The tree as a control: its life, its window, its settings, and the way of a message to its parts.
 #include "tree/BaseTree.h"
 
 #include "framework/controls/Actions.h"
