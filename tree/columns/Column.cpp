@@ -10,6 +10,7 @@
 #include "tree/Platform.h"
 #include "tree/columns/ButtonLayout.h"
 #include "tree/columns/Header.h"
+#include "tree/columns/HeaderPartHooks.h"
 #include "tree/paint/SharedImages.h"
 
 namespace tamsenvue {
@@ -160,7 +161,7 @@ void TTreeColumn::SetWidth(int value) {
   if (autoResize) {
     columns.AdjustAutoSize(index);
   }
-  GetColumns().GetHeader().TreeHooks().DoColumnResize(index);
+  GetColumns().FHeaderHooks->Tree().DoColumnResize(index);
 }
 
 void TTreeColumn::SetMinWidth(int value) {

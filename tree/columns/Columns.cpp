@@ -10,6 +10,7 @@
 #include "tree/BaseTree.h"
 #include "tree/columns/Header.h"
 #include "tree/columns/HeaderPainter.h"
+#include "tree/columns/HeaderPartHooks.h"
 
 namespace tamsenvue {
 namespace {
@@ -48,6 +49,10 @@ TTreeColumns::TTreeColumns(TTreeHeader* header)
 
 TTreeColumns::~TTreeColumns() = default;
 
+void TTreeColumns::SetHeaderHooks(const THeaderPartHooks& hooks) {
+  FHeaderHooks = std::make_unique<const THeaderPartHooks>(hooks);
+}
+
 void TTreeColumns::BeforeDestruction() {
   FClearing = true;
   FPositionToIndex.clear();
@@ -68,7 +73,7 @@ TTreeColumn* TTreeColumns::Add() {
 }
 
 void TTreeColumns::Clear() {
-  FHeader.ColumnsCleared();
+  FHeaderHooks->ColumnsCleared();
   const auto update = UpdateScope(*this);
   const TScopedValue clearing(FClearing, true);
   FMarks = {};
@@ -86,8 +91,8 @@ void TTreeColumns::Update(TCollectionItem* item) {
     FNeedPositionsFix = true;
   }
   UpdatePositions();
-  if (GetCount() > 0 && FHeader.FMainColumn < 0) {
-    FHeader.FMainColumn = 0;
+  if (GetCount() > 0) {
+    FHeaderHooks->ChooseMainColumn();
   }
   if (tree.IsLoading() || FHeader.GetStates().Has(hsLoading)) {
     return;
@@ -160,7 +165,7 @@ void TTreeColumns::ReorderColumns(bool rightToLeft) {
 }
 
 void TTreeColumns::IndexChanged(TColumnIndex removed) {
-  FHeader.ColumnRemoved(removed);
+  FHeaderHooks->ColumnRemoved(removed);
   std::erase(FPositionToIndex, removed);
   if (!FNeedPositionsFix) {
     RenumberPositions();
@@ -293,7 +298,7 @@ void TTreeColumns::AdjustAutoSize(TColumnIndex /*currentIndex*/, bool force) {
   }
   if (Store(autoColumn.FWidth, std::clamp(rest, autoColumn.FMinWidth, autoColumn.FMaxWidth)) || force) {
     UpdatePositions();
-    FHeader.TreeHooks().DoColumnResize(index);
+    FHeaderHooks->Tree().DoColumnResize(index);
   }
 }
 
@@ -363,7 +368,7 @@ void TTreeColumns::HandleClick(TPoint point, TMouseButton button, bool force, bo
   FMarks.ClickIndex = index;
   TShiftState shift = TTreeHeader::GetShiftState();
   shift.Set(ssDouble, dblClick);
-  FHeader.TreeHooks().DoHeaderClick(index, button, shift, point.x, point.y + FHeader.GetHeight());
+  FHeaderHooks->Tree().DoHeaderClick(index, button, shift, point.x, point.y + FHeader.GetHeight());
   InvalidateButton(index);
 }
 
@@ -382,7 +387,7 @@ void TTreeColumns::PaintHeader(HDC dc, const TRect& area, int hOffset) {
   }
   FHeaderBitmap->SetSize(std::max<int>({header.right, area.right, area.Width()}), std::min(header.bottom, bottom));
   TCanvas& buffer = FHeaderBitmap->GetCanvas();
-  THeaderPainter(FHeader, buffer).Paint({area.left, area.top, area.right, bottom}, hOffset);
+  THeaderPainter(FHeader, *FHeaderHooks, buffer).Paint({area.left, area.top, area.right, bottom}, hOffset);
   ::BitBlt(dc, area.left, area.top, area.Width(), area.Height(), buffer.GetHandle(), area.left, area.top, SRCCOPY);
 }
 

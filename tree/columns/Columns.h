@@ -9,6 +9,7 @@
 namespace tamsenvue {
 
 class TBitmap;
+class THeaderPartHooks;
 
 // The columns that the mouse is busy with. They follow their columns when others are deleted.
 struct TColumnMarks {
@@ -38,6 +39,8 @@ class TTreeColumns : public TCollection {
 
   TPersistent* GetOwner() const override;
   TTreeHeader& GetHeader() const { return FHeader; }
+  // The header hands the columns that it has made what they call of it.
+  void SetHeaderHooks(const THeaderPartHooks& hooks);
   TBaseTree& GetTree() const;
 
   // The new column goes last in display order.
@@ -122,6 +125,7 @@ class TTreeColumns : public TCollection {
   TColumnIndex ColumnAtClientPoint(TPoint point) const;
 
   TTreeHeader& FHeader;
+  std::unique_ptr<const THeaderPartHooks> FHeaderHooks;
   std::unique_ptr<TBitmap> FHeaderBitmap;
   TColumnMarks FMarks;
   // Always a permutation of its own indexes.
