@@ -49,6 +49,10 @@ TTreeColumns::TTreeColumns(TTreeHeader* header)
 
 TTreeColumns::~TTreeColumns() = default;
 
+void TTreeColumns::TColumnHooks::DoColumnResize(TColumnIndex column) const {
+  FColumns.FHeaderHooks->Tree().DoColumnResize(column);
+}
+
 void TTreeColumns::SetHeaderHooks(const THeaderPartHooks& hooks) {
   FHeaderHooks = std::make_unique<const THeaderPartHooks>(hooks);
 }
@@ -129,7 +133,7 @@ void TTreeColumns::AdjustPosition(const TTreeColumn& column, TColumnPosition pos
 void TTreeColumns::RenumberPositions() {
   TColumnPosition position = 0;
   for (const TColumnIndex index : FPositionToIndex) {
-    GetItem(index)->FPosition = position++;
+    TTreeColumn::TPlaceHooks(*GetItem(index)).SetPosition(position++);
   }
 }
 
@@ -141,9 +145,9 @@ void TTreeColumns::UpdatePositions(bool force) {
   int left = 0;
   for (const TColumnIndex index : FPositionToIndex) {
     TTreeColumn& column = *GetItem(index);
-    column.FLeft = left;
+    TTreeColumn::TPlaceHooks(column).SetLeft(left);
     if (column.IsVisible()) {
-      left = CheckedAdd(left, column.FWidth);
+      left = CheckedAdd(left, column.GetWidth());
     }
   }
 }
@@ -151,7 +155,7 @@ void TTreeColumns::UpdatePositions(bool force) {
 void TTreeColumns::FixPositions() {
   // Sorting gives a valid order whatever the positions are.
   InitializePositionArray();
-  std::ranges::stable_sort(FPositionToIndex, {}, [this](TColumnIndex index) { return GetItem(index)->FPosition; });
+  std::ranges::stable_sort(FPositionToIndex, {}, [this](TColumnIndex index) { return GetItem(index)->GetPosition(); });
   FNeedPositionsFix = false;
   UpdatePositions(true);
 }
@@ -248,7 +252,7 @@ TColumnIndex TTreeColumns::ColumnFromPosition(TPoint point, bool relative) const
 TColumnIndex TTreeColumns::GetColumnAndBounds(TPoint point, int& left, int& right, bool relative) const {
   left = GetOrigin(point.x, relative);
   for (const TTreeColumn* column : GetVisibleColumns()) {
-    right = left + column->FWidth;
+    right = left + column->GetWidth();
     if (point.x < right) {
       return column->GetIndex();
     }
@@ -265,14 +269,14 @@ void TTreeColumns::GetColumnBounds(TColumnIndex column, int& left, int& right) c
     return;
   }
   left = GetItem(column)->GetLeft() + (tree.UseRightToLeftAlignment() ? tree.ComputeRTLOffset(true) : 0);
-  right = left + GetItem(column)->FWidth;
+  right = left + GetItem(column)->GetWidth();
 }
 
 int TTreeColumns::GetVisibleFixedWidth() const {
   int width = 0;
   for (const TColumnIndex index : FPositionToIndex) {
-    if (GetItem(index)->FOptions.HasAll({coVisible, coFixed})) {
-      width += GetItem(index)->FWidth;
+    if (GetItem(index)->GetOptions().HasAll({coVisible, coFixed})) {
+      width += GetItem(index)->GetWidth();
     }
   }
   return width;
@@ -280,7 +284,7 @@ int TTreeColumns::GetVisibleFixedWidth() const {
 
 int TTreeColumns::TotalWidth() const {
   const TColumnIndex last = GetLastVisibleColumn();
-  return last != InvalidColumn ? GetItem(last)->FLeft + GetItem(last)->FWidth : 0;
+  return last != InvalidColumn ? TTreeColumn::TPlaceHooks(*GetItem(last)).GetLeft() + GetItem(last)->GetWidth() : 0;
 }
 
 void TTreeColumns::AdjustAutoSize(TColumnIndex /*currentIndex*/, bool force) {
@@ -293,10 +297,10 @@ void TTreeColumns::AdjustAutoSize(TColumnIndex /*currentIndex*/, bool force) {
   int rest = tree.HandleAllocated() ? tree.GetClientWidth() : tree.GetWidth();
   for (const TTreeColumn* column : GetVisibleColumns()) {
     if (column != &autoColumn) {
-      rest -= column->FWidth;
+      rest -= column->GetWidth();
     }
   }
-  if (Store(autoColumn.FWidth, std::clamp(rest, autoColumn.FMinWidth, autoColumn.FMaxWidth)) || force) {
+  if (TTreeColumn::TPlaceHooks(autoColumn).StoreWidth(rest) || force) {
     UpdatePositions();
     FHeaderHooks->Tree().DoColumnResize(index);
   }
@@ -304,15 +308,15 @@ void TTreeColumns::AdjustAutoSize(TColumnIndex /*currentIndex*/, bool force) {
 
 void TTreeColumns::AnimatedResize(TColumnIndex column, int newWidth) {
   TTreeColumn& target = *GetItem(column);
-  newWidth = std::clamp(newWidth, target.FMinWidth, target.FMaxWidth);
+  newWidth = std::clamp(newWidth, target.GetMinWidth(), target.GetMaxWidth());
   if (GetTree().HandleAllocated()) {
-    SlideEdge(GetTree(), target.GetLeft() + target.FWidth, newWidth - target.FWidth);
+    SlideEdge(GetTree(), target.GetLeft() + target.GetWidth(), newWidth - target.GetWidth());
   }
   target.SetWidth(newWidth);
 }
 
 void TTreeColumns::DistributeSpring(int changeBy) {
-  const auto springs = [](const TTreeColumn* column) { return column->FOptions.HasAll({coVisible, coAutoSpring}); };
+  const auto springs = [](const TTreeColumn* column) { return column->GetOptions().HasAll({coVisible, coAutoSpring}); };
   const auto springCount = std::ranges::count_if(GetVisibleColumns(), springs);
   if (springCount == 0) {
     return;
@@ -322,8 +326,9 @@ void TTreeColumns::DistributeSpring(int changeBy) {
     TTreeColumn* column = GetItem(index);
     if (springs(column)) {
       float whole = 0;
-      column->FSpringRest = std::modf(column->FSpringRest + share, &whole);
-      column->SetWidth(column->FWidth + static_cast<int>(changeBy < 0 ? -whole : whole));
+      float& springRest = TTreeColumn::TPlaceHooks(*column).SpringRest();
+      springRest = std::modf(springRest + share, &whole);
+      column->SetWidth(column->GetWidth() + static_cast<int>(changeBy < 0 ? -whole : whole));
     }
   }
 }
@@ -352,7 +357,7 @@ bool TTreeColumns::GetNewIndex(TPoint point, TColumnIndex& oldIndex) {
 
 TColumnIndex TTreeColumns::AdjustDownColumn(TPoint point) {
   const TColumnIndex index = ColumnAtClientPoint(point);
-  if (index > NoColumn && index != FMarks.DownIndex && GetItem(index)->FOptions.HasAll({coAllowClick, coEnabled})) {
+  if (index > NoColumn && index != FMarks.DownIndex && GetItem(index)->GetOptions().HasAll({coAllowClick, coEnabled})) {
     InvalidateButton(std::exchange(FMarks.DownIndex, index));
     InvalidateButton(index);
   }
@@ -361,7 +366,7 @@ TColumnIndex TTreeColumns::AdjustDownColumn(TPoint point) {
 
 void TTreeColumns::HandleClick(TPoint point, TMouseButton button, bool force, bool dblClick) {
   const TColumnIndex index = ColumnAtClientPoint(point);
-  if (index <= NoColumn || !GetItem(index)->FOptions.Has(coAllowClick) || (index != FMarks.DownIndex && !force)) {
+  if (index <= NoColumn || !GetItem(index)->GetOptions().Has(coAllowClick) || (index != FMarks.DownIndex && !force)) {
     FMarks.ClickIndex = NoColumn;
     return;
   }

@@ -29,6 +29,8 @@ class TTreeColumns : public TCollection {
   DECLARE_CLASS(TTreeColumns, TCollection);
 
  public:
+  class TColumnHooks;
+
   template <class T>
   static TOwned<TTreeColumns> Make(TTreeHeader* header) {
     return MakeOwned<T>(header);
@@ -110,8 +112,6 @@ class TTreeColumns : public TCollection {
   void Update(TCollectionItem* item) override;
 
  private:
-  friend class TTreeColumn;
-
   void InitializePositionArray();
   void AdjustPosition(const TTreeColumn& column, TColumnPosition position);
   void UpdatePositions(bool force = false);
@@ -132,6 +132,28 @@ class TTreeColumns : public TCollection {
   std::vector<TColumnIndex> FPositionToIndex;
   bool FNeedPositionsFix = false;
   bool FClearing = false;
+};
+
+// What a column calls of the columns that hold it, besides their public face. Only a column makes one, of its own
+// columns: they make it, so it cannot be handed one.
+class TTreeColumns::TColumnHooks {
+ public:
+  // Tells the tree's owner that the column was resized.
+  void DoColumnResize(TColumnIndex column) const;
+  void InitializePositionArray() const { FColumns.InitializePositionArray(); }
+  bool IsClearing() const { return FColumns.FClearing; }
+  void IndexChanged(TColumnIndex removed) const { FColumns.IndexChanged(removed); }
+  void AdjustPosition(const TTreeColumn& column, TColumnPosition position) const {
+    FColumns.AdjustPosition(column, position);
+  }
+  void UpdatePositions() const { FColumns.UpdatePositions(); }
+
+ private:
+  friend class TTreeColumn;
+
+  explicit TColumnHooks(TTreeColumns& columns) : FColumns(columns) {}
+
+  TTreeColumns& FColumns;
 };
 
 }  // namespace tamsenvue
