@@ -1,6 +1,7 @@
 // The tree's operations on selection, focus and check states.
 #include "tree/BaseTree.h"
 #include "tree/TreeParts.h"
+#include "tree/model/CheckRules.h"
 #include "tree/model/CheckStates.h"
 #include "tree/model/NodeFocus.h"
 #include "tree/model/NodeSelection.h"
@@ -217,7 +218,7 @@ bool TBaseTree::CheckParentCheckState(TTreeNode* node, TCheckState newCheckState
 }
 
 TCheckState TBaseTree::DetermineNextCheckState(TCheckType checkType, TCheckState checkState) {
-  return TCheckStates::NextState(checkType, checkState);
+  return NextCheckState(checkType, checkState);
 }
 
 bool TBaseTree::DoChecking(TTreeNode* node, TCheckState& newCheckState) {

@@ -15,9 +15,6 @@ class TCheckStates : public TTreePart {
   TCheckStates(TBaseTree& tree, const TBaseTree::TModelHooks& modelHooks, TModelView& view, TNodeStore& store)
       : TTreePart(tree), FModelHooks(modelHooks), FView(view), FStore(store) {}
 
-  // What a click makes of a state.
-  static TCheckState NextState(TCheckType type, TCheckState state);
-
   void SetCheckState(TTreeNode* node, TCheckState value);
   void SetCheckType(TTreeNode* node, TCheckType value);
   // False when the node is already being changed, or a parent refused to follow.
