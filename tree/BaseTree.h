@@ -11,9 +11,9 @@
 #include "tree/TreeColors.h"
 #include "tree/TreeOptions.h"
 #include "tree/TreePart.h"
-#include "tree/TreeTypes.h"
 #include "tree/exchange/ExchangeTypes.h"
 #include "tree/input/InputTypes.h"
+#include "tree/model/TreeTypes.h"
 #include "tree/paint/PaintTypes.h"
 #include "tree/paint/ScrollBarOptions.h"
 
@@ -166,6 +166,13 @@ class TBaseTree : public TCustomControl {
   std::vector<std::unique_ptr<TTreePart>> FAddedParts;
   // All parts, in the order in which they see messages and events.
   std::vector<TTreePart*> FPartOrder;
+  // Tells every part of an event, in their order.
+  template <class... Params, class... Args>
+  void TellParts(void (TTreePart::*event)(Params...), const Args&... args) {
+    for (TTreePart* part : FPartOrder) {
+      (part->*event)(args...);
+    }
+  }
   TOwned<TTreeHeader> FHeader;
   TOwned<TCustomTreeOptions> FOptions;
   const TSettingsHooks FSettingsHooks{*this};
@@ -563,8 +570,6 @@ class TBaseTree : public TCustomControl {
   TTreeNode* RootIfNull(TTreeNode* node) const { return node != nullptr ? node : FRoot; }
   // After rows have changed: unless an update is running, renews the position cache, the scroll bars and the picture.
   void RefreshRows();
-  // Like InvalidateToBottom, but also for a node that is not initialised.
-  void InvalidateRowsFrom(TTreeNode* node);
   // Deletes those of the nodes that are still there, none of which lies below another.
   void DeleteNodes(std::span<TTreeNode* const> nodes);
   void NotifyAccessibility(DWORD event) const;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tree/columns/ColumnTypes.h"
+#include "tree/ColumnTypes.h"
 
 namespace tamsenvue {
 

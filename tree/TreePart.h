@@ -1,13 +1,14 @@
 #pragma once
 
 #include "framework/core/Scope.h"
-#include "tree/TreeTypes.h"
+#include "tree/model/TreeTypes.h"
 
 namespace tamsenvue {
 
 class TBaseTree;
 class TComponent;
 struct TMessage;
+struct TPoint;
 class TTreeNode;
 
 // A collaborator of a tree: it has the state and the algorithms of one job. The tree makes its parts in its
@@ -40,6 +41,26 @@ class TTreePart {
   virtual void Shutdown() {}
 
   TTreeStates GetOwnStates() const { return FOwnStates; }
+
+  // What the model is about to do, or has done, for the parts that show it or work on it. A question answers false to
+  // stop what the model was about to do; the later parts are not asked then.
+  // The focus is about to leave its node for another; an edit of it must end first.
+  virtual bool FocusLeaving() { return true; }
+  // The owner's code sets the focused node or column, which no part may refuse.
+  virtual void FocusSet() {}
+  // Nodes are about to be sorted; an edit must end first.
+  virtual bool SortStarting() { return true; }
+  // A node is about to be reset: its children go, and it is initialised again.
+  virtual void NodeResetting() {}
+  // A node is about to be taken out of the tree and freed.
+  virtual void NodeDeleting() {}
+  // All nodes are about to go; they are gone.
+  virtual void ClearStarting() {}
+  virtual void Cleared() {}
+  // Rows moved in the window: a node's height changed, or the header's layout did.
+  virtual void RowsMoved() {}
+  // The rows scrolled under the mouse pointer, which stands at `cursor` in the client area.
+  virtual void ScrolledUnder(const TPoint& /*cursor*/) {}
 
  protected:
   // The part changes its own states through these. In the checked build a state that it does not own fails an

@@ -4,6 +4,7 @@
 #include "framework/forms/Application.h"
 #include "framework/forms/Screen.h"
 #include "framework/system/Resources.h"
+#include "tree/ColumnTypes.h"
 #include "tree/DrawTree.h"
 #include "tree/StringTree.h"
 #include "tree/exchange/Accessibility.h"

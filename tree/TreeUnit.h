@@ -8,9 +8,6 @@ namespace tamsenvue {
 // Registers the tree classes, and frees what all trees share when it stops.
 extern TUnit TreeUnit;
 
-// The cursor over a column's splitter.
-inline constexpr TCursor crHeaderSplit{63};
-
 // Sets up what all trees share, unless that is done. It lasts until the unit stops, and not only while there is a tree.
 void PrepareForTrees();
 

@@ -2,7 +2,7 @@
 #include "framework/graphics/Guards.h"
 #include "tools/gallery/Gallery.h"
 #include "tree/StringTree.h"
-#include "tree/exchange/DragImage.h"
+#include "tree/paint/DragImage.h"
 
 namespace tamsenvue {
 namespace {

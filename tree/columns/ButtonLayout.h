@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "tree/columns/ColumnTypes.h"
+#include "tree/ColumnTypes.h"
 
 namespace tamsenvue {
 

@@ -44,7 +44,7 @@ int TCellMetrics::GetTextOffset(TTreeNode* node, TColumnIndex column) const {
 int TCellMetrics::GetMaxColumnWidth(TColumnIndex column) const {
   int widest = 0;
   for (TTreeNode* node = FTree.GetFirstVisible(); node != nullptr; node = FTree.GetNextVisible(node)) {
-    widest = std::max(widest, GetTextOffset(node, column) + FInputHooks.DoGetNodeWidth(node, column));
+    widest = std::max(widest, GetTextOffset(node, column) + FPaintHooks.DoGetNodeWidth(node, column));
   }
   return FTree.HasOption(toShowVertGridLines) ? widest + 1 : widest;
 }

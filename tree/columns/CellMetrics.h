@@ -1,7 +1,6 @@
 #pragma once
 
-#include "tree/columns/ColumnTypes.h"
-#include "tree/input/InputHooks.h"
+#include "tree/ColumnTypes.h"
 #include "tree/model/Node.h"
 #include "tree/paint/PaintHooks.h"
 #include "tree/paint/PaintTypes.h"
@@ -12,8 +11,7 @@ namespace tamsenvue {
 // that of an image includes the gap after it.
 class TCellMetrics {
  public:
-  TCellMetrics(TBaseTree& tree, const TBaseTree::TPaintHooks& paintHooks, const TBaseTree::TInputHooks& inputHooks)
-      : FTree(tree), FPaintHooks(paintHooks), FInputHooks(inputHooks) {}
+  TCellMetrics(TBaseTree& tree, const TBaseTree::TPaintHooks& paintHooks) : FTree(tree), FPaintHooks(paintHooks) {}
 
   // These two are in the main column only.
   int GetIndentWidth(const TTreeNode* node) const;
@@ -31,7 +29,6 @@ class TCellMetrics {
  private:
   TBaseTree& FTree;
   const TBaseTree::TPaintHooks FPaintHooks;
-  const TBaseTree::TInputHooks FInputHooks;
 };
 
 }  // namespace tamsenvue

@@ -51,17 +51,21 @@ void TTreeColumn::Publish(TPropertyTable<TTreeColumn>& table) {
   table.Add("Width", &T::GetWidth, &T::SetWidth).Default(kDefaultWidth);
 }
 
+auto TTreeColumn::Hooks() const {
+  return TTreeColumns::TColumnHooks(GetColumns());
+}
+
 void TTreeColumn::AfterConstruction() {
   inherited::AfterConstruction();
-  GetColumns().InitializePositionArray();
+  Hooks().InitializePositionArray();
   FPosition = static_cast<TColumnPosition>(GetColumns().GetCount() - 1);
   ParentBiDiModeChanged();
   ParentColorChanged();
 }
 
 void TTreeColumn::BeforeDestruction() {
-  if (GetIndex() >= 0 && !GetColumns().FClearing) {
-    GetColumns().IndexChanged(GetIndex());
+  if (GetIndex() >= 0 && !Hooks().IsClearing()) {
+    Hooks().IndexChanged(GetIndex());
   }
   inherited::BeforeDestruction();
 }
@@ -103,7 +107,7 @@ void TTreeColumn::SetPosition(TColumnPosition value) {
     return;
   }
   tree.CancelEditNode();
-  columns.AdjustPosition(*this, value);
+  Hooks().AdjustPosition(*this, value);
   Changed(false);
   if (columns.GetUpdateCount() == 0 && tree.HandleAllocated()) {
     // The columns in between moved too.
@@ -150,7 +154,7 @@ void TTreeColumn::SetWidth(int value) {
   const bool autoResize = columns.GetHeader().GetOptions().Has(hoAutoResize);
   if (!autoResize || GetIndex() != columns.GetHeader().GetAutoSizeIndex()) {
     FWidth = value;
-    columns.UpdatePositions();
+    Hooks().UpdatePositions();
   }
   TBaseTree& tree = GetTree();
   if (tree.IsLoading() || columns.GetUpdateCount() > 0) {
@@ -160,7 +164,7 @@ void TTreeColumn::SetWidth(int value) {
   if (autoResize) {
     columns.AdjustAutoSize(index);
   }
-  GetColumns().GetHeader().TreeHooks().DoColumnResize(index);
+  Hooks().DoColumnResize(index);
 }
 
 void TTreeColumn::SetMinWidth(int value) {

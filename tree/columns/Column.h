@@ -1,7 +1,10 @@
 #pragma once
 
+#include <algorithm>
+
+#include "framework/core/Scope.h"
 #include "framework/graphics/Color.h"
-#include "tree/columns/ColumnTypes.h"
+#include "tree/ColumnTypes.h"
 
 namespace tamsenvue {
 
@@ -14,6 +17,8 @@ class TTreeColumn : public TCollectionItem {
   DECLARE_CLASS(TTreeColumn, TCollectionItem);
 
  public:
+  class TPlaceHooks;
+
   static constexpr TTreeColumnOptions kDefaultOptions{coAllowClick,  coDraggable, coEnabled,      coParentBidiMode,
                                                       coParentColor, coResizable, coShowDropMark, coVisible};
 
@@ -99,8 +104,6 @@ class TTreeColumn : public TCollectionItem {
   void BeforeDestruction() override;
 
  private:
-  friend class TTreeColumns;
-
   static constexpr int kDefaultWidth = 50;
   static constexpr int kDefaultMinWidth = 10;
   static constexpr int kDefaultMaxWidth = 10000;
@@ -108,6 +111,8 @@ class TTreeColumn : public TCollectionItem {
   static constexpr int kDefaultSpacing = 4;
 
   TTreeColumns& GetColumns() const;
+  // What the column calls of its columns: a TTreeColumns::TColumnHooks.
+  auto Hooks() const;
   TBaseTree& GetTree() const;
   // Both limits first, so that neither the old limits nor the old width restrict the new ones.
   void SetWidthAndLimits(int width, int minWidth, int maxWidth);
@@ -139,6 +144,27 @@ class TTreeColumn : public TCollectionItem {
   TColor FColor = clWindow;
   // The fraction of a pixel that spring resizing has not yet given or taken.
   float FSpringRest = 0;
+};
+
+// What the columns set in a column as they lay it out, besides its public face. Only the columns make one.
+class TTreeColumn::TPlaceHooks {
+ public:
+  void SetPosition(TColumnPosition position) const { FColumn.FPosition = position; }
+  // Not scrolled, unlike GetLeft.
+  int GetLeft() const { return FColumn.FLeft; }
+  void SetLeft(int left) const { FColumn.FLeft = left; }
+  // Keeps the width within the limits. True when it changed.
+  bool StoreWidth(int width) const {
+    return Store(FColumn.FWidth, std::clamp(width, FColumn.FMinWidth, FColumn.FMaxWidth));
+  }
+  float& SpringRest() const { return FColumn.FSpringRest; }
+
+ private:
+  friend class TTreeColumns;
+
+  explicit TPlaceHooks(TTreeColumn& column) : FColumn(column) {}
+
+  TTreeColumn& FColumn;
 };
 
 }  // namespace tamsenvue

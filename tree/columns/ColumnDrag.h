@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tree/columns/ColumnTypes.h"
-#include "tree/exchange/DragImage.h"
+#include "tree/ColumnTypes.h"
+#include "tree/paint/DragImage.h"
 
 namespace tamsenvue {
 

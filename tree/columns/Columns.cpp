@@ -10,6 +10,7 @@
 #include "tree/BaseTree.h"
 #include "tree/columns/Header.h"
 #include "tree/columns/HeaderPainter.h"
+#include "tree/columns/HeaderPartHooks.h"
 
 namespace tamsenvue {
 namespace {
@@ -48,6 +49,14 @@ TTreeColumns::TTreeColumns(TTreeHeader* header)
 
 TTreeColumns::~TTreeColumns() = default;
 
+void TTreeColumns::TColumnHooks::DoColumnResize(TColumnIndex column) const {
+  FColumns.FHeaderHooks->Tree().DoColumnResize(column);
+}
+
+void TTreeColumns::SetHeaderHooks(const THeaderPartHooks& hooks) {
+  FHeaderHooks = std::make_unique<const THeaderPartHooks>(hooks);
+}
+
 void TTreeColumns::BeforeDestruction() {
   FClearing = true;
   FPositionToIndex.clear();
@@ -68,7 +77,7 @@ TTreeColumn* TTreeColumns::Add() {
 }
 
 void TTreeColumns::Clear() {
-  FHeader.ColumnsCleared();
+  FHeaderHooks->ColumnsCleared();
   const auto update = UpdateScope(*this);
   const TScopedValue clearing(FClearing, true);
   FMarks = {};
@@ -86,8 +95,8 @@ void TTreeColumns::Update(TCollectionItem* item) {
     FNeedPositionsFix = true;
   }
   UpdatePositions();
-  if (GetCount() > 0 && FHeader.FMainColumn < 0) {
-    FHeader.FMainColumn = 0;
+  if (GetCount() > 0) {
+    FHeaderHooks->ChooseMainColumn();
   }
   if (tree.IsLoading() || FHeader.GetStates().Has(hsLoading)) {
     return;
@@ -124,7 +133,7 @@ void TTreeColumns::AdjustPosition(const TTreeColumn& column, TColumnPosition pos
 void TTreeColumns::RenumberPositions() {
   TColumnPosition position = 0;
   for (const TColumnIndex index : FPositionToIndex) {
-    GetItem(index)->FPosition = position++;
+    TTreeColumn::TPlaceHooks(*GetItem(index)).SetPosition(position++);
   }
 }
 
@@ -136,9 +145,9 @@ void TTreeColumns::UpdatePositions(bool force) {
   int left = 0;
   for (const TColumnIndex index : FPositionToIndex) {
     TTreeColumn& column = *GetItem(index);
-    column.FLeft = left;
+    TTreeColumn::TPlaceHooks(column).SetLeft(left);
     if (column.IsVisible()) {
-      left = std::min(left + column.FWidth, kMaxColumnsWidth);
+      left = std::min(left + column.GetWidth(), kMaxColumnsWidth);
     }
   }
 }
@@ -146,7 +155,7 @@ void TTreeColumns::UpdatePositions(bool force) {
 void TTreeColumns::FixPositions() {
   // Sorting gives a valid order whatever the positions are.
   InitializePositionArray();
-  std::ranges::stable_sort(FPositionToIndex, {}, [this](TColumnIndex index) { return GetItem(index)->FPosition; });
+  std::ranges::stable_sort(FPositionToIndex, {}, [this](TColumnIndex index) { return GetItem(index)->GetPosition(); });
   FNeedPositionsFix = false;
   UpdatePositions(true);
 }
@@ -160,7 +169,7 @@ void TTreeColumns::ReorderColumns(bool rightToLeft) {
 }
 
 void TTreeColumns::IndexChanged(TColumnIndex removed) {
-  FHeader.ColumnRemoved(removed);
+  FHeaderHooks->ColumnRemoved(removed);
   std::erase(FPositionToIndex, removed);
   if (!FNeedPositionsFix) {
     RenumberPositions();
@@ -244,7 +253,7 @@ TColumnIndex TTreeColumns::GetColumnAndBounds(TPoint point, int& left, int& righ
   const int origin = GetOrigin(point.x, relative);
   left = origin;
   for (const TTreeColumn* column : GetVisibleColumns()) {
-    right = std::min(left + column->FWidth, origin + kMaxColumnsWidth);
+    right = std::min(left + column->GetWidth(), origin + kMaxColumnsWidth);
     if (point.x < right) {
       return column->GetIndex();
     }
@@ -261,14 +270,14 @@ void TTreeColumns::GetColumnBounds(TColumnIndex column, int& left, int& right) c
     return;
   }
   left = GetItem(column)->GetLeft() + (tree.UseRightToLeftAlignment() ? tree.ComputeRTLOffset(true) : 0);
-  right = left + GetItem(column)->FWidth;
+  right = left + GetItem(column)->GetWidth();
 }
 
 int TTreeColumns::GetVisibleFixedWidth() const {
   int width = 0;
   for (const TColumnIndex index : FPositionToIndex) {
-    if (GetItem(index)->FOptions.HasAll({coVisible, coFixed})) {
-      width = std::min(width + GetItem(index)->FWidth, kMaxColumnsWidth);
+    if (GetItem(index)->GetOptions().HasAll({coVisible, coFixed})) {
+      width = std::min(width + GetItem(index)->GetWidth(), kMaxColumnsWidth);
     }
   }
   return width;
@@ -276,7 +285,10 @@ int TTreeColumns::GetVisibleFixedWidth() const {
 
 int TTreeColumns::TotalWidth() const {
   const TColumnIndex last = GetLastVisibleColumn();
-  return last != InvalidColumn ? std::min(GetItem(last)->FLeft + GetItem(last)->FWidth, kMaxColumnsWidth) : 0;
+  return last != InvalidColumn
+             ? std::min(TTreeColumn::TPlaceHooks(*GetItem(last)).GetLeft() + GetItem(last)->GetWidth(),
+                        kMaxColumnsWidth)
+             : 0;
 }
 
 void TTreeColumns::AdjustAutoSize(TColumnIndex /*currentIndex*/, bool force) {
@@ -290,26 +302,26 @@ void TTreeColumns::AdjustAutoSize(TColumnIndex /*currentIndex*/, bool force) {
   int rest = tree.HandleAllocated() ? tree.GetClientWidth() : tree.GetWidth();
   for (const TTreeColumn* column : GetVisibleColumns()) {
     if (column != &autoColumn) {
-      rest = std::max(rest, autoColumn.FMinWidth) - column->FWidth;
+      rest = std::max(rest, autoColumn.GetMinWidth()) - column->GetWidth();
     }
   }
-  if (Store(autoColumn.FWidth, std::clamp(rest, autoColumn.FMinWidth, autoColumn.FMaxWidth)) || force) {
+  if (TTreeColumn::TPlaceHooks(autoColumn).StoreWidth(rest) || force) {
     UpdatePositions();
-    FHeader.TreeHooks().DoColumnResize(index);
+    FHeaderHooks->Tree().DoColumnResize(index);
   }
 }
 
 void TTreeColumns::AnimatedResize(TColumnIndex column, int newWidth) {
   TTreeColumn& target = *GetItem(column);
-  newWidth = std::clamp(newWidth, target.FMinWidth, target.FMaxWidth);
+  newWidth = std::clamp(newWidth, target.GetMinWidth(), target.GetMaxWidth());
   if (GetTree().HandleAllocated()) {
-    SlideEdge(GetTree(), target.GetLeft() + target.FWidth, newWidth - target.FWidth);
+    SlideEdge(GetTree(), target.GetLeft() + target.GetWidth(), newWidth - target.GetWidth());
   }
   target.SetWidth(newWidth);
 }
 
 void TTreeColumns::DistributeSpring(int changeBy) {
-  const auto springs = [](const TTreeColumn* column) { return column->FOptions.HasAll({coVisible, coAutoSpring}); };
+  const auto springs = [](const TTreeColumn* column) { return column->GetOptions().HasAll({coVisible, coAutoSpring}); };
   const auto springCount = std::ranges::count_if(GetVisibleColumns(), springs);
   if (springCount == 0) {
     return;
@@ -319,8 +331,9 @@ void TTreeColumns::DistributeSpring(int changeBy) {
     TTreeColumn* column = GetItem(index);
     if (springs(column)) {
       float whole = 0;
-      column->FSpringRest = std::modf(column->FSpringRest + share, &whole);
-      column->SetWidth(column->FWidth + static_cast<int>(changeBy < 0 ? -whole : whole));
+      float& springRest = TTreeColumn::TPlaceHooks(*column).SpringRest();
+      springRest = std::modf(springRest + share, &whole);
+      column->SetWidth(column->GetWidth() + static_cast<int>(changeBy < 0 ? -whole : whole));
     }
   }
 }
@@ -349,7 +362,7 @@ bool TTreeColumns::GetNewIndex(TPoint point, TColumnIndex& oldIndex) {
 
 TColumnIndex TTreeColumns::AdjustDownColumn(TPoint point) {
   const TColumnIndex index = ColumnAtClientPoint(point);
-  if (index > NoColumn && index != FMarks.DownIndex && GetItem(index)->FOptions.HasAll({coAllowClick, coEnabled})) {
+  if (index > NoColumn && index != FMarks.DownIndex && GetItem(index)->GetOptions().HasAll({coAllowClick, coEnabled})) {
     InvalidateButton(std::exchange(FMarks.DownIndex, index));
     InvalidateButton(index);
   }
@@ -358,14 +371,14 @@ TColumnIndex TTreeColumns::AdjustDownColumn(TPoint point) {
 
 void TTreeColumns::HandleClick(TPoint point, TMouseButton button, bool force, bool dblClick) {
   const TColumnIndex index = ColumnAtClientPoint(point);
-  if (index <= NoColumn || !GetItem(index)->FOptions.Has(coAllowClick) || (index != FMarks.DownIndex && !force)) {
+  if (index <= NoColumn || !GetItem(index)->GetOptions().Has(coAllowClick) || (index != FMarks.DownIndex && !force)) {
     FMarks.ClickIndex = NoColumn;
     return;
   }
   FMarks.ClickIndex = index;
   TShiftState shift = TTreeHeader::GetShiftState();
   shift.Set(ssDouble, dblClick);
-  FHeader.TreeHooks().DoHeaderClick(index, button, shift, point.x, point.y + FHeader.GetHeight());
+  FHeaderHooks->Tree().DoHeaderClick(index, button, shift, point.x, point.y + FHeader.GetHeight());
   InvalidateButton(index);
 }
 
@@ -384,7 +397,7 @@ void TTreeColumns::PaintHeader(HDC dc, const TRect& area, int hOffset) {
   }
   FHeaderBitmap->SetSize(std::max<int>({header.right, area.right, area.Width()}), std::min(header.bottom, bottom));
   TCanvas& buffer = FHeaderBitmap->GetCanvas();
-  THeaderPainter(FHeader, buffer).Paint({area.left, area.top, area.right, bottom}, hOffset);
+  THeaderPainter(FHeader, *FHeaderHooks, buffer).Paint({area.left, area.top, area.right, bottom}, hOffset);
   ::BitBlt(dc, area.left, area.top, area.Width(), area.Height(), buffer.GetHandle(), area.left, area.top, SRCCOPY);
 }
 

@@ -9,6 +9,7 @@
 namespace tamsenvue {
 
 class TBitmap;
+class THeaderPartHooks;
 
 // The columns that the mouse is busy with. They follow their columns when others are deleted.
 struct TColumnMarks {
@@ -28,6 +29,8 @@ class TTreeColumns : public TCollection {
   DECLARE_CLASS(TTreeColumns, TCollection);
 
  public:
+  class TColumnHooks;
+
   template <class T>
   static TOwned<TTreeColumns> Make(TTreeHeader* header) {
     return MakeOwned<T>(header);
@@ -38,6 +41,8 @@ class TTreeColumns : public TCollection {
 
   TPersistent* GetOwner() const override;
   TTreeHeader& GetHeader() const { return FHeader; }
+  // The header hands the columns that it has made what they call of it.
+  void SetHeaderHooks(const THeaderPartHooks& hooks);
   TBaseTree& GetTree() const;
 
   // The new column goes last in display order.
@@ -107,8 +112,6 @@ class TTreeColumns : public TCollection {
   void Update(TCollectionItem* item) override;
 
  private:
-  friend class TTreeColumn;
-
   void InitializePositionArray();
   void AdjustPosition(const TTreeColumn& column, TColumnPosition position);
   void UpdatePositions(bool force = false);
@@ -122,12 +125,35 @@ class TTreeColumns : public TCollection {
   TColumnIndex ColumnAtClientPoint(TPoint point) const;
 
   TTreeHeader& FHeader;
+  std::unique_ptr<const THeaderPartHooks> FHeaderHooks;
   std::unique_ptr<TBitmap> FHeaderBitmap;
   TColumnMarks FMarks;
   // Always a permutation of its own indexes.
   std::vector<TColumnIndex> FPositionToIndex;
   bool FNeedPositionsFix = false;
   bool FClearing = false;
+};
+
+// What a column calls of the columns that hold it, besides their public face. Only a column makes one, of its own
+// columns: they make it, so it cannot be handed one.
+class TTreeColumns::TColumnHooks {
+ public:
+  // Tells the tree's owner that the column was resized.
+  void DoColumnResize(TColumnIndex column) const;
+  void InitializePositionArray() const { FColumns.InitializePositionArray(); }
+  bool IsClearing() const { return FColumns.FClearing; }
+  void IndexChanged(TColumnIndex removed) const { FColumns.IndexChanged(removed); }
+  void AdjustPosition(const TTreeColumn& column, TColumnPosition position) const {
+    FColumns.AdjustPosition(column, position);
+  }
+  void UpdatePositions() const { FColumns.UpdatePositions(); }
+
+ private:
+  friend class TTreeColumn;
+
+  explicit TColumnHooks(TTreeColumns& columns) : FColumns(columns) {}
+
+  TTreeColumns& FColumns;
 };
 
 }  // namespace tamsenvue

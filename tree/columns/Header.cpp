@@ -6,6 +6,7 @@
 #include "framework/core/Numbers.h"
 #include "tree/BaseTree.h"
 #include "tree/columns/HeaderMouse.h"
+#include "tree/columns/HeaderPartHooks.h"
 
 namespace tamsenvue {
 namespace {
@@ -59,7 +60,8 @@ void TTreeHeader::Publish(TPropertyTable<TTreeHeader>& table) {
 void TTreeHeader::AfterConstruction() {
   inherited::AfterConstruction();
   FColumns = GetColumnsClass()(this);
-  FMouse = std::make_unique<THeaderMouse>(*this);
+  FColumns->SetHeaderHooks(THeaderPartHooks(*this));
+  FMouse = std::make_unique<THeaderMouse>(*this, THeaderPartHooks(*this));
 }
 
 TPersistent* TTreeHeader::GetOwner() const {

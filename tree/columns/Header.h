@@ -118,10 +118,7 @@ class TTreeHeader : public TPersistent {
   virtual TTreeColumnsClass GetColumnsClass() const { return &TTreeColumns::Make<TTreeColumns>; }
 
  private:
-  friend class THeaderMouse;
-  friend class THeaderPainter;
-  friend class TTreeColumn;
-  friend class TTreeColumns;
+  friend class THeaderPartHooks;
 
   static constexpr int kDefaultHeight = 17;
 

@@ -7,7 +7,6 @@
 #include "framework/forms/Application.h"
 #include "framework/forms/Screen.h"
 #include "tree/BaseTree.h"
-#include "tree/TreeUnit.h"
 #include "tree/columns/CellMetrics.h"
 #include "tree/columns/Header.h"
 
@@ -23,8 +22,9 @@ constexpr int kSplitterOutside = 4;
 
 }  // namespace
 
-THeaderMouse::THeaderMouse(TTreeHeader& header)
+THeaderMouse::THeaderMouse(TTreeHeader& header, const THeaderPartHooks& hooks)
     : FHeader(header),
+      FHooks(hooks),
       FTree(header.GetTree()),
       FColumns(header.GetColumns()),
       FMarks(FColumns.GetMarks()),
@@ -112,7 +112,7 @@ bool THeaderMouse::SetCursor(TMessage& message) {
     const HCURSOR usual = Screen().GetCursorHandle(crDefault);
     const bool onSplitter = FHeader.GetOptions().Has(hoColumnResize) && FHeader.DetermineSplitterIndex(point);
     HCURSOR cursor = onSplitter ? Screen().GetCursorHandle(crHeaderSplit) : usual;
-    FHeader.TreeHooks().DoGetHeaderCursor(cursor);
+    FHooks.Tree().DoGetHeaderCursor(cursor);
     if (cursor == usual) {
       return false;
     }
@@ -132,7 +132,7 @@ bool THeaderMouse::LeftButtonDown(TPoint screenPoint) {
   if (!FHeader.InHeader(point)) {
     return false;
   }
-  FHeader.TreeHooks().DoHeaderMouseDown(mbLeft, TTreeHeader::GetShiftState(), point.x, point.y + FHeader.GetHeight());
+  FHooks.Tree().DoHeaderMouseDown(mbLeft, TTreeHeader::GetShiftState(), point.x, point.y + FHeader.GetHeight());
   if (FHeader.DetermineSplitterIndex(point) && FHeader.GetOptions().Has(hoColumnResize)) {
     FMarks.HoverIndex = NoColumn;
     BeginAction(hsTrackPending);
@@ -159,16 +159,16 @@ bool THeaderMouse::LeftButtonUp(const TMessage& message) {
     FColumns.HandleClick(point, mbLeft, false, false);
   }
   if (nonClient) {
-    FHeader.TreeHooks().DoHeaderMouseUp(mbLeft, TTreeHeader::GetShiftState(), point.x, point.y + FHeader.GetHeight());
+    FHooks.Tree().DoHeaderMouseUp(mbLeft, TTreeHeader::GetShiftState(), point.x, point.y + FHeader.GetHeight());
   } else if (!ended.IsEmpty()) {
-    FHeader.TreeHooks().DoHeaderMouseUp(mbLeft, KeysToShiftState(message.WParam), point.x, point.y);
+    FHooks.Tree().DoHeaderMouseUp(mbLeft, KeysToShiftState(message.WParam), point.x, point.y);
   }
   return !ended.IsEmpty();
 }
 
 void THeaderMouse::OtherButtonDown(TMouseButton button, TPoint screenPoint) {
   if (const TPoint point = FTree.ScreenToClient(screenPoint); FHeader.InHeader(point)) {
-    FHeader.TreeHooks().DoHeaderMouseDown(button, TTreeHeader::GetShiftState(), point.x, point.y + FHeader.GetHeight());
+    FHooks.Tree().DoHeaderMouseDown(button, TTreeHeader::GetShiftState(), point.x, point.y + FHeader.GetHeight());
   }
 }
 
@@ -181,7 +181,7 @@ bool THeaderMouse::OtherButtonUp(TMouseButton button, TPoint screenPoint) {
     return false;
   }
   FColumns.HandleClick(point, button, true, false);
-  FHeader.TreeHooks().DoHeaderMouseUp(button, TTreeHeader::GetShiftState(), point.x, point.y + FHeader.GetHeight());
+  FHooks.Tree().DoHeaderMouseUp(button, TTreeHeader::GetShiftState(), point.x, point.y + FHeader.GetHeight());
   Cancel();
 
   TPopupMenu* menu = FHeader.GetPopupMenu();
@@ -208,8 +208,8 @@ void THeaderMouse::DoubleClick(TMouseButton button, TPoint screenPoint) {
     FColumns.HandleClick(point, button, true, true);
   }
   if (FMarks.ClickIndex > NoColumn) {
-    FHeader.TreeHooks().DoHeaderDblClick(FMarks.ClickIndex, button, TTreeHeader::GetShiftState() + ssDouble, point.x,
-                                         point.y + FHeader.GetHeight());
+    FHooks.Tree().DoHeaderDblClick(FMarks.ClickIndex, button, TTreeHeader::GetShiftState() + ssDouble, point.x,
+                                   point.y + FHeader.GetHeight());
   }
 }
 
@@ -218,7 +218,7 @@ void THeaderMouse::DoubleClick(TMouseButton button, TPoint screenPoint) {
 void THeaderMouse::Hover(const TMessage& message) {
   const TPoint point = FTree.ScreenToClient(message.Point());
   const TPoint headerPoint = point + TPoint(0, FHeader.GetHeight());
-  FHeader.TreeHooks().DoHeaderMouseMove(TTreeHeader::GetShiftState(), headerPoint.x, headerPoint.y);
+  FHooks.Tree().DoHeaderMouseMove(TTreeHeader::GetShiftState(), headerPoint.x, headerPoint.y);
   if (!FHeader.InHeader(point)) {
     return;
   }
@@ -244,7 +244,7 @@ bool THeaderMouse::CheckHover() {
 }
 
 bool THeaderMouse::HandleHeaderMouseMove(TPoint point) {
-  THeaderStates& states = FHeader.FStates;
+  THeaderStates& states = FHooks.States();
   if (states.Has(hsTrackPending)) {
     FTree.StopTimer(TTreeTimer::Header);
     states = states - hsTrackPending + hsTracking;
@@ -264,11 +264,11 @@ bool THeaderMouse::HandleHeaderMouseMove(TPoint point) {
 // --- Resizing and dragging -------------------------------------------------------------------------------------------
 
 bool THeaderMouse::BeginDrag(TPoint screenPoint) {
-  if (!FHeader.GetOptions().Has(hoDrag) || !FHeader.TreeHooks().DoHeaderDragging(FMarks.DownIndex)) {
+  if (!FHeader.GetOptions().Has(hoDrag) || !FHooks.Tree().DoHeaderDragging(FMarks.DownIndex)) {
     return false;
   }
   const TPoint moved = screenPoint - FDragStart;
-  const bool stillPending = FHeader.FStates.Has(hsDragPending);
+  const bool stillPending = FHooks.States().Has(hsDragPending);
   if (!stillPending || std::max(std::abs(moved.x), std::abs(moved.y)) <= TScreen::GetDragThreshold()) {
     return false;
   }
@@ -276,7 +276,7 @@ bool THeaderMouse::BeginDrag(TPoint screenPoint) {
   FMarks.HoverIndex = NoColumn;
   FColumns.InvalidateButton(std::exchange(FMarks.DownIndex, NoColumn));
   if (FDrag.PrepareDrag(screenPoint, FDragStart)) {
-    FHeader.FStates = FHeader.FStates - hsDragPending + hsDragging;
+    FHooks.States() = FHooks.States() - hsDragPending + hsDragging;
   }
   return true;
 }
@@ -284,9 +284,9 @@ bool THeaderMouse::BeginDrag(TPoint screenPoint) {
 void THeaderMouse::Drop(TPoint screenPoint) {
   const TColumnPosition oldPosition = FColumns[FMarks.DragIndex].GetPosition();
   if (FDrag.Drop(screenPoint)) {
-    FHeader.TreeHooks().DoHeaderDragged(FMarks.DragIndex, oldPosition);
+    FHooks.Tree().DoHeaderDragged(FMarks.DragIndex, oldPosition);
   } else {
-    FHeader.TreeHooks().DoHeaderDraggedOut(FMarks.DragIndex, screenPoint);
+    FHooks.Tree().DoHeaderDraggedOut(FMarks.DragIndex, screenPoint);
   }
 }
 
@@ -294,13 +294,13 @@ void THeaderMouse::BeginAction(THeaderState state) {
   if (EndAction().Has(hsDragging)) {
     FDrag.Cancel();
   }
-  FHeader.FStates.Include(state);
+  FHooks.States().Include(state);
   FTree.SetMouseCapture(true);
 }
 
 THeaderStates THeaderMouse::EndAction() {
-  const THeaderStates ended = FHeader.FStates * kMouseStates;
-  FHeader.FStates -= kMouseStates;
+  const THeaderStates ended = FHooks.States() * kMouseStates;
+  FHooks.States() -= kMouseStates;
   if (!ended.IsEmpty()) {
     FTree.SetMouseCapture(false);
   }

@@ -2,6 +2,7 @@
 
 #include "tree/columns/ColumnDrag.h"
 #include "tree/columns/Columns.h"
+#include "tree/columns/HeaderPartHooks.h"
 
 namespace tamsenvue {
 
@@ -11,7 +12,7 @@ namespace tamsenvue {
 // captures the mouse, and the moves and the release arrive as client messages.
 class THeaderMouse {
  public:
-  explicit THeaderMouse(TTreeHeader& header);
+  THeaderMouse(TTreeHeader& header, const THeaderPartHooks& hooks);
 
   // True when it consumed the message.
   bool HandleMessage(TMessage& message);
@@ -39,6 +40,7 @@ class THeaderMouse {
   void ReleaseMarks();
 
   TTreeHeader& FHeader;
+  const THeaderPartHooks FHooks;
   TBaseTree& FTree;
   TTreeColumns& FColumns;
   TColumnMarks& FMarks;

@@ -57,8 +57,8 @@ void DrawThemed(HDC dc, TThemedHeader part, const TRect& bounds) {
 
 }  // namespace
 
-THeaderPainter::THeaderPainter(TTreeHeader& header, TCanvas& canvas)
-    : FHeader(header), FTree(header.GetTree()), FCanvas(canvas), FThemed(FTree.HasState(tsUseThemes)) {
+THeaderPainter::THeaderPainter(TTreeHeader& header, const THeaderPartHooks& hooks, TCanvas& canvas)
+    : FHeader(header), FHooks(hooks), FTree(header.GetTree()), FCanvas(canvas), FThemed(FTree.HasState(tsUseThemes)) {
   const bool ownerMayDraw = header.GetOptions().Has(hoOwnerDraw) && !FTree.IsDesigning();
   FAdvancedOwnerDraw = ownerMayDraw && FTree.OnAdvancedHeaderDraw && FTree.OnHeaderDrawQueryElements;
   FOwnerDraw = ownerMayDraw && FTree.OnHeaderDraw && !FAdvancedOwnerDraw;
@@ -102,7 +102,7 @@ void THeaderPainter::Paint(const TRect& area, int hOffset) {
 THeaderPaintElements THeaderPainter::QueryOwnerElements() {
   THeaderPaintElements elements;
   if (FAdvancedOwnerDraw) {
-    FHeader.TreeHooks().DoHeaderDrawQueryElements(FInfo, elements);
+    FHooks.Tree().DoHeaderDrawQueryElements(FInfo, elements);
   }
   return elements;
 }
@@ -110,7 +110,7 @@ THeaderPaintElements THeaderPainter::QueryOwnerElements() {
 void THeaderPainter::PaintBackground(const TRect& area) {
   FInfo.PaintRectangle = area;
   if (QueryOwnerElements().Has(hpeBackground)) {
-    FHeader.TreeHooks().DoAdvancedHeaderDraw(FInfo, {hpeBackground});
+    FHooks.Tree().DoAdvancedHeaderDraw(FInfo, {hpeBackground});
   } else if (FThemed) {
     DrawThemed(FCanvas.GetHandle(), thHeaderItemRightNormal, area);
   } else if (FHeader.GetStyle() == hsXPStyle) {
@@ -124,12 +124,12 @@ void THeaderPainter::PaintBackground(const TRect& area) {
 void THeaderPainter::PaintColumn(TTreeColumn& column, const TRect& bounds) {
   DescribeColumn(column, bounds);
   if (FOwnerDraw && column.GetStyle() == vsOwnerDraw) {
-    FHeader.TreeHooks().DoHeaderDraw(FCanvas, &column, bounds, FInfo.IsHoverIndex, FInfo.IsDownIndex, FInfo.DropMark);
+    FHooks.Tree().DoHeaderDraw(FCanvas, &column, bounds, FInfo.IsHoverIndex, FInfo.IsDownIndex, FInfo.DropMark);
     return;
   }
   const THeaderPaintElements ownerElements = QueryOwnerElements();
   if (ownerElements.Has(hpeBackground)) {
-    FHeader.TreeHooks().DoAdvancedHeaderDraw(FInfo, {hpeBackground});
+    FHooks.Tree().DoAdvancedHeaderDraw(FInfo, {hpeBackground});
   } else {
     FInfo.PaintRectangle = CutFarEnds(FCanvas.GetHandle(), bounds);
     PaintButton(column);
@@ -138,7 +138,7 @@ void THeaderPainter::PaintColumn(TTreeColumn& column, const TRect& bounds) {
   PaintContent(column, THeaderPaintElements::All() - ownerElements);
   if (const THeaderPaintElements ownerContent = ownerElements - hpeBackground; !ownerContent.IsEmpty()) {
     const TDCStateGuard state(FCanvas);
-    FHeader.TreeHooks().DoAdvancedHeaderDraw(FInfo, ownerContent);
+    FHooks.Tree().DoAdvancedHeaderDraw(FInfo, ownerContent);
   }
 }
 

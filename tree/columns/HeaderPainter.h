@@ -1,13 +1,13 @@
 #pragma once
 
-#include "tree/columns/ColumnTypes.h"
+#include "tree/columns/HeaderPartHooks.h"
 
 namespace tamsenvue {
 
 // One painting of a header: the background, then each column's button, with the owner's share of either.
 class THeaderPainter {
  public:
-  THeaderPainter(TTreeHeader& header, TCanvas& canvas);
+  THeaderPainter(TTreeHeader& header, const THeaderPartHooks& hooks, TCanvas& canvas);
 
   // The columns start at the area's left edge; `hOffset` moves those that are not fixed.
   void Paint(const TRect& area, int hOffset);
@@ -26,6 +26,7 @@ class THeaderPainter {
   void DrawDropMark();
 
   TTreeHeader& FHeader;
+  const THeaderPartHooks FHooks;
   TBaseTree& FTree;
   TCanvas& FCanvas;
   bool FThemed;

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "tree/TreePart.h"
-#include "tree/exchange/DragImage.h"
 #include "tree/exchange/ExchangeHooks.h"
 #include "tree/input/InputHooks.h"
 #include "tree/model/ModelHooks.h"
+#include "tree/paint/DragImage.h"
 
 namespace tamsenvue {
 

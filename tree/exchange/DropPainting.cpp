@@ -5,7 +5,7 @@
 #include "framework/graphics/Guards.h"
 #include "tree/BaseTree.h"
 #include "tree/Platform.h"
-#include "tree/exchange/DragImage.h"
+#include "tree/paint/DragImage.h"
 
 namespace tamsenvue {
 namespace {

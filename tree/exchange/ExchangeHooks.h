@@ -32,9 +32,6 @@ class TBaseTree::TExchangeHooks {
     FTree.DoDragDrop(source, dataObject, formats, shift, point, effect, mode);
   }
   void DoDragExpand() const { FTree.DoDragExpand(); }
-  void DoPaintDropMark(TCanvas& canvas, TTreeNode* node, const TRect& bounds) const {
-    FTree.DoPaintDropMark(canvas, node, bounds);
-  }
   void UpdateWindowAndDragImage(TBaseTree& tree, const TRect& treeRect, bool updateNCArea, bool reshowDragImage) const {
     FTree.UpdateWindowAndDragImage(tree, treeRect, updateNCArea, reshowDragImage);
   }

@@ -6,7 +6,7 @@
 
 #include "framework/core/Com.h"
 #include "framework/core/Set.h"
-#include "tree/TreeTypes.h"
+#include "tree/model/TreeTypes.h"
 
 namespace tamsenvue {
 

@@ -186,7 +186,7 @@ TTreeHints::TSpan TTreeHints::GetColumnSpan() const {
   columns.GetColumnBounds(FData.Column, span.Left, span.Right);
   if (FTree.HasOption(toAutoSpanColumns)) {
     TColumnIndex next = columns.GetNextVisibleColumn(FData.Column);
-    while (columns.IsValidColumn(next) && FData.Node != nullptr && FInputHooks.ColumnIsEmpty(FData.Node, next)) {
+    while (columns.IsValidColumn(next) && FData.Node != nullptr && FPaintHooks.ColumnIsEmpty(FData.Node, next)) {
       span.Right = std::min(span.Right + columns[next].GetWidth(), kMaxColumnsWidth);
       next = columns.GetNextVisibleColumn(next);
     }

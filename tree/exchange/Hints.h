@@ -2,10 +2,10 @@
 
 #include "framework/forms/HintWindow.h"
 #include "tree/TreePart.h"
-#include "tree/TreeTypes.h"
 #include "tree/exchange/ExchangeTypes.h"
 #include "tree/exchange/HintHooks.h"
-#include "tree/input/InputHooks.h"
+#include "tree/model/TreeTypes.h"
+#include "tree/paint/PaintHooks.h"
 
 namespace tamsenvue {
 
@@ -35,10 +35,10 @@ class TTreeHints : public TTreePart {
  public:
   static constexpr TTreeStates kOwnStates{tsHint};
 
-  TTreeHints(TBaseTree& tree, const TBaseTree::TInputHooks& inputHooks, const TBaseTree::THintHooks& hintHooks,
+  TTreeHints(TBaseTree& tree, const TBaseTree::TPaintHooks& paintHooks, const TBaseTree::THintHooks& hintHooks,
              TTreeEditor& editor, TAutoScroller& autoScroller, TTreeDragSource& dragSource)
       : TTreePart(tree, kOwnStates),
-        FInputHooks(inputHooks),
+        FPaintHooks(paintHooks),
         FHintHooks(hintHooks),
         FEditor(editor),
         FAutoScroller(autoScroller),
@@ -51,9 +51,10 @@ class TTreeHints : public TTreePart {
 
   bool HandleMessage(TMessage& message) override;
   void ForgetNode(const TTreeNode* node) noexcept override;
+  void NodeDeleting() override { CancelShown(); }
 
  private:
-  const TBaseTree::TInputHooks FInputHooks;
+  const TBaseTree::TPaintHooks FPaintHooks;
   const TBaseTree::THintHooks FHintHooks;
   TTreeEditor& FEditor;
   TAutoScroller& FAutoScroller;

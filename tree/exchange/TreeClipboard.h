@@ -43,6 +43,7 @@ class TTreeClipboard : public TTreePart {
   std::vector<TTreeNode*> GetMarked(bool resolve) const;
 
   bool HandleMessage(TMessage& message) override;
+  void ClearStarting() override { Drop(); }
 
  private:
   const TBaseTree::TExchangeHooks FExchangeHooks;

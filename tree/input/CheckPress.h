@@ -1,9 +1,9 @@
 #pragma once
 
 #include "tree/TreePart.h"
-#include "tree/TreeTypes.h"
 #include "tree/frame/FrameHooks.h"
 #include "tree/model/ModelHooks.h"
+#include "tree/model/TreeTypes.h"
 
 namespace tamsenvue {
 

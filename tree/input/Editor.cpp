@@ -32,6 +32,33 @@ void TTreeEditor::Shutdown() {
   Close();
 }
 
+bool TTreeEditor::FocusLeaving() {
+  return !IsEditing() || FTree.EndEditNode();
+}
+
+void TTreeEditor::FocusSet() {
+  FTree.CancelEditNode();
+}
+
+bool TTreeEditor::SortStarting() {
+  if (IsPending()) {
+    Disarm();
+  }
+  return !IsEditing() || FInputHooks.DoEndEdit();
+}
+
+void TTreeEditor::NodeResetting() {
+  FInputHooks.DoCancelEdit();
+}
+
+void TTreeEditor::ClearStarting() {
+  FTree.CancelEditNode();
+}
+
+void TTreeEditor::RowsMoved() {
+  FInputHooks.UpdateEditBounds();
+}
+
 bool TTreeEditor::EditNode(TTreeNode* node, TColumnIndex column) {
   Assert(node != nullptr, "Node must not be nil.");
   Assert(column > InvalidColumn && column < FTree.GetHeader().GetColumns().GetCount(),

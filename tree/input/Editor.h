@@ -56,6 +56,12 @@ class TTreeEditor : public TTreePart {
 
   bool HandleMessage(TMessage& message) override;
   void Shutdown() override;
+  bool FocusLeaving() override;
+  void FocusSet() override;
+  bool SortStarting() override;
+  void NodeResetting() override;
+  void ClearStarting() override;
+  void RowsMoved() override;
 
  private:
   const TBaseTree::TInputHooks FInputHooks;

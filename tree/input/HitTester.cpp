@@ -96,7 +96,7 @@ void THitTester::FindCell(THitInfo& hit, TPoint point) const {
 void THitTester::SpanEmptyCells(THitInfo& hit, int& left, int& right) const {
   const TTreeColumns& columns = FTree.GetHeader().GetColumns();
   const TColumnIndex firstHit = hit.HitColumn;
-  while (FInputHooks.ColumnIsEmpty(hit.HitNode, hit.HitColumn)) {
+  while (FPaintHooks.ColumnIsEmpty(hit.HitNode, hit.HitColumn)) {
     const TColumnIndex previous = columns.GetPreviousVisibleColumn(hit.HitColumn);
     if (previous == InvalidColumn) {
       break;
@@ -105,14 +105,14 @@ void THitTester::SpanEmptyCells(THitInfo& hit, int& left, int& right) const {
     left = std::max(left - columns[previous].GetWidth(), -kMaxColumnsWidth);
   }
   for (TColumnIndex next = columns.GetNextVisibleColumn(firstHit);
-       next != InvalidColumn && FInputHooks.ColumnIsEmpty(hit.HitNode, next);
+       next != InvalidColumn && FPaintHooks.ColumnIsEmpty(hit.HitNode, next);
        next = columns.GetNextVisibleColumn(next)) {
     right = std::min(right + columns[next].GetWidth(), kMaxColumnsWidth);
   }
 }
 
 void THitTester::DeterminePosition(THitInfo& hit, int offset, int width, TAlignment alignment, bool rightToLeft) const {
-  const TCellMetrics metrics(FTree, FPaintHooks, FInputHooks);
+  const TCellMetrics metrics(FTree, FPaintHooks);
   TTreeNode* node = hit.HitNode;
   const bool isMain = hit.HitColumn == FTree.GetHeader().GetMainColumn();
   // Both count from the leading edge: `edge` is where the part ends that is looked at.
@@ -145,7 +145,7 @@ void THitTester::DeterminePosition(THitInfo& hit, int offset, int width, TAlignm
     ChangeBiDiModeAlignment(alignment);
   }
   const TRect space = rightToLeft ? TRect(0, 0, width - edge, 0) : TRect(edge, 0, width, 0);
-  const int textWidth = FInputHooks.DoGetNodeWidth(node, hit.HitColumn);
+  const int textWidth = FPaintHooks.DoGetNodeWidth(node, hit.HitColumn);
   hit.HitPositions.Include(GetTextPosition(offset, space, textWidth, alignment, rightToLeft));
 }
 

@@ -30,6 +30,7 @@ class THotTracker : public TTreePart {
 
   bool HandleMessage(TMessage& message) override;
   void ForgetNode(const TTreeNode* node) noexcept override;
+  void ScrolledUnder(const TPoint& cursor) override { FInputHooks.HandleHotTrack(cursor.x, cursor.y); }
 
  private:
   const TBaseTree::TInputHooks FInputHooks;

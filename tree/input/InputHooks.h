@@ -8,7 +8,6 @@ namespace tamsenvue {
 // for the tree itself, and a descendant's overrides take part. Only the tree makes one, for the parts that it wires.
 class TBaseTree::TInputHooks {
  public:
-  bool ColumnIsEmpty(TTreeNode* node, TColumnIndex column) const { return FTree.ColumnIsEmpty(node, column); }
   void DoColumnClick(TColumnIndex column, TShiftState shift) const { FTree.DoColumnClick(column, shift); }
   void DoColumnDblClick(TColumnIndex column, TShiftState shift) const { FTree.DoColumnDblClick(column, shift); }
   void DoHeaderDraw(TCanvas& canvas, TTreeColumn* column, const TRect& bounds, bool hover, bool pressed,
@@ -20,9 +19,6 @@ class TBaseTree::TInputHooks {
   }
   void DetermineHitPositionRTL(THitInfo& hitInfo, int offset, int right, TAlignment alignment) const {
     FTree.DetermineHitPositionRTL(hitInfo, offset, right, alignment);
-  }
-  int DoGetNodeWidth(TTreeNode* node, TColumnIndex column, TCanvas* canvas = nullptr) const {
-    return FTree.DoGetNodeWidth(node, column, canvas);
   }
   void HandleMouseDown(TMessage& message, const THitInfo& hitInfo) const { FTree.HandleMouseDown(message, hitInfo); }
   void HandleMouseUp(TMessage& message, const THitInfo& hitInfo) const { FTree.HandleMouseUp(message, hitInfo); }

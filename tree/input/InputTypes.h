@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "framework/core/Com.h"
-#include "tree/columns/ColumnTypes.h"
+#include "tree/ColumnTypes.h"
 
 namespace tamsenvue {
 

@@ -171,7 +171,7 @@ void TTreeKeyboard::ShowPopupMenu(TTreeNode* node) {
   const TColumnIndex column = columns.IsValidColumn(FTree.GetFocusedColumn()) ? FTree.GetFocusedColumn() : NoColumn;
   const TRect text = FTree.GetDisplayRect(node, column, true);
   const int room = column != NoColumn ? columns[column].GetWidth() : FTree.GetClientWidth();
-  const int width = std::min(FInputHooks.DoGetNodeWidth(node, column), room);
+  const int width = std::min(FPaintHooks.DoGetNodeWidth(node, column), room);
   FInputHooks.DoPopupMenu(node, column, {text.left + width / 2, (text.top + text.bottom) / 2});
 }
 

@@ -4,6 +4,7 @@
 #include "tree/input/InputHooks.h"
 #include "tree/input/InputTypes.h"
 #include "tree/model/ModelHooks.h"
+#include "tree/paint/PaintHooks.h"
 
 namespace tamsenvue {
 
@@ -16,11 +17,12 @@ class TTypeAhead;
 // The key messages. It carries out the command keys, and leaves the rest to TKeyNavigation and to the search.
 class TTreeKeyboard : public TTreePart {
  public:
-  TTreeKeyboard(TBaseTree& tree, const TBaseTree::TModelHooks& modelHooks, const TBaseTree::TInputHooks& inputHooks,
-                TNodeStore& store, TCheckPress& checkPress, TTreeEditor& editor, TRubberBand& band,
-                TTypeAhead& typeAhead)
+  TTreeKeyboard(TBaseTree& tree, const TBaseTree::TModelHooks& modelHooks, const TBaseTree::TPaintHooks& paintHooks,
+                const TBaseTree::TInputHooks& inputHooks, TNodeStore& store, TCheckPress& checkPress,
+                TTreeEditor& editor, TRubberBand& band, TTypeAhead& typeAhead)
       : TTreePart(tree),
         FModelHooks(modelHooks),
+        FPaintHooks(paintHooks),
         FInputHooks(inputHooks),
         FStore(store),
         FCheckPress(checkPress),
@@ -32,6 +34,7 @@ class TTreeKeyboard : public TTreePart {
 
  private:
   const TBaseTree::TModelHooks FModelHooks;
+  const TBaseTree::TPaintHooks FPaintHooks;
   const TBaseTree::TInputHooks FInputHooks;
   TNodeStore& FStore;
   TCheckPress& FCheckPress;

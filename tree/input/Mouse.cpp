@@ -18,11 +18,6 @@
 #include "tree/model/NodeSelection.h"
 
 namespace tamsenvue {
-namespace {
-
-constexpr TTreeStates kButtonStates{tsLeftButtonDown, tsMiddleButtonDown, tsRightButtonDown};
-
-}  // namespace
 
 bool TTreeMouse::HandleMessage(TMessage& message) {
   switch (message.Msg) {

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "tree/TreePart.h"
-#include "tree/TreeTypes.h"
 #include "tree/exchange/ExchangeHooks.h"
 #include "tree/input/InputHooks.h"
 #include "tree/input/InputTypes.h"
 #include "tree/model/ModelHooks.h"
+#include "tree/model/TreeTypes.h"
 
 namespace tamsenvue {
 

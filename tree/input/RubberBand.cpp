@@ -176,9 +176,9 @@ TRect TRubberBand::GetTextSpan(TTreeNode* node, const TRect& oldBand, const TRec
   const bool leftToRight = bidiMode == bdLeftToRight;
   TRect space = GetMainCell(node, leftToRight);
   if (leftToRight) {
-    space.left += TCellMetrics(FTree, FPaintHooks, FInputHooks).GetTextOffset(node, column);
+    space.left += TCellMetrics(FTree, FPaintHooks).GetTextOffset(node, column);
   } else {
-    space.right -= TCellMetrics(FTree, FPaintHooks, FInputHooks).GetTextOffset(node, column);
+    space.right -= TCellMetrics(FTree, FPaintHooks).GetTextOffset(node, column);
   }
   FTextLefts.Include(space.left, alignment == taLeftJustify ? space.left : space.right);
   FTextRights.Include(alignment == taRightJustify ? space.right : space.left, space.right);
@@ -189,7 +189,7 @@ TRect TRubberBand::GetTextSpan(TTreeNode* node, const TRect& oldBand, const TRec
   if (!lengthMatters) {
     return space;
   }
-  const int textWidth = FInputHooks.DoGetNodeWidth(node, column);
+  const int textWidth = FPaintHooks.DoGetNodeWidth(node, column);
   return textWidth < space.Width() ? AlignWithin(space, textWidth, alignment) : space;
 }
 
@@ -206,7 +206,7 @@ TRect TRubberBand::GetMainCell(TTreeNode* node, bool leftToRight) const {
   while (FTree.HasOption(toAutoSpanColumns)) {
     column = leftToRight ? columns.GetNextVisibleColumn(column) : columns.GetPreviousVisibleColumn(column);
     if (column == InvalidColumn || columns[column].UseRightToLeftReading() == leftToRight ||
-        !FInputHooks.ColumnIsEmpty(node, column)) {
+        !FPaintHooks.ColumnIsEmpty(node, column)) {
       break;
     }
     int nearEdge = 0;

@@ -2,7 +2,6 @@
 
 #include "framework/core/Numbers.h"
 #include "tree/BaseTree.h"
-#include "tree/columns/Header.h"
 
 namespace tamsenvue {
 
@@ -35,8 +34,8 @@ void TChangeNotifier::FinishUpdate() {
   // Drawing must come back on even when a handler raises.
   const TScopeExit redraw([this] {
     FModelHooks.SetUpdateState(false);
-    FTree.Invalidate();
-    FTree.InvalidateFrame();
+    FView.ShowAll();
+    FView.ShowFrame();
     FTree.UpdateDesigner();
   });
 
@@ -48,11 +47,11 @@ void TChangeNotifier::FinishUpdate() {
   FModelHooks.InvalidateCache();
   FModelHooks.ValidateCache();
   if (FTree.HandleAllocated()) {
-    FTree.UpdateScrollBars(false);
+    FView.UpdateScrollBars(false);
   }
   FirePending();
   if (FTree.HasOption(toAutoSort)) {
-    FTree.SortTree(FTree.GetHeader().GetSortColumn(), FTree.GetHeader().GetSortDirection(), true);
+    FTree.SortTree(FModelHooks.GetSortColumn(), FModelHooks.GetSortDirection(), true);
   }
 }
 

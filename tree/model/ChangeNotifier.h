@@ -4,8 +4,9 @@
 
 #include "framework/core/Scope.h"
 #include "tree/TreePart.h"
-#include "tree/TreeTypes.h"
 #include "tree/model/ModelHooks.h"
+#include "tree/model/ModelView.h"
+#include "tree/model/TreeTypes.h"
 
 namespace tamsenvue {
 
@@ -15,8 +16,8 @@ class TChangeNotifier : public TTreePart {
   static constexpr TTreeStates kOwnStates{tsChangePending, tsStructureChangePending, tsSynchMode,
                                           tsUpdateHiddenChildrenNeeded, tsUpdating};
 
-  TChangeNotifier(TBaseTree& tree, const TBaseTree::TModelHooks& modelHooks)
-      : TTreePart(tree, kOwnStates), FModelHooks(modelHooks) {}
+  TChangeNotifier(TBaseTree& tree, const TBaseTree::TModelHooks& modelHooks, TModelView& view)
+      : TTreePart(tree, kOwnStates), FModelHooks(modelHooks), FView(view) {}
 
   std::uint32_t GetUpdateCount() const { return FUpdateCount; }
   void BeginUpdate();
@@ -51,6 +52,7 @@ class TChangeNotifier : public TTreePart {
 
  private:
   const TBaseTree::TModelHooks FModelHooks;
+  TModelView& FView;
   // One kind of event that waits to be fired.
   struct TPending {
     TTreeState State;

@@ -1,52 +1,10 @@
 #include "tree/model/CheckStates.h"
 
 #include "tree/BaseTree.h"
+#include "tree/model/CheckRules.h"
 #include "tree/model/NodeStore.h"
 
 namespace tamsenvue {
-namespace {
-
-bool IsBox(TCheckType type) {
-  return type == ctTriStateCheckBox || type == ctCheckBox;
-}
-
-bool IsDefinite(TCheckState state) {
-  return state == csUncheckedNormal || state == csCheckedNormal;
-}
-
-TCheckState StateOfParent(const TTreeNode* node, TCheckState newState) {
-  bool anyMarked = false;
-  bool allChecked = true;
-  for (const TTreeNode* sibling = node->Parent->FirstChild; sibling != nullptr; sibling = sibling->NextSibling) {
-    if (IsBox(sibling->CheckType)) {
-      const TCheckState state = sibling == node ? newState : sibling->CheckState;
-      const bool checked = state == csCheckedNormal || state == csCheckedPressed;
-      anyMarked = anyMarked || checked || state == csMixedNormal;
-      allChecked = allChecked && checked;
-    }
-  }
-  if (!anyMarked) {
-    return csUncheckedNormal;
-  }
-  return allChecked ? csCheckedNormal : csMixedNormal;
-}
-
-}  // namespace
-
-TCheckState TCheckStates::NextState(TCheckType type, TCheckState state) {
-  switch (type) {
-    case ctTriStateCheckBox:
-    case ctCheckBox:
-      return state == csCheckedNormal ? csUncheckedNormal : csCheckedNormal;
-    case ctRadioButton:
-      return csCheckedNormal;
-    case ctButton:
-      return csUncheckedNormal;
-    case ctNone:
-      break;
-  }
-  return csMixedNormal;
-}
 
 void TCheckStates::SetCheckState(TTreeNode* node, TCheckState value) {
   if (node->CheckState != value && !node->Has(vsDisabled) && FModelHooks.DoChecking(node, value)) {
@@ -62,13 +20,13 @@ void TCheckStates::SetCheckType(TTreeNode* node, TCheckType value) {
   node->CheckState = csUncheckedNormal;
 
   TTreeNode* parent = node->Parent;
-  if (FTree.HasOption(toAutoTristateTracking) && IsBox(value)) {
+  if (FTree.HasOption(toAutoTristateTracking) && IsCheckBox(value)) {
     FTree.EnsureInitialized(parent);
-    if (parent->CheckType == ctTriStateCheckBox && IsDefinite(parent->CheckState)) {
+    if (parent->CheckType == ctTriStateCheckBox && IsDefiniteCheckState(parent->CheckState)) {
       SetCheckState(node, parent->CheckState);
     }
   }
-  FTree.InvalidateNode(node);
+  FView.ShowNode(node);
 }
 
 bool TCheckStates::ChangeCheckState(TTreeNode* node, TCheckState value) {
@@ -82,25 +40,25 @@ bool TCheckStates::ChangeCheckState(TTreeNode* node, TCheckState value) {
   const auto propagating = StateScope(tsCheckPropagation);
 
   const bool tracking = FTree.HasOption(toAutoTristateTracking);
-  if (node->CheckType == ctTriStateCheckBox && tracking && IsDefinite(value)) {
+  if (node->CheckType == ctTriStateCheckBox && tracking && IsDefiniteCheckState(value)) {
     value = PassToChildren(node, value);
   } else if (node->CheckType == ctRadioButton && value == csCheckedNormal) {
     UncheckRadioButtons(node->Parent);
   }
   node->CheckState = value;
 
-  const bool parentFollows = FollowsChildren(node->Parent) && tracking && IsBox(node->CheckType);
+  const bool parentFollows = FollowsChildren(node->Parent) && tracking && IsCheckBox(node->CheckType);
   const bool accepted = !parentFollows || FModelHooks.CheckParentCheckState(node, value);
   if (changed.IsGone()) {
     return false;
   }
-  FTree.InvalidateNode(node);
+  FView.ShowNode(node);
   return accepted;
 }
 
 bool TCheckStates::CheckParentCheckState(TTreeNode* node, TCheckState newState) {
   TTreeNode* parent = node->Parent;
-  TCheckState state = StateOfParent(node, newState);
+  TCheckState state = StateOfSiblings(node, newState);
   if (!FModelHooks.DoChecking(parent, state)) {
     return false;
   }
@@ -127,17 +85,14 @@ TTreeNode* TCheckStates::GetNextChecked(TTreeNode* node, TCheckState state) {
 }
 
 TCheckState TCheckStates::PassToChildren(TTreeNode* node, TCheckState value) {
-  TSet<TCheckState> seen;
+  TSet<TCheckState> taken;
   for (TTreeNode* child = node->FirstChild; child != nullptr; child = child->NextSibling) {
-    if (IsBox(child->CheckType)) {
+    if (IsCheckBox(child->CheckType)) {
       SetCheckState(child, value);
-      seen.Include(child->CheckState);
+      taken.Include(child->CheckState);
     }
   }
-  if (seen.Has(csMixedNormal) || seen.HasAll({csCheckedNormal, csUncheckedNormal})) {
-    return csMixedNormal;
-  }
-  return seen.Has(csCheckedNormal) ? csCheckedNormal : value;
+  return StateOfChildren(taken, value);
 }
 
 void TCheckStates::UncheckRadioButtons(TTreeNode* parent) {
@@ -146,7 +101,7 @@ void TCheckStates::UncheckRadioButtons(TTreeNode* parent) {
       child->CheckState = csUncheckedNormal;
     }
   }
-  FTree.Invalidate();
+  FView.ShowAll();
 }
 
 bool TCheckStates::FollowsChildren(TTreeNode* node) {

@@ -2,6 +2,7 @@
 
 #include "tree/TreePart.h"
 #include "tree/model/ModelHooks.h"
+#include "tree/model/ModelView.h"
 #include "tree/model/Node.h"
 
 namespace tamsenvue {
@@ -13,11 +14,8 @@ class TCheckStates : public TTreePart {
  public:
   static constexpr TTreeStates kOwnStates{tsCheckPropagation};
 
-  TCheckStates(TBaseTree& tree, const TBaseTree::TModelHooks& modelHooks, TNodeStore& store)
-      : TTreePart(tree, kOwnStates), FModelHooks(modelHooks), FStore(store) {}
-
-  // What a click makes of a state.
-  static TCheckState NextState(TCheckType type, TCheckState state);
+  TCheckStates(TBaseTree& tree, const TBaseTree::TModelHooks& modelHooks, TModelView& view, TNodeStore& store)
+      : TTreePart(tree, kOwnStates), FModelHooks(modelHooks), FView(view), FStore(store) {}
 
   void SetCheckState(TTreeNode* node, TCheckState value);
   void SetCheckType(TTreeNode* node, TCheckType value);
@@ -30,6 +28,7 @@ class TCheckStates : public TTreePart {
 
  private:
   const TBaseTree::TModelHooks FModelHooks;
+  TModelView& FView;
   TNodeStore& FStore;
 
   // Returns the state that the children then add up to.

@@ -4,10 +4,8 @@
 
 #include "framework/forms/Application.h"
 #include "tree/BaseTree.h"
-#include "tree/model/Animation.h"
 #include "tree/model/NodeQueries.h"
 #include "tree/model/NodeStore.h"
-#include "tree/paint/Painter.h"
 
 namespace tamsenvue {
 
@@ -63,7 +61,7 @@ bool TExpander::Expand(const TNodeWatch& toggled) {
   if (node->ChildCount == 0) {
     return true;
   }
-  if (MayAnimate(node) && !FTree.HasState(tsExpanding) && !FPainter.IsPainting() &&
+  if (MayAnimate(node) && !FTree.HasState(tsExpanding) && !FTree.HasState(tsPainting) &&
       FTree.GetNextVisibleNoInit(node) != nullptr) {
     SlideRowsBelow(node, true);
   }
@@ -84,21 +82,18 @@ void TExpander::SlideRowsBelow(TTreeNode* node, bool expand) {
     return;
   }
   Application().CancelHint();
-  FTree.Update();
-
-  TToggleAnimation animation(FTree, area, expand);
+  FView.PaintNow();
   const auto distance = static_cast<std::uint32_t>(std::min<std::int64_t>(area.Height() + 1, HeightOfChildren(node)));
-  FTree.Animate(distance, FAnimationDuration,
-                [&](int step, int stepSize) { return animation.ToggleCallback(step, stepSize); });
+  FView.SlideRows(area, expand, distance, FAnimationDuration);
 }
 
 void TExpander::ShowToggled(TTreeNode* node, const TTreeNode* oldTopNode) {
   FModelHooks.ValidateCache();
   if (node->ChildCount == 0) {
-    FTree.InvalidateNode(node);
+    FView.ShowNode(node);
     return;
   }
-  FTree.UpdateScrollBars(true);
+  FView.UpdateScrollBars(true);
   if (FTree.HasOption(toAutoScrollOnExpand) && node->Has(vsExpanded)) {
     if (std::cmp_less(FTree.GetClientHeight(), node->TotalHeight)) {
       FTree.SetTopNode(node);
@@ -106,7 +101,7 @@ void TExpander::ShowToggled(TTreeNode* node, const TTreeNode* oldTopNode) {
       FTree.ScrollIntoView(FTree.GetLastChild(node), FTree.HasOption(toCenterScrollIntoView), false);
     }
   }
-  FModelHooks.InvalidateRowsFrom(FTree.GetTopNode() == oldTopNode ? node : nullptr);
+  FView.ShowInitializedRowsFrom(FTree.GetTopNode() == oldTopNode ? node : nullptr);
 }
 
 void TExpander::FullExpand(TTreeNode* node) {

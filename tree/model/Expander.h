@@ -4,12 +4,12 @@
 
 #include "tree/TreePart.h"
 #include "tree/model/ModelHooks.h"
+#include "tree/model/ModelView.h"
 
 namespace tamsenvue {
 
 class TNodeStore;
 class TNodeWatch;
-class TTreePainter;
 
 // Expands and collapses nodes: asks the owner, animates, and scrolls the result into view.
 class TExpander : public TTreePart {
@@ -18,8 +18,8 @@ class TExpander : public TTreePart {
 
   static constexpr std::uint32_t kDefaultAnimationDuration = 200;
 
-  TExpander(TBaseTree& tree, const TBaseTree::TModelHooks& modelHooks, TNodeStore& store, TTreePainter& painter)
-      : TTreePart(tree, kOwnStates), FModelHooks(modelHooks), FStore(store), FPainter(painter) {}
+  TExpander(TBaseTree& tree, const TBaseTree::TModelHooks& modelHooks, TModelView& view, TNodeStore& store)
+      : TTreePart(tree, kOwnStates), FModelHooks(modelHooks), FView(view), FStore(store) {}
 
   std::uint32_t GetAnimationDuration() const { return FAnimationDuration; }
   void SetAnimationDuration(std::uint32_t value);
@@ -31,8 +31,8 @@ class TExpander : public TTreePart {
 
  private:
   const TBaseTree::TModelHooks FModelHooks;
+  TModelView& FView;
   TNodeStore& FStore;
-  TTreePainter& FPainter;
 
   // These answer whether the owner allowed it.
   bool Collapse(const TNodeWatch& toggled);

@@ -111,7 +111,27 @@ class TBaseTree::TModelHooks {
   void DoLoadingNode(TTreeNode* node) const { FTree.DoLoadingNode(node); }
   TTreeNode* RootIfNull(TTreeNode* node) const { return FTree.RootIfNull(node); }
   void RefreshRows() const { FTree.RefreshRows(); }
-  void InvalidateRowsFrom(TTreeNode* node) const { FTree.InvalidateRowsFrom(node); }
+
+  // Tells every part of an event of the model, in their order.
+  void Tell(void (TTreePart::*event)()) const { FTree.TellParts(event); }
+  // Asks every part, in their order, until one refuses.
+  bool AskAll(bool (TTreePart::*question)()) const {
+    for (TTreePart* part : FTree.FPartOrder) {
+      if (!(part->*question)()) {
+        return false;
+      }
+    }
+    return true;
+  }
+
+  // What the model asks of the columns.
+  bool GetUseColumns() const;
+  bool IsValidColumn(TColumnIndex column) const;
+  bool IsVisibleColumn(TColumnIndex column) const;
+  TColumnIndex GetMainColumn() const;
+  TColumnIndex GetFirstVisibleColumn() const;
+  TColumnIndex GetSortColumn() const;
+  TSortDirection GetSortDirection() const;
 
  private:
   friend class TBaseTree;

@@ -1,9 +1,6 @@
 #include "tree/model/NodeFocus.h"
 
 #include "tree/BaseTree.h"
-#include "tree/columns/Header.h"
-#include "tree/input/Editor.h"
-#include "tree/input/Mouse.h"
 #include "tree/model/NodeStore.h"
 
 namespace tamsenvue {
@@ -20,14 +17,14 @@ void TNodeFocus::SetColumn(TColumnIndex column) {
   if (column == FColumn || !FModelHooks.DoFocusChanging(FNode, FNode, FColumn, column)) {
     return;
   }
-  FTree.CancelEditNode();
+  FModelHooks.Tell(&TTreePart::FocusSet);
   FColumn = column;
   if (FNode != nullptr) {
-    FTree.InvalidateNode(FNode);
+    FView.ShowNode(FNode);
     FTree.ScrollIntoView(FNode, FTree.HasOption(toCenterScrollIntoView), !FTree.HasOption(toDisableAutoscrollOnFocus));
   }
   if (TTreeNode* dropTarget = FTree.GetDropTargetNode()) {
-    FTree.InvalidateNode(dropTarget);
+    FView.ShowNode(dropTarget);
   }
   FModelHooks.DoFocusChange(FNode, FColumn);
 }
@@ -40,7 +37,7 @@ void TNodeFocus::SetNodeAndColumn(TTreeNode* node, TColumnIndex column) {
     FColumn = oldColumn;
     return;
   }
-  FTree.CancelEditNode();
+  FModelHooks.Tell(&TTreePart::FocusSet);
   if (differs) {
     FModelHooks.DoFocusChange(FNode, FColumn);
   }
@@ -48,7 +45,7 @@ void TNodeFocus::SetNodeAndColumn(TTreeNode* node, TColumnIndex column) {
 
 void TNodeFocus::MoveTo(TTreeNode* node, bool ask) {
   const TNodeWatch next(FStore, node != FTree.GetRootNode() ? node : nullptr);
-  if (FEditor.IsEditing() && !FTree.EndEditNode()) {
+  if (!FModelHooks.AskAll(&TTreePart::FocusLeaving)) {
     return;
   }
   if (next.Get() != FNode && (!ask || FModelHooks.DoFocusChanging(FNode, next.Get(), FColumn, FColumn))) {
@@ -64,13 +61,9 @@ void TNodeFocus::MoveTo(TTreeNode* node, bool ask) {
 }
 
 void TNodeFocus::EnsureVisibleColumn() {
-  const TTreeColumns& columns = FTree.GetHeader().GetColumns();
-  const auto isVisible = [&](TColumnIndex column) {
-    return columns.IsValidColumn(column) && columns[column].GetOptions().Has(coVisible);
-  };
-  const TColumnIndex mainColumn = FTree.GetHeader().GetMainColumn();
-  if (!isVisible(FColumn) && mainColumn > NoColumn) {
-    FColumn = isVisible(mainColumn) ? mainColumn : columns.GetFirstVisibleColumn();
+  const TColumnIndex mainColumn = FModelHooks.GetMainColumn();
+  if (!FModelHooks.IsVisibleColumn(FColumn) && mainColumn > NoColumn) {
+    FColumn = FModelHooks.IsVisibleColumn(mainColumn) ? mainColumn : FModelHooks.GetFirstVisibleColumn();
   }
 }
 
@@ -84,24 +77,23 @@ void TNodeFocus::Leave(const TTreeNode* next) {
   if (FNode == nullptr) {
     return;
   }
-  FTree.InvalidateNode(FNode);
+  FView.ShowNode(FNode);
   if (FTree.HasOption(toAutoExpand) && next != nullptr && next->Parent == FNode->Parent) {
     FTree.SetExpanded(FNode, false);
   }
 }
 
 void TNodeFocus::ShowFocusedNode() {
-  const TTreeHeader& header = FTree.GetHeader();
-  if (header.GetUseColumns() && !header.GetColumns().IsValidColumn(FColumn)) {
+  if (FModelHooks.GetUseColumns() && !FModelHooks.IsValidColumn(FColumn)) {
     FColumn = 0;
   }
-  FTree.InvalidateNode(FNode);
+  FView.ShowNode(FNode);
   if (FTree.HasOption(toAutoExpand)) {
     FTree.SetExpanded(FNode, true);
   }
   if (!FTree.IsUpdating()) {
     // Centring would move the row away from under a pressed button.
-    const bool buttonDown = FMouse.IsButtonDown();
+    const bool buttonDown = FTree.GetTreeStates().HasAny(kButtonStates);
     FTree.ScrollIntoView(FNode, FTree.HasOption(toCenterScrollIntoView) && !buttonDown,
                          !FTree.HasOption(toDisableAutoscrollOnFocus));
   }

@@ -1,21 +1,19 @@
 #pragma once
 
 #include "tree/TreePart.h"
-#include "tree/TreeTypes.h"
 #include "tree/model/ModelHooks.h"
+#include "tree/model/ModelView.h"
+#include "tree/model/TreeTypes.h"
 
 namespace tamsenvue {
 
 class TNodeStore;
-class TTreeEditor;
-class TTreeMouse;
 
 // The focused node and column.
 class TNodeFocus : public TTreePart {
  public:
-  TNodeFocus(TBaseTree& tree, const TBaseTree::TModelHooks& modelHooks, TNodeStore& store, TTreeMouse& mouse,
-             TTreeEditor& editor)
-      : TTreePart(tree), FModelHooks(modelHooks), FStore(store), FMouse(mouse), FEditor(editor) {}
+  TNodeFocus(TBaseTree& tree, const TBaseTree::TModelHooks& modelHooks, TModelView& view, TNodeStore& store)
+      : TTreePart(tree), FModelHooks(modelHooks), FView(view), FStore(store) {}
 
   TTreeNode* GetNode() const { return FNode; }
   TColumnIndex GetColumn() const { return FColumn; }
@@ -34,9 +32,8 @@ class TNodeFocus : public TTreePart {
 
  private:
   const TBaseTree::TModelHooks FModelHooks;
+  TModelView& FView;
   TNodeStore& FStore;
-  TTreeMouse& FMouse;
-  TTreeEditor& FEditor;
 
   void Leave(const TTreeNode* next);
   void ShowFocusedNode();

@@ -90,7 +90,7 @@ void TNodeInitializer::ReinitChildren(TTreeNode* node, bool recursive) {
 }
 
 void TNodeInitializer::ResetNode(TTreeNode* node) {
-  FInputHooks.DoCancelEdit();
+  FModelHooks.Tell(&TTreePart::NodeResetting);
   if (node->IsRoot()) {
     FTree.Clear();
     return;
@@ -104,7 +104,7 @@ void TNodeInitializer::ResetNode(TTreeNode* node) {
     FStore.SetExpanded(node, false);
     FModelHooks.RefreshRows();
   }
-  FTree.InvalidateNode(node);
+  FView.ShowNode(node);
 }
 
 }  // namespace tamsenvue

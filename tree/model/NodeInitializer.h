@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tree/input/InputHooks.h"
 #include "tree/model/ModelHooks.h"
+#include "tree/model/ModelView.h"
 #include "tree/model/Node.h"
 
 namespace tamsenvue {
@@ -11,9 +11,8 @@ class TNodeStore;
 // Turns blank nodes into real ones by asking the tree's owner about them, and back. It keeps no state of its own.
 class TNodeInitializer {
  public:
-  TNodeInitializer(TBaseTree& tree, const TBaseTree::TModelHooks& modelHooks, const TBaseTree::TInputHooks& inputHooks,
-                   TNodeStore& store)
-      : FTree(tree), FModelHooks(modelHooks), FInputHooks(inputHooks), FStore(store) {}
+  TNodeInitializer(TBaseTree& tree, const TBaseTree::TModelHooks& modelHooks, TModelView& view, TNodeStore& store)
+      : FTree(tree), FModelHooks(modelHooks), FView(view), FStore(store) {}
 
   void InitNode(TTreeNode* node);
   void InitChildren(TTreeNode* node);
@@ -26,7 +25,7 @@ class TNodeInitializer {
  private:
   TBaseTree& FTree;
   const TBaseTree::TModelHooks FModelHooks;
-  const TBaseTree::TInputHooks FInputHooks;
+  TModelView& FView;
   TNodeStore& FStore;
 };
 

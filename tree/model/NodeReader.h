@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "tree/TreePart.h"
-#include "tree/TreeTypes.h"
 #include "tree/model/ModelHooks.h"
 #include "tree/model/StreamFormat.h"
+#include "tree/model/TreeTypes.h"
 
 namespace tamsenvue {
 

@@ -99,10 +99,10 @@ void TNodeSelection::Add(std::span<TTreeNode* const> nodes, bool forceInsert) {
     return;
   }
   if (nodes.size() == 1) {
-    FTree.InvalidateNode(nodes.front());
+    FView.ShowNode(nodes.front());
     FModelHooks.Change(nodes.front());
   } else {
-    FTree.Invalidate();
+    FView.ShowAll();
     FModelHooks.Change(nullptr);
   }
 }
@@ -119,7 +119,7 @@ void TNodeSelection::Remove(TTreeNode* node) {
   }
   // A blank node has never been painted, and asking for its row would initialise it.
   if (node->Has(vsInitialized)) {
-    FTree.InvalidateNode(node);
+    FView.ShowNode(node);
   }
   FModelHooks.Change(node);
 }
@@ -207,7 +207,7 @@ void TNodeSelection::InvalidateSelectedRows() {
   for (top += offset; node != nullptr && top < client.bottom; node = FTree.GetNextVisibleNoInit(node)) {
     const TRect row(client.left, top, client.right, top + node->NodeHeight);
     if (node->Has(vsSelected)) {
-      ::InvalidateRect(FTree.GetWindowHandle(), &row, FALSE);
+      FView.ShowRow(row);
     }
     top = row.bottom;
   }

@@ -5,6 +5,7 @@
 
 #include "tree/TreePart.h"
 #include "tree/model/ModelHooks.h"
+#include "tree/model/ModelView.h"
 #include "tree/model/NodeSet.h"
 
 namespace tamsenvue {
@@ -19,8 +20,9 @@ class TNodeSelection : public TTreePart {
 
   static constexpr int kNoLevel = -1;
 
-  TNodeSelection(TBaseTree& tree, const TBaseTree::TModelHooks& modelHooks, TNodeStore& store, TNodeFocus& focus)
-      : TTreePart(tree, kOwnStates), FModelHooks(modelHooks), FStore(store), FFocus(focus) {}
+  TNodeSelection(TBaseTree& tree, const TBaseTree::TModelHooks& modelHooks, TModelView& view, TNodeStore& store,
+                 TNodeFocus& focus)
+      : TTreePart(tree, kOwnStates), FModelHooks(modelHooks), FView(view), FStore(store), FFocus(focus) {}
 
   int GetCount() const { return static_cast<int>(FNodes.GetCount()); }
   // A press on a selected node may leave the clearing of the selection to the release, since the nodes may be
@@ -67,6 +69,7 @@ class TNodeSelection : public TTreePart {
 
  private:
   const TBaseTree::TModelHooks FModelHooks;
+  TModelView& FView;
   TNodeStore& FStore;
   TNodeFocus& FFocus;
 

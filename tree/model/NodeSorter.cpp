@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "tree/BaseTree.h"
-#include "tree/input/Editor.h"
 #include "tree/model/ChangeNotifier.h"
 #include "tree/model/NodeQueries.h"
 #include "tree/model/NodeStore.h"
@@ -13,10 +12,7 @@
 namespace tamsenvue {
 
 void TNodeSorter::SortChildren(TTreeNode* parent) {
-  if (FEditor.IsPending()) {
-    FEditor.Disarm();
-  }
-  if ((FEditor.IsEditing() && !FInputHooks.DoEndEdit()) || !parent->Has(vsHasChildren)) {
+  if (!FModelHooks.AskAll(&TTreePart::SortStarting) || !parent->Has(vsHasChildren)) {
     return;
   }
   if (FDoInit) {
@@ -27,7 +23,7 @@ void TNodeSorter::SortChildren(TTreeNode* parent) {
   }
   if (!FTree.IsUpdating()) {
     FModelHooks.ValidateCache();
-    FTree.Invalidate();
+    FView.ShowAll();
   }
 }
 

@@ -2,30 +2,28 @@
 
 #include <span>
 
-#include "tree/TreeTypes.h"
-#include "tree/input/InputHooks.h"
 #include "tree/model/ModelHooks.h"
+#include "tree/model/ModelView.h"
+#include "tree/model/TreeTypes.h"
 
 namespace tamsenvue {
 
 class TChangeNotifier;
 class TNodeStore;
 class TStructureEditor;
-class TTreeEditor;
 
 // One sorting of a tree, or of one node's children, by a column.
 class TNodeSorter {
  public:
-  TNodeSorter(TBaseTree& tree, const TBaseTree::TModelHooks& modelHooks, const TBaseTree::TInputHooks& inputHooks,
-              TNodeStore& store, TChangeNotifier& notifier, TStructureEditor& structure, TTreeEditor& editor,
-              TColumnIndex column, TSortDirection direction, bool doInit)
+  TNodeSorter(TBaseTree& tree, const TBaseTree::TModelHooks& modelHooks, TModelView& view, TNodeStore& store,
+              TChangeNotifier& notifier, TStructureEditor& structure, TColumnIndex column, TSortDirection direction,
+              bool doInit)
       : FTree(tree),
         FModelHooks(modelHooks),
-        FInputHooks(inputHooks),
+        FView(view),
         FStore(store),
         FNotifier(notifier),
         FStructure(structure),
-        FEditor(editor),
         FColumn(column),
         FDirection(direction),
         FDoInit(doInit) {}
@@ -40,11 +38,10 @@ class TNodeSorter {
 
   TBaseTree& FTree;
   const TBaseTree::TModelHooks FModelHooks;
-  const TBaseTree::TInputHooks FInputHooks;
+  TModelView& FView;
   TNodeStore& FStore;
   TChangeNotifier& FNotifier;
   TStructureEditor& FStructure;
-  TTreeEditor& FEditor;
   TColumnIndex FColumn;
   TSortDirection FDirection;
   bool FDoInit;

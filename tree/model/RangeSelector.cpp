@@ -66,7 +66,7 @@ void TRangeSelector::SelectAll(bool visibleOnly) {
     }
   }
   FModelHooks.AddCachedToSelection();
-  FTree.Invalidate();
+  FView.ShowAll();
 }
 
 void TRangeSelector::InvertSelection(bool visibleOnly) {
@@ -80,7 +80,7 @@ void TRangeSelector::InvertSelection(bool visibleOnly) {
     Toggle(node);
   }
   FModelHooks.PackSelection();
-  FTree.Invalidate();
+  FView.ShowAll();
   // Adding reports the change itself.
   if (!FSelection.AddCached() && oldCount > 0) {
     FModelHooks.Change(nullptr);
@@ -93,7 +93,7 @@ void TRangeSelector::HandleClick(TTreeNode* node, TShiftState shift, bool dragPe
       FModelHooks.SetRangeAnchor(FTree.GetFirstNoInit());
     }
     FModelHooks.SelectNodes(FModelHooks.GetRangeAnchor(), node, shift.Has(ssCtrl));
-    FTree.Invalidate();
+    FView.ShowAll();
   } else if (shift.Has(ssCtrl)) {
     if (!FTree.HasOption(toSiblingSelectConstraint)) {
       FModelHooks.SetRangeAnchor(node);

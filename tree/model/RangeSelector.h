@@ -2,8 +2,9 @@
 
 #include <vector>
 
-#include "tree/TreeTypes.h"
 #include "tree/model/ModelHooks.h"
+#include "tree/model/ModelView.h"
+#include "tree/model/TreeTypes.h"
 
 namespace tamsenvue {
 
@@ -12,8 +13,8 @@ class TNodeSelection;
 // Selects, unselects and toggles many nodes as one change. It keeps no state of its own.
 class TRangeSelector {
  public:
-  TRangeSelector(TBaseTree& tree, const TBaseTree::TModelHooks& modelHooks, TNodeSelection& selection)
-      : FTree(tree), FModelHooks(modelHooks), FSelection(selection) {}
+  TRangeSelector(TBaseTree& tree, const TBaseTree::TModelHooks& modelHooks, TModelView& view, TNodeSelection& selection)
+      : FTree(tree), FModelHooks(modelHooks), FView(view), FSelection(selection) {}
 
   void SelectNodes(TTreeNode* start, TTreeNode* end, bool addOnly);
   // For moving the free end of a range from `start` to `end`: toggles the rows that join it or leave it.
@@ -37,6 +38,7 @@ class TRangeSelector {
 
   TBaseTree& FTree;
   const TBaseTree::TModelHooks FModelHooks;
+  TModelView& FView;
   TNodeSelection& FSelection;
 };
 

@@ -50,14 +50,14 @@ void TRowLayout::SetNodeHeight(TTreeNode* node, int value) {
     return;
   }
   FStore.SetHeight(node, CheckedCast<std::uint16_t>(value));
-  FInputHooks.UpdateEditBounds();
+  FModelHooks.Tell(&TTreePart::RowsMoved);
   if (FTree.IsUpdating()) {
     return;
   }
   FModelHooks.ValidateCache();
   if (IsFullyVisible(node)) {
-    FModelHooks.InvalidateRowsFrom(node);
-    FTree.UpdateScrollBars(true);
+    FView.ShowInitializedRowsFrom(node);
+    FView.UpdateScrollBars(true);
   }
 }
 

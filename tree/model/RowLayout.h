@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "tree/input/InputHooks.h"
 #include "tree/model/ModelHooks.h"
+#include "tree/model/ModelView.h"
 #include "tree/model/Node.h"
 
 namespace tamsenvue {
@@ -14,9 +14,8 @@ class TNodeStore;
 // Shows, hides and resizes rows. It keeps no state of its own.
 class TRowLayout {
  public:
-  TRowLayout(TBaseTree& tree, const TBaseTree::TModelHooks& modelHooks, const TBaseTree::TInputHooks& inputHooks,
-             TNodeStore& store)
-      : FTree(tree), FModelHooks(modelHooks), FInputHooks(inputHooks), FStore(store) {}
+  TRowLayout(TBaseTree& tree, const TBaseTree::TModelHooks& modelHooks, TModelView& view, TNodeStore& store)
+      : FTree(tree), FModelHooks(modelHooks), FView(view), FStore(store) {}
 
   void SetVisible(TTreeNode* node, bool value);
   // Expands the node's ancestors and, with `unhide`, makes them visible too.
@@ -31,7 +30,7 @@ class TRowLayout {
  private:
   TBaseTree& FTree;
   const TBaseTree::TModelHooks FModelHooks;
-  const TBaseTree::TInputHooks FInputHooks;
+  TModelView& FView;
   TNodeStore& FStore;
 };
 

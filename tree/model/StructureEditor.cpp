@@ -3,9 +3,6 @@
 #include <cstring>
 
 #include "tree/BaseTree.h"
-#include "tree/columns/Header.h"
-#include "tree/exchange/Hints.h"
-#include "tree/exchange/TreeClipboard.h"
 #include "tree/model/ChangeNotifier.h"
 #include "tree/model/NodeFocus.h"
 #include "tree/model/NodeQueries.h"
@@ -81,8 +78,8 @@ TTreeNode* TStructureEditor::AddChild(TTreeNode* parent, void* userData) {
   if (!FTree.IsUpdating() && !added.IsGone()) {
     AutoSort(parent);
     FModelHooks.ValidateCache();
-    FTree.InvalidateToBottom(parent);
-    FTree.UpdateScrollBars(true);
+    FView.ShowRowsFrom(parent);
+    FView.UpdateScrollBars(true);
   }
   return added.Get();
 }
@@ -104,8 +101,8 @@ TTreeNode* TStructureEditor::InsertNode(TTreeNode* node, TTreeNodeAttachMode mod
   if (!FTree.IsUpdating()) {
     AutoSort(inserted->Parent);
     FModelHooks.ValidateCache();
-    FTree.UpdateScrollBars(true);
-    FModelHooks.InvalidateRowsFrom(inserted->Parent);
+    FView.UpdateScrollBars(true);
+    FView.ShowInitializedRowsFrom(inserted->Parent);
   }
   FModelHooks.StructureChange(added.Get(), crNodeAdded);
   return added.Get();
@@ -206,7 +203,7 @@ void TStructureEditor::DeleteNode(TTreeNode* node, bool reindex) {
 }
 
 void TStructureEditor::FreeLeaf(TTreeNode* node, bool reindex) {
-  FHints.CancelShown();
+  FModelHooks.Tell(&TTreePart::NodeDeleting);
   FModelHooks.InternalDisconnectNode(node, false, reindex);
   FModelHooks.DoFreeNode(node);
 }
@@ -314,13 +311,12 @@ void TStructureEditor::Clear() {
     return;
   }
   const auto update = UpdateScope(FTree);
-  FTree.CancelEditNode();
-  FClipboard.Drop();
+  FModelHooks.Tell(&TTreePart::ClearStarting);
   FTree.ClearSelection();
   // The focus goes without an event.
   FFocus.ForgetNode(FTree.GetFocusedNode());
   WhileWritable([this] { DeleteChildren(FStore.GetRoot(), true); });
-  FPaintHooks.ResetOffsets();
+  FModelHooks.Tell(&TTreePart::Cleared);
 }
 
 bool TStructureEditor::IsReadOnly() const {
@@ -343,9 +339,8 @@ void TStructureEditor::StoreUserData(TTreeNode* node, void* userData) {
 }
 
 void TStructureEditor::AutoSort(TTreeNode* parent) {
-  const TTreeHeader& header = FTree.GetHeader();
-  if (FTree.HasOption(toAutoSort) && header.GetSortColumn() > InvalidColumn) {
-    FTree.Sort(parent, header.GetSortColumn(), header.GetSortDirection(), true);
+  if (FTree.HasOption(toAutoSort) && FModelHooks.GetSortColumn() > InvalidColumn) {
+    FTree.Sort(parent, FModelHooks.GetSortColumn(), FModelHooks.GetSortDirection(), true);
   }
 }
 
@@ -365,8 +360,8 @@ void TStructureEditor::Unselect(TTreeNode* node) {
 void TStructureEditor::ShowDeletion(TTreeNode* parent) {
   const TPoint offset = FTree.GetOffsetXY();
   FModelHooks.ValidateCache();
-  FTree.UpdateScrollBars(true);
-  FModelHooks.InvalidateRowsFrom(FTree.GetOffsetXY() == offset ? parent : nullptr);
+  FView.UpdateScrollBars(true);
+  FView.ShowInitializedRowsFrom(FTree.GetOffsetXY() == offset ? parent : nullptr);
 }
 
 }  // namespace tamsenvue

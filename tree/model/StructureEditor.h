@@ -6,16 +6,14 @@
 
 #include "tree/TreePart.h"
 #include "tree/model/ModelHooks.h"
+#include "tree/model/ModelView.h"
 #include "tree/model/NodeSet.h"
-#include "tree/paint/PaintHooks.h"
 
 namespace tamsenvue {
 
 class TChangeNotifier;
 class TNodeFocus;
 class TNodeStore;
-class TTreeClipboard;
-class TTreeHints;
 
 // Adds and deletes nodes, with all that this means for selection, focus, events and the window.
 class TStructureEditor : public TTreePart {
@@ -25,17 +23,14 @@ class TStructureEditor : public TTreePart {
   // The NodeDataSize that has the owner asked for it.
   static constexpr int kUnknownDataSize = -1;
 
-  TStructureEditor(TBaseTree& tree, const TBaseTree::TModelHooks& modelHooks, const TBaseTree::TPaintHooks& paintHooks,
-                   TNodeStore& store, TNodeFocus& focus, TChangeNotifier& notifier, TTreeClipboard& clipboard,
-                   TTreeHints& hints)
+  TStructureEditor(TBaseTree& tree, const TBaseTree::TModelHooks& modelHooks, TModelView& view, TNodeStore& store,
+                   TNodeFocus& focus, TChangeNotifier& notifier)
       : TTreePart(tree, kOwnStates),
         FModelHooks(modelHooks),
-        FPaintHooks(paintHooks),
+        FView(view),
         FStore(store),
         FFocus(focus),
-        FNotifier(notifier),
-        FClipboard(clipboard),
-        FHints(hints) {}
+        FNotifier(notifier) {}
 
   int GetNodeDataSize() const { return FNodeDataSize; }
   void SetNodeDataSize(int value);
@@ -62,12 +57,10 @@ class TStructureEditor : public TTreePart {
 
  private:
   const TBaseTree::TModelHooks FModelHooks;
-  const TBaseTree::TPaintHooks FPaintHooks;
+  TModelView& FView;
   TNodeStore& FStore;
   TNodeFocus& FFocus;
   TChangeNotifier& FNotifier;
-  TTreeClipboard& FClipboard;
-  TTreeHints& FHints;
 
   bool IsReadOnly() const;
   // Runs `work` with toReadOnly off.

@@ -2,7 +2,6 @@
 
 #include "tree/BaseTree.h"
 #include "tree/columns/Header.h"
-#include "tree/exchange/TreeClipboard.h"
 #include "tree/theme/ThemeSrv.h"
 
 namespace tamsenvue {
@@ -68,8 +67,8 @@ COLORREF ToImageListColor(TColor color) {
 
 // --- The lists -------------------------------------------------------------------------------------------------------
 
-TTreeImages::TTreeImages(TBaseTree& tree, const TBaseTree::TPaintHooks& paintHooks, const TTreeClipboard& clipboard)
-    : TTreePart(tree), FPaintHooks(paintHooks), FClipboard(clipboard) {
+TTreeImages::TTreeImages(TBaseTree& tree, const TBaseTree::TPaintHooks& paintHooks)
+    : TTreePart(tree), FPaintHooks(paintHooks) {
   for (TSlot& slot : FSlots) {
     slot.Link.OnChange = {this, &TTreeImages::ImageListChange};
   }
@@ -185,7 +184,7 @@ void TTreeImages::PaintCheckImage(const TTreePaintInfo& paintInfo) {
 bool TTreeImages::IsBlended(const TTreeNode* node, bool ghosted) const {
   const bool marksSelection =
       node->Has(vsSelected) && !FTree.HasOption(toFullRowSelect) && !FTree.HasOption(toGridExtensions);
-  const bool cut = node->Has(vsCutOrCopy) && FClipboard.IsCutPending();
+  const bool cut = node->Has(vsCutOrCopy) && FTree.HasState(tsCutPending);
   return (ghosted || marksSelection || cut) && FTree.HasOption(toUseBlendedImages) &&
          (FTree.HasOption(toGhostedIfUnfocused) || FTree.Focused());
 }

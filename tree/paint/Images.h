@@ -6,13 +6,11 @@
 
 namespace tamsenvue {
 
-class TTreeClipboard;
-
 // Watches a tree's image lists, and places and draws the images of a cell.
 class TTreeImages : public TTreePart {
  public:
   // Each list is named by the images that are taken from it: iiNormal, iiState, or iiCheck for the custom checks.
-  TTreeImages(TBaseTree& tree, const TBaseTree::TPaintHooks& paintHooks, const TTreeClipboard& clipboard);
+  TTreeImages(TBaseTree& tree, const TBaseTree::TPaintHooks& paintHooks);
 
   void ForgetComponent(const TComponent* component) override;
 
@@ -29,7 +27,6 @@ class TTreeImages : public TTreePart {
 
  private:
   const TBaseTree::TPaintHooks FPaintHooks;
-  const TTreeClipboard& FClipboard;
   struct TSlot {
     TCustomImageList* List = nullptr;
     TChangeLink Link;

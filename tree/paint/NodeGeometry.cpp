@@ -48,13 +48,13 @@ TRect TNodeGeometry::GetDisplayRect(TTreeNode* node, TColumnIndex column, bool t
     return bounds;
   }
 
-  const int textWidth = FInputHooks.DoGetNodeWidth(node, column, nullptr);
+  const int textWidth = FPaintHooks.DoGetNodeWidth(node, column, nullptr);
   const auto [bidiMode, alignment] = GetCellDirection(FTree, column);
   const bool leftToRight = bidiMode == bdLeftToRight;
   if (leftToRight) {
-    bounds.left += TCellMetrics(FTree, FPaintHooks, FInputHooks).GetTextOffset(node, column);
+    bounds.left += TCellMetrics(FTree, FPaintHooks).GetTextOffset(node, column);
   } else {
-    bounds.right -= TCellMetrics(FTree, FPaintHooks, FInputHooks).GetTextOffset(node, column);
+    bounds.right -= TCellMetrics(FTree, FPaintHooks).GetTextOffset(node, column);
   }
   if (textWidth <= bounds.Width()) {
     return AlignWithin(bounds, textWidth, alignment);
@@ -74,7 +74,7 @@ TRect TNodeGeometry::GetCellRect(TTreeNode* node, TColumnIndex column) const {
 }
 
 int TNodeGeometry::GetMaxRightExtend() const {
-  const TCellMetrics metrics(FTree, FPaintHooks, FInputHooks);
+  const TCellMetrics metrics(FTree, FPaintHooks);
   const int imagesWidth = SpaceFor(FTree.GetStateImages()) + SpaceFor(FTree.GetImages());
   int widest = 0;
   int top = 0;
@@ -82,7 +82,7 @@ int TNodeGeometry::GetMaxRightExtend() const {
   top += FTree.GetOffsetY();
   while (node != nullptr) {
     FTree.EnsureInitialized(node);
-    const int contentWidth = CheckedAdd(imagesWidth, FInputHooks.DoGetNodeWidth(node, NoColumn, nullptr));
+    const int contentWidth = CheckedAdd(imagesWidth, FPaintHooks.DoGetNodeWidth(node, NoColumn, nullptr));
     const int lead = CheckedAdd(metrics.GetIndentWidth(node), metrics.GetCheckWidth(node));
     widest = std::max(widest, CheckedAdd(lead, contentWidth));
     top += node->NodeHeight;

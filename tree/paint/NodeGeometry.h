@@ -1,6 +1,5 @@
 #pragma once
 
-#include "tree/input/InputHooks.h"
 #include "tree/paint/PaintHooks.h"
 #include "tree/paint/PaintTypes.h"
 
@@ -9,8 +8,7 @@ namespace tamsenvue {
 // Works out where a tree shows things, without painting them.
 class TNodeGeometry {
  public:
-  TNodeGeometry(TBaseTree& tree, const TBaseTree::TPaintHooks& paintHooks, const TBaseTree::TInputHooks& inputHooks)
-      : FTree(tree), FPaintHooks(paintHooks), FInputHooks(inputHooks) {}
+  TNodeGeometry(TBaseTree& tree, const TBaseTree::TPaintHooks& paintHooks) : FTree(tree), FPaintHooks(paintHooks) {}
 
   TRect GetDisplayRect(TTreeNode* node, TColumnIndex column, bool textOnly, bool unclipped) const;
   int GetMaxRightExtend() const;
@@ -21,7 +19,6 @@ class TNodeGeometry {
 
   TBaseTree& FTree;
   const TBaseTree::TPaintHooks FPaintHooks;
-  const TBaseTree::TInputHooks FInputHooks;
 };
 
 // The reading order of a column's cells, and their alignment as it shows: mirrored in a right-to-left cell.

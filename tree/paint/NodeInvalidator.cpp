@@ -2,6 +2,7 @@
 
 #include "tree/BaseTree.h"
 #include "tree/columns/Header.h"
+#include "tree/paint/Animation.h"
 
 namespace tamsenvue {
 namespace {
@@ -18,6 +19,39 @@ TTreeNode* NextBelow(const TTreeNode* top, TTreeNode* node, bool descend) {
 }
 
 }  // namespace
+
+void TNodeInvalidator::ShowNode(TTreeNode* node) {
+  FTree.InvalidateNode(node);
+}
+
+void TNodeInvalidator::ShowInitializedRowsFrom(TTreeNode* node) {
+  InvalidateToBottom(node != nullptr && node->Has(vsInitialized) ? node : nullptr);
+}
+
+void TNodeInvalidator::ShowRow(const TRect& row) {
+  ::InvalidateRect(FTree.GetWindowHandle(), &row, FALSE);
+}
+
+void TNodeInvalidator::ShowAll() {
+  FTree.Invalidate();
+}
+
+void TNodeInvalidator::ShowFrame() {
+  FTree.InvalidateFrame();
+}
+
+void TNodeInvalidator::PaintNow() {
+  FTree.Update();
+}
+
+void TNodeInvalidator::UpdateScrollBars(bool repaint) {
+  FTree.UpdateScrollBars(repaint);
+}
+
+void TNodeInvalidator::SlideRows(const TRect& area, bool expand, std::uint32_t distance, std::uint32_t duration) {
+  TToggleAnimation animation(FTree, area, expand);
+  FTree.Animate(distance, duration, [&](int step, int stepSize) { return animation.ToggleCallback(step, stepSize); });
+}
 
 bool TNodeInvalidator::CanInvalidate() const {
   return FTree.HandleAllocated() && !FTree.IsUpdating();

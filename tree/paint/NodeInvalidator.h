@@ -1,14 +1,25 @@
 #pragma once
 
 #include "tree/TreePart.h"
-#include "tree/TreeTypes.h"
+#include "tree/model/ModelView.h"
+#include "tree/model/TreeTypes.h"
 
 namespace tamsenvue {
 
-// Asks the window to repaint rows and columns.
-class TNodeInvalidator : public TTreePart {
+// Asks the window to repaint rows and columns, also for the model.
+class TNodeInvalidator : public TTreePart, public TModelView {
  public:
   using TTreePart::TTreePart;
+
+  void ShowNode(TTreeNode* node) override;
+  void ShowRowsFrom(TTreeNode* node) override { InvalidateToBottom(node); }
+  void ShowInitializedRowsFrom(TTreeNode* node) override;
+  void ShowRow(const TRect& row) override;
+  void ShowAll() override;
+  void ShowFrame() override;
+  void PaintNow() override;
+  void UpdateScrollBars(bool repaint) override;
+  void SlideRows(const TRect& area, bool expand, std::uint32_t distance, std::uint32_t duration) override;
 
   TRect InvalidateNode(TTreeNode* node);
   void InvalidateChildren(TTreeNode* node, bool recursive);

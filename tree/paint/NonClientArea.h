@@ -1,7 +1,7 @@
 #pragma once
 
 #include "tree/TreePart.h"
-#include "tree/TreeTypes.h"
+#include "tree/model/TreeTypes.h"
 #include "tree/paint/PaintHooks.h"
 
 namespace tamsenvue {

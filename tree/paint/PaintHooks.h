@@ -8,7 +8,20 @@ namespace tamsenvue {
 // for the tree itself, and a descendant's overrides take part. Only the tree makes one, for the parts that it wires.
 class TBaseTree::TPaintHooks {
  public:
+  // What a cell shows, which the input and the header measure too.
+  bool ColumnIsEmpty(TTreeNode* node, TColumnIndex column) const { return FTree.ColumnIsEmpty(node, column); }
+  int DoGetNodeWidth(TTreeNode* node, TColumnIndex column, TCanvas* canvas = nullptr) const {
+    return FTree.DoGetNodeWidth(node, column, canvas);
+  }
+  void DoPaintDropMark(TCanvas& canvas, TTreeNode* node, const TRect& bounds) const {
+    FTree.DoPaintDropMark(canvas, node, bounds);
+  }
   void DoBeforePaint(TCanvas& canvas) const { FTree.DoBeforePaint(canvas); }
+  // Tells every part of an event of the view, in their order.
+  template <class... Params, class... Args>
+  void Tell(void (TTreePart::*event)(Params...), const Args&... args) const {
+    FTree.TellParts(event, args...);
+  }
   bool DoBeforeItemPaint(TCanvas& canvas, TTreeNode* node, const TRect& itemRect) const {
     return FTree.DoBeforeItemPaint(canvas, node, itemRect);
   }

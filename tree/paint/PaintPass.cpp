@@ -35,14 +35,10 @@ void TPaintKeep::Clear() {
   CellClips.clear();
 }
 
-TPaintPass::TPaintPass(TBaseTree& tree, const TBaseTree::TPaintHooks& paintHooks,
-                       const TBaseTree::TInputHooks& inputHooks, const TBaseTree::TExchangeHooks& exchangeHooks,
-                       TTreeLines& lines, TTreeImages& images, TPaintKeep& keep, TCanvas& targetCanvas,
-                       const TPaintRequest& request)
+TPaintPass::TPaintPass(TBaseTree& tree, const TBaseTree::TPaintHooks& paintHooks, TTreeLines& lines,
+                       TTreeImages& images, TPaintKeep& keep, TCanvas& targetCanvas, const TPaintRequest& request)
     : FTree(tree),
       FPaintHooks(paintHooks),
-      FInputHooks(inputHooks),
-      FExchangeHooks(exchangeHooks),
       FLines(lines),
       FImages(images),
       FTargetCanvas(targetCanvas),
@@ -200,7 +196,7 @@ void TPaintPass::PaintRowContent(const TRect& itemRect) {
   }
   FPaintHooks.DoAfterItemPaint(*FInfo.Canvas, FInfo.Node, itemRect);
   if (FInfo.Node == FTree.GetDropTargetNode() && FTree.HasOption(toShowDropmark) && FOptions.Has(poDrawDropMark)) {
-    FExchangeHooks.DoPaintDropMark(*FInfo.Canvas, FInfo.Node, itemRect);
+    FPaintHooks.DoPaintDropMark(*FInfo.Canvas, FInfo.Node, itemRect);
   }
 }
 
@@ -289,7 +285,7 @@ TTreeInternalPaintOptions TPaintPass::GetCellOptions() const {
 }
 
 void TPaintPass::LayOutCell(bool isMainColumn) {
-  FInfo.NodeWidth = FInputHooks.DoGetNodeWidth(FInfo.Node, FInfo.Column, FInfo.Canvas);
+  FInfo.NodeWidth = FPaintHooks.DoGetNodeWidth(FInfo.Node, FInfo.Column, FInfo.Canvas);
   FInfo.ContentRect = FInfo.CellRect;
   if (FInfo.IsLeftToRight()) {
     FInfo.ContentRect.left = CheckedAdd(FInfo.ContentRect.left, FTree.GetMargin());
@@ -339,7 +335,7 @@ void TPaintPass::PaintVerticalGridLine() {
   if (isLast && FTree.GetHeader().GetOptions().Has(hoAutoResize)) {
     return;
   }
-  if (FInfo.IsLeftToRight() || !FInputHooks.ColumnIsEmpty(FInfo.Node, FInfo.Column)) {
+  if (FInfo.IsLeftToRight() || !FPaintHooks.ColumnIsEmpty(FInfo.Node, FInfo.Column)) {
     FInfo.Canvas->GetFont().SetColor(FTree.GetColors().GetGridLineColor());
     FPaintHooks.DrawDottedVLine(FInfo, FInfo.CellRect.top, FInfo.CellRect.bottom, FInfo.CellRect.right - 1);
   }

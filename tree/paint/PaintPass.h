@@ -5,8 +5,6 @@
 #include <optional>
 #include <vector>
 
-#include "tree/exchange/ExchangeHooks.h"
-#include "tree/input/InputHooks.h"
 #include "tree/paint/CellBackground.h"
 #include "tree/paint/Lines.h"
 #include "tree/paint/PaintHooks.h"
@@ -62,9 +60,8 @@ class TPaintKeep {
 // One painting of an area of a tree. Each row is composed in a bitmap and copied to the canvas when it is finished.
 class TPaintPass {
  public:
-  TPaintPass(TBaseTree& tree, const TBaseTree::TPaintHooks& paintHooks, const TBaseTree::TInputHooks& inputHooks,
-             const TBaseTree::TExchangeHooks& exchangeHooks, TTreeLines& lines, TTreeImages& images, TPaintKeep& keep,
-             TCanvas& targetCanvas, const TPaintRequest& request);
+  TPaintPass(TBaseTree& tree, const TBaseTree::TPaintHooks& paintHooks, TTreeLines& lines, TTreeImages& images,
+             TPaintKeep& keep, TCanvas& targetCanvas, const TPaintRequest& request);
 
   void Run();
   // For when a handler has deleted nodes: no further cell is painted.
@@ -102,8 +99,6 @@ class TPaintPass {
 
   TBaseTree& FTree;
   const TBaseTree::TPaintHooks FPaintHooks;
-  const TBaseTree::TInputHooks FInputHooks;
-  const TBaseTree::TExchangeHooks FExchangeHooks;
   TTreeLines& FLines;
   TTreeImages& FImages;
   TCanvas& FTargetCanvas;

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "framework/graphics/Picture.h"
-#include "tree/TreeTypes.h"
+#include "tree/model/TreeTypes.h"
 #include "tree/paint/SharedImages.h"
 
 namespace tamsenvue {

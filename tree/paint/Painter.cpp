@@ -1,7 +1,6 @@
 #include "tree/paint/Painter.h"
 
 #include "tree/columns/Header.h"
-#include "tree/exchange/FrameworkDrop.h"
 #include "tree/paint/DragImageHider.h"
 #include "tree/paint/NonClientArea.h"
 
@@ -30,7 +29,7 @@ void TTreePainter::ForgetNode(const TTreeNode* /*node*/) noexcept {
 }
 
 void TTreePainter::WMPaint(TMessage& message) {
-  const TDragImageHider hider(FFrameworkDrop.IsDragging());
+  const TDragImageHider hider(FTree.HasState(tsFrameworkDragging));
   const bool paintsCopy = FTree.GetControlState().Has(csPaintCopy) || message.WParam != 0;
   if (paintsCopy) {
     FUpdateRect = FTree.GetClientRect();
@@ -82,7 +81,7 @@ void TTreePainter::PaintTree(TCanvas& targetCanvas, const TPaintRequest& request
   const TScopeExit finish([&] { FPaintHooks.DoAfterPaint(targetCanvas); });
   FPaintHooks.DoBeforePaint(targetCanvas);
   if (!request.Window.IsEmpty()) {
-    TPaintPass pass(FTree, FPaintHooks, FInputHooks, FExchangeHooks, FLines, FImages, FKeep, targetCanvas, request);
+    TPaintPass pass(FTree, FPaintHooks, FLines, FImages, FKeep, targetCanvas, request);
     const TScopedValue current(FPass, &pass);
     pass.Run();
   }

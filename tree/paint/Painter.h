@@ -1,14 +1,11 @@
 #pragma once
 
 #include "tree/TreePart.h"
-#include "tree/exchange/ExchangeHooks.h"
-#include "tree/input/InputHooks.h"
 #include "tree/paint/PaintHooks.h"
 #include "tree/paint/PaintPass.h"
 
 namespace tamsenvue {
 
-class TFrameworkDrop;
 class TTreeImages;
 class TTreeLines;
 
@@ -17,17 +14,8 @@ class TTreePainter : public TTreePart {
  public:
   static constexpr TTreeStates kOwnStates{tsPainting};
 
-  TTreePainter(TBaseTree& tree, const TBaseTree::TPaintHooks& paintHooks, const TBaseTree::TInputHooks& inputHooks,
-               const TBaseTree::TExchangeHooks& exchangeHooks, TTreeLines& lines, TTreeImages& images,
-               TFrameworkDrop& frameworkDrop)
-      : TTreePart(tree, kOwnStates),
-        FPaintHooks(paintHooks),
-        FInputHooks(inputHooks),
-        FExchangeHooks(exchangeHooks),
-        FLines(lines),
-        FImages(images),
-        FFrameworkDrop(frameworkDrop),
-        FKeep(tree, paintHooks) {}
+  TTreePainter(TBaseTree& tree, const TBaseTree::TPaintHooks& paintHooks, TTreeLines& lines, TTreeImages& images)
+      : TTreePart(tree, kOwnStates), FPaintHooks(paintHooks), FLines(lines), FImages(images), FKeep(tree, paintHooks) {}
 
   bool HandleMessage(TMessage& message) override;
   void ForgetNode(const TTreeNode* node) noexcept override;
@@ -41,11 +29,8 @@ class TTreePainter : public TTreePart {
 
  private:
   const TBaseTree::TPaintHooks FPaintHooks;
-  const TBaseTree::TInputHooks FInputHooks;
-  const TBaseTree::TExchangeHooks FExchangeHooks;
   TTreeLines& FLines;
   TTreeImages& FImages;
-  TFrameworkDrop& FFrameworkDrop;
   TPaintKeep FKeep;
 
   void WMPaint(TMessage& message);

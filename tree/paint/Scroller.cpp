@@ -5,7 +5,6 @@
 #include "framework/core/Numbers.h"
 #include "framework/forms/Application.h"
 #include "tree/columns/Header.h"
-#include "tree/exchange/FrameworkDrop.h"
 #include "tree/paint/DragImageHider.h"
 
 namespace tamsenvue {
@@ -112,7 +111,7 @@ void TTreeScroller::WMSize() {
   header.UpdateSpringColumns();
   FTree.UpdateScrollBars(true);
   if (FTree.IsEditing() && !header.GetUseColumns()) {
-    FInputHooks.UpdateEditBounds();
+    FPaintHooks.Tell(&TTreePart::RowsMoved);
   }
 }
 
@@ -172,7 +171,7 @@ bool TTreeScroller::SetOffset(TPoint value, TScrollUpdateOptions options, const 
 }
 
 void TTreeScroller::ShowScroll(TPoint delta, TScrollUpdateOptions options, const TRect* clipRect) {
-  const TDragImageHider hider(FFrameworkDrop.IsDragging());
+  const TDragImageHider hider(FTree.HasState(tsFrameworkDragging));
   if (options.Has(suoScrollClientArea)) {
     ScrollClientArea(delta, clipRect);
   }
@@ -241,7 +240,7 @@ void TTreeScroller::TrackMouse() {
   if (FTree.HandleAllocated() && ::GetCursorPos(&cursor)) {
     cursor = FTree.ScreenToClient(cursor);
     if (FTree.GetClientRect().Contains(cursor)) {
-      FInputHooks.HandleHotTrack(cursor.x, cursor.y);
+      FPaintHooks.Tell(&TTreePart::ScrolledUnder, cursor);
     }
   }
 }

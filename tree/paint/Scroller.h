@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "tree/TreePart.h"
-#include "tree/input/InputHooks.h"
 #include "tree/paint/PaintHooks.h"
 #include "tree/paint/PaintTypes.h"
 
@@ -16,11 +15,12 @@ class TTreeScroller : public TTreePart {
  public:
   static constexpr TTreeStates kOwnStates{tsSizing, tsThumbTracking};
 
-  TTreeScroller(TBaseTree& tree, const TBaseTree::TPaintHooks& paintHooks, const TBaseTree::TInputHooks& inputHooks,
-                TFrameworkDrop& frameworkDrop)
-      : TTreePart(tree, kOwnStates), FPaintHooks(paintHooks), FInputHooks(inputHooks), FFrameworkDrop(frameworkDrop) {}
+  TTreeScroller(TBaseTree& tree, const TBaseTree::TPaintHooks& paintHooks)
+      : TTreePart(tree, kOwnStates), FPaintHooks(paintHooks) {}
 
   bool HandleMessage(TMessage& message) override;
+  // A tree without nodes starts at its top left corner.
+  void Cleared() override { FPaintHooks.ResetOffsets(); }
 
   TPoint GetOffset() const { return FOffset; }
   void ResetOffset() { FOffset = {}; }
@@ -40,8 +40,6 @@ class TTreeScroller : public TTreePart {
 
  private:
   const TBaseTree::TPaintHooks FPaintHooks;
-  const TBaseTree::TInputHooks FInputHooks;
-  TFrameworkDrop& FFrameworkDrop;
   // What the header and the scroll bars show.
   struct TFrameView {
     TPoint Offset;

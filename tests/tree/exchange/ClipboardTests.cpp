@@ -217,6 +217,15 @@ TEST_F(TreeClipboard, ACutMovesItsNodesWhenItIsPasted) {
   EXPECT_FALSE(Tree.HasState(tsCutPending));
 }
 
+TEST_F(TreeClipboard, ACutEndsWithTheNodesThatItMarked) {
+  SKIP_WITHOUT_MARSHALLING();
+  Select("ad");
+  Tree.CutToClipBoard();
+  ASSERT_TRUE(Tree.HasState(tsCutPending));
+  Tree.Clear();
+  EXPECT_FALSE(Tree.HasState(tsCutPending));
+}
+
 TEST_F(TreeClipboard, ACutNodeThatCannotMoveStaysAndLosesItsMark) {
   SKIP_WITHOUT_MARSHALLING();
   Select("ad");

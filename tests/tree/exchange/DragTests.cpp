@@ -1,7 +1,7 @@
 #include "tests/tree/exchange/ExchangeTest.h"
-#include "tree/exchange/DragImage.h"
 #include "tree/exchange/DragManager.h"
 #include "tree/exchange/DropTarget.h"
+#include "tree/paint/DragImage.h"
 
 namespace tamsenvue {
 namespace {

@@ -140,6 +140,14 @@ TEST_F(TreeHints, OutlivesItsNodeAndItsTree) {
   EXPECT_TRUE(Window->IsHintMsg(click));
 }
 
+TEST_F(TreeHints, GoWhenANodeIsDeleted) {
+  Tree->SetHintMode(hmHint);
+  ASSERT_TRUE(Ask({10, 5}));
+  ASSERT_TRUE(Tree->HasState(tsHint));
+  Tree->DeleteNode(Row(1));
+  EXPECT_FALSE(Tree->HasState(tsHint));
+}
+
 TEST_F(TreeHints, TheApplicationShowsThemUnderTheMouse) {
   Tree->SetHintMode(hmTooltip);
   const auto showing = [] { return ::IsWindowVisible(::FindWindowW(L"TTreeHintWindow", nullptr)) != FALSE; };

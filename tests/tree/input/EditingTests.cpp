@@ -57,6 +57,8 @@ TEST_F(TreeEditing, EachWayOutAcceptsOrCancels) {
       {false, [&] { other->SetFocus(); }, "cancelled"},
       {false, [&] { ClickMouse(OnScreen(At(1))); }, "a=x edited"},
       {true, [&] { Tree->SetFocusedNode(Node("b")); }, "a=x edited"},
+      {false, [&] { Tree->ResetNode(Node("a")); }, "cancelled"},
+      {false, [&] { Tree->SortTree(NoColumn, sdAscending); }, "a=x edited"},
       {true, [&] { Tree->Clear(); }, "cancelled"},
   };
   for (const auto& [autoAccept, end, events] : endings) {
@@ -69,6 +71,17 @@ TEST_F(TreeEditing, EachWayOutAcceptsOrCancels) {
     EXPECT_FALSE(Tree->IsEditing());
     EXPECT_TRUE(BoxesAreFreed());
   }
+}
+
+TEST_F(TreeEditing, TheBoxFollowsItsRowAndGoesWithTheFocusedColumn) {
+  AddColumns({100, 100});
+  ASSERT_TRUE(Tree->EditNode(Node("b"), 0));
+  const int top = Box().GetBoundsRect().top;
+  Tree->SetNodeHeight(Node("a"), Tree->GetNodeHeight(Node("a")) + 20);
+  EXPECT_EQ(Box().GetBoundsRect().top, top + 20);
+  Tree->SetFocusedColumn(1);
+  EXPECT_EQ(TakeLog(), "cancelled");
+  EXPECT_FALSE(Tree->IsEditing());
 }
 
 // An edit starts in one change of states, which also ends whatever a press left pending.

@@ -1,6 +1,6 @@
 #include "tests/tree/model/ModelTest.h"
 #include "tree/columns/Header.h"
-#include "tree/model/Animation.h"
+#include "tree/paint/Animation.h"
 
 namespace tamsenvue {
 namespace {

@@ -45,6 +45,15 @@ TEST_F(TreeScroll, ShowsBarsOnlyForWhatDoesNotFit) {
   EXPECT_THROW(Tree->GetScrollBarOptions().SetScrollBarStyle(sbmFlat), EAssertionFailed);
 }
 
+TEST_F(TreeScroll, AClearedTreeStartsAtItsTopLeftCorner) {
+  AddColumns({600, 150});
+  Tree->SetRootNodeCount(50);
+  Tree->SetOffsetXY({-100, -200});
+  ASSERT_EQ(Tree->GetOffsetXY(), TPoint(-100, -200));
+  Tree->Clear();
+  EXPECT_EQ(Tree->GetOffsetXY(), TPoint());
+}
+
 TEST_F(TreeScroll, ObeysScrollBarCommands) {
   AddColumns({1000});
   Tree->SetRootNodeCount(10000);

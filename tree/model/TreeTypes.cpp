@@ -1,4 +1,4 @@
-#include "tree/TreeTypes.h"
+#include "tree/model/TreeTypes.h"
 
 #include <algorithm>
 

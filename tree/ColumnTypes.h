@@ -8,6 +8,9 @@
 
 namespace tamsenvue {
 
+// The cursor over a column's splitter.
+inline constexpr TCursor crHeaderSplit{63};
+
 class TBaseTree;
 class TCanvas;
 class TTreeColumn;

@@ -22,7 +22,7 @@ void TBaseTree::MainColumnChanged() {
 }
 
 int TBaseTree::GetMaxColumnWidth(TColumnIndex column) {
-  return TCellMetrics(*this, FParts->Hooks.Paint, FParts->Hooks.Input).GetMaxColumnWidth(column);
+  return TCellMetrics(*this, FParts->Hooks.Paint).GetMaxColumnWidth(column);
 }
 
 bool TBaseTree::ColumnIsEmpty(TTreeNode* node, TColumnIndex column) {

@@ -1,6 +1,7 @@
 // The tree's operations on selection, focus and check states.
 #include "tree/BaseTree.h"
 #include "tree/TreeParts.h"
+#include "tree/model/CheckRules.h"
 #include "tree/model/CheckStates.h"
 #include "tree/model/NodeFocus.h"
 #include "tree/model/NodeSelection.h"
@@ -85,28 +86,31 @@ void TBaseTree::AddCachedToSelection() {
 }
 
 void TBaseTree::SelectAll(bool visibleOnly) {
-  TRangeSelector(*this, FParts->Hooks.Model, FParts->Selection).SelectAll(visibleOnly);
+  TRangeSelector(*this, FParts->Hooks.Model, FParts->Invalidator, FParts->Selection).SelectAll(visibleOnly);
 }
 
 void TBaseTree::InvertSelection(bool visibleOnly) {
-  TRangeSelector(*this, FParts->Hooks.Model, FParts->Selection).InvertSelection(visibleOnly);
+  TRangeSelector(*this, FParts->Hooks.Model, FParts->Invalidator, FParts->Selection).InvertSelection(visibleOnly);
 }
 
 void TBaseTree::SelectNodes(TTreeNode* startNode, TTreeNode* endNode, bool addOnly) {
-  TRangeSelector(*this, FParts->Hooks.Model, FParts->Selection).SelectNodes(startNode, endNode, addOnly);
+  TRangeSelector(*this, FParts->Hooks.Model, FParts->Invalidator, FParts->Selection)
+      .SelectNodes(startNode, endNode, addOnly);
 }
 
 void TBaseTree::ToggleSelection(TTreeNode* startNode, TTreeNode* endNode) {
-  TRangeSelector(*this, FParts->Hooks.Model, FParts->Selection).ToggleSelection(startNode, endNode);
+  TRangeSelector(*this, FParts->Hooks.Model, FParts->Invalidator, FParts->Selection)
+      .ToggleSelection(startNode, endNode);
 }
 
 void TBaseTree::UnselectNodes(TTreeNode* startNode, TTreeNode* endNode) {
-  TRangeSelector(*this, FParts->Hooks.Model, FParts->Selection).UnselectNodes(startNode, endNode);
+  TRangeSelector(*this, FParts->Hooks.Model, FParts->Invalidator, FParts->Selection).UnselectNodes(startNode, endNode);
 }
 
 void TBaseTree::HandleClickSelection(TTreeNode* /*lastFocused*/, TTreeNode* newNode, TShiftState shift,
                                      bool dragPending) {
-  TRangeSelector(*this, FParts->Hooks.Model, FParts->Selection).HandleClick(newNode, shift, dragPending);
+  TRangeSelector(*this, FParts->Hooks.Model, FParts->Invalidator, FParts->Selection)
+      .HandleClick(newNode, shift, dragPending);
 }
 
 TTreeNode* TBaseTree::GetRangeAnchor() const {
@@ -214,7 +218,7 @@ bool TBaseTree::CheckParentCheckState(TTreeNode* node, TCheckState newCheckState
 }
 
 TCheckState TBaseTree::DetermineNextCheckState(TCheckType checkType, TCheckState checkState) {
-  return TCheckStates::NextState(checkType, checkState);
+  return NextCheckState(checkType, checkState);
 }
 
 bool TBaseTree::DoChecking(TTreeNode* node, TCheckState& newCheckState) {

@@ -2,12 +2,12 @@
 #include "framework/core/Numbers.h"
 #include "tree/BaseTree.h"
 #include "tree/TreeParts.h"
-#include "tree/model/Animation.h"
 #include "tree/model/ChangeNotifier.h"
 #include "tree/model/Expander.h"
 #include "tree/model/NodeStore.h"
 #include "tree/model/PositionCache.h"
 #include "tree/model/RowLayout.h"
+#include "tree/paint/Animation.h"
 
 namespace tamsenvue {
 
@@ -77,7 +77,7 @@ void TBaseTree::SetDefaultNodeHeight(int value) {
   if (TRowLayout::DefaultHeightOf(value) != GetDefaultNodeHeight()) {
     EnterState(tsNeedScale);
   }
-  TRowLayout(*this, FParts->Hooks.Model, FParts->Hooks.Input, FParts->Store).SetDefaultNodeHeight(value);
+  TRowLayout(*this, FParts->Hooks.Model, FParts->Invalidator, FParts->Store).SetDefaultNodeHeight(value);
 }
 
 int TBaseTree::GetNodeHeight(TTreeNode* node) {
@@ -93,7 +93,7 @@ int TBaseTree::GetNodeHeight(TTreeNode* node) {
 
 void TBaseTree::SetNodeHeight(TTreeNode* node, int value) {
   if (RootIfNull(node) != FRoot) {
-    TRowLayout(*this, FParts->Hooks.Model, FParts->Hooks.Input, FParts->Store).SetNodeHeight(node, value);
+    TRowLayout(*this, FParts->Hooks.Model, FParts->Invalidator, FParts->Store).SetNodeHeight(node, value);
   }
 }
 
@@ -105,7 +105,7 @@ void TBaseTree::SetMultiline(TTreeNode* node, bool value) {
 }
 
 void TBaseTree::MeasureItemHeight(TCanvas& canvas, TTreeNode* node) {
-  TRowLayout(*this, FParts->Hooks.Model, FParts->Hooks.Input, FParts->Store).MeasureItemHeight(canvas, node);
+  TRowLayout(*this, FParts->Hooks.Model, FParts->Invalidator, FParts->Store).MeasureItemHeight(canvas, node);
 }
 
 void TBaseTree::DoMeasureItem(TCanvas& canvas, TTreeNode* node, int& nodeHeight) {
@@ -150,10 +150,6 @@ void TBaseTree::RefreshRows() {
     UpdateScrollBars(true);
     Invalidate();
   }
-}
-
-void TBaseTree::InvalidateRowsFrom(TTreeNode* node) {
-  InvalidateToBottom(node != nullptr && node->Has(vsInitialized) ? node : nullptr);
 }
 
 // --- Brackets and notifications --------------------------------------------------------------------------------------

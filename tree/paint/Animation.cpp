@@ -1,4 +1,4 @@
-#include "tree/model/Animation.h"
+#include "tree/paint/Animation.h"
 
 #include <algorithm>
 

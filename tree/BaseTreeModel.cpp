@@ -187,35 +187,35 @@ void TBaseTree::SetDisabled(TTreeNode* node, bool value) {
 // --- Initialising ----------------------------------------------------------------------------------------------------
 
 void TBaseTree::InitNode(TTreeNode* node) {
-  TNodeInitializer(*this, FParts->Hooks.Model, FParts->Hooks.Input, FParts->Store).InitNode(node);
+  TNodeInitializer(*this, FParts->Hooks.Model, FParts->Invalidator, FParts->Store).InitNode(node);
 }
 
 void TBaseTree::InitChildren(TTreeNode* node) {
-  TNodeInitializer(*this, FParts->Hooks.Model, FParts->Hooks.Input, FParts->Store).InitChildren(RootIfNull(node));
+  TNodeInitializer(*this, FParts->Hooks.Model, FParts->Invalidator, FParts->Store).InitChildren(RootIfNull(node));
 }
 
 void TBaseTree::ValidateNode(TTreeNode* node, bool recursive) {
-  TNodeInitializer(*this, FParts->Hooks.Model, FParts->Hooks.Input, FParts->Store)
+  TNodeInitializer(*this, FParts->Hooks.Model, FParts->Invalidator, FParts->Store)
       .ValidateNode(RootIfNull(node), recursive);
 }
 
 void TBaseTree::ValidateChildren(TTreeNode* node, bool recursive) {
-  TNodeInitializer(*this, FParts->Hooks.Model, FParts->Hooks.Input, FParts->Store)
+  TNodeInitializer(*this, FParts->Hooks.Model, FParts->Invalidator, FParts->Store)
       .ValidateChildren(RootIfNull(node), recursive);
 }
 
 void TBaseTree::ReinitNode(TTreeNode* node, bool recursive) {
-  TNodeInitializer(*this, FParts->Hooks.Model, FParts->Hooks.Input, FParts->Store)
+  TNodeInitializer(*this, FParts->Hooks.Model, FParts->Invalidator, FParts->Store)
       .ReinitNode(RootIfNull(node), recursive);
 }
 
 void TBaseTree::ReinitChildren(TTreeNode* node, bool recursive) {
-  TNodeInitializer(*this, FParts->Hooks.Model, FParts->Hooks.Input, FParts->Store)
+  TNodeInitializer(*this, FParts->Hooks.Model, FParts->Invalidator, FParts->Store)
       .ReinitChildren(RootIfNull(node), recursive);
 }
 
 void TBaseTree::ResetNode(TTreeNode* node) {
-  TNodeInitializer(*this, FParts->Hooks.Model, FParts->Hooks.Input, FParts->Store).ResetNode(RootIfNull(node));
+  TNodeInitializer(*this, FParts->Hooks.Model, FParts->Invalidator, FParts->Store).ResetNode(RootIfNull(node));
 }
 
 void TBaseTree::DoInitNode(TTreeNode* parent, TTreeNode* node, TTreeNodeInitStates& initStates) {
@@ -277,14 +277,14 @@ void TBaseTree::DoNodeCopied(TTreeNode* node) {
 }
 
 void TBaseTree::Sort(TTreeNode* node, TColumnIndex column, TSortDirection direction, bool doInit) {
-  TNodeSorter(*this, FParts->Hooks.Model, FParts->Hooks.Input, FParts->Store, FParts->Notifier, FParts->Structure,
-              FParts->Editor, column, direction, doInit)
+  TNodeSorter(*this, FParts->Hooks.Model, FParts->Invalidator, FParts->Store, FParts->Notifier, FParts->Structure,
+              column, direction, doInit)
       .SortChildren(RootIfNull(node));
 }
 
 void TBaseTree::SortTree(TColumnIndex column, TSortDirection direction, bool doInit) {
-  TNodeSorter(*this, FParts->Hooks.Model, FParts->Hooks.Input, FParts->Store, FParts->Notifier, FParts->Structure,
-              FParts->Editor, column, direction, doInit)
+  TNodeSorter(*this, FParts->Hooks.Model, FParts->Invalidator, FParts->Store, FParts->Notifier, FParts->Structure,
+              column, direction, doInit)
       .SortTree();
 }
 

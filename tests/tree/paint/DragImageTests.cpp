@@ -1,4 +1,4 @@
-#include "tree/exchange/DragImage.h"
+#include "tree/paint/DragImage.h"
 
 #include <shlobj.h>
 

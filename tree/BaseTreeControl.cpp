@@ -1,4 +1,4 @@
-// The tree's frame: its life, its window, its settings, and the way of a message to its parts.
+// The tree as a control: its life, its window, its settings, and the way of a message to its parts.
 #include "tree/BaseTree.h"
 
 #include "framework/controls/Actions.h"
@@ -9,6 +9,7 @@
 #include "tree/TreeParts.h"
 #include "tree/TreeUnit.h"
 #include "tree/columns/Header.h"
+#include "tree/model/ModelHooks.h"
 #include "tree/theme/ThemeSrv.h"
 
 namespace tamsenvue {
@@ -100,6 +101,37 @@ TTreeOptionsClass TBaseTree::GetOptionsClass() const {
 
 TTreeHeaderClass TBaseTree::GetHeaderClass() const {
   return &TTreeHeader::Make<TTreeHeader>;
+}
+
+// --- What the model asks of the columns -----------------------------------------------------------------------------
+
+bool TBaseTree::TModelHooks::GetUseColumns() const {
+  return FTree.FHeader->GetUseColumns();
+}
+
+bool TBaseTree::TModelHooks::IsValidColumn(TColumnIndex column) const {
+  return FTree.FHeader->GetColumns().IsValidColumn(column);
+}
+
+bool TBaseTree::TModelHooks::IsVisibleColumn(TColumnIndex column) const {
+  const TTreeColumns& columns = FTree.FHeader->GetColumns();
+  return columns.IsValidColumn(column) && columns[column].GetOptions().Has(coVisible);
+}
+
+TColumnIndex TBaseTree::TModelHooks::GetMainColumn() const {
+  return FTree.FHeader->GetMainColumn();
+}
+
+TColumnIndex TBaseTree::TModelHooks::GetFirstVisibleColumn() const {
+  return FTree.FHeader->GetColumns().GetFirstVisibleColumn();
+}
+
+TColumnIndex TBaseTree::TModelHooks::GetSortColumn() const {
+  return FTree.FHeader->GetSortColumn();
+}
+
+TSortDirection TBaseTree::TModelHooks::GetSortDirection() const {
+  return FTree.FHeader->GetSortDirection();
 }
 
 // --- Settings and states ---------------------------------------------------------------------------------------------

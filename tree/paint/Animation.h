@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "framework/graphics/Guards.h"
-#include "tree/TreeTypes.h"
+#include "tree/model/TreeTypes.h"
 
 namespace tamsenvue {
 

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "framework/core/Errors.h"
-#include "tree/columns/ColumnTypes.h"
+#include "tree/ColumnTypes.h"
 #include "tree/model/Node.h"
 
 namespace tamsenvue {
@@ -56,6 +56,8 @@ DECLARE_ENUM(TTreeState,
              // TFrameworkDrop.
              tsFrameworkDragging);
 using TTreeStates = TSet<TTreeState>;
+// The mouse's, which the others may ask for.
+inline constexpr TTreeStates kButtonStates{tsLeftButtonDown, tsMiddleButtonDown, tsRightButtonDown};
 
 // States that are entered and left in one change, which OnStateChange hears of once. Each part adds the states it
 // owns; the tree then makes the change.

@@ -283,8 +283,7 @@ void TBaseTree::PaintImage(TTreePaintInfo& paintInfo, TTreeImageInfoIndex imageI
 // --- Rectangles ------------------------------------------------------------------------------------------------------
 
 TRect TBaseTree::GetDisplayRect(TTreeNode* node, TColumnIndex column, bool textOnly, bool unclipped) {
-  return TNodeGeometry(*this, FParts->Hooks.Paint, FParts->Hooks.Input)
-      .GetDisplayRect(node, column, textOnly, unclipped);
+  return TNodeGeometry(*this, FParts->Hooks.Paint).GetDisplayRect(node, column, textOnly, unclipped);
 }
 
 void TBaseTree::GetTextInfo(TTreeNode* /*node*/, TColumnIndex /*column*/, TFont& font, TRect& bounds,
@@ -319,11 +318,11 @@ TSize TBaseTree::GetBorderDimensions() const {
 }
 
 int TBaseTree::ComputeRTLOffset(bool excludeScrollBar) {
-  return TNodeGeometry(*this, FParts->Hooks.Paint, FParts->Hooks.Input).ComputeRTLOffset(excludeScrollBar);
+  return TNodeGeometry(*this, FParts->Hooks.Paint).ComputeRTLOffset(excludeScrollBar);
 }
 
 int TBaseTree::GetMaxRightExtend() {
-  return TNodeGeometry(*this, FParts->Hooks.Paint, FParts->Hooks.Input).GetMaxRightExtend();
+  return TNodeGeometry(*this, FParts->Hooks.Paint).GetMaxRightExtend();
 }
 
 }  // namespace tamsenvue
