@@ -1,12 +1,16 @@
-// How soon the viewer answers the user while four programs send it records as fast as they can.
+// The viewer as its senders find it: answering the user while four of them send as fast as they can, and a record
+// that never arrives.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <thread>
 
+#include "framework/system/Files.h"
 #include "tests/e2e/Viewer.h"
 
 namespace tamsenvue {
@@ -62,8 +66,8 @@ std::wstring TextOf(HWND field) {
 }
 
 // The figures are reported, not judged: the test asks only that each click and key has its effect.
-TEST(Flood, AnswersClicksAndKeysWhileFourProgramsSend) {
-  constexpr int kClicks = 6, kKeys = 12, kFloodRecords = 2000;
+TEST(Senders, FourOfThemLeaveTheViewerAnsweringClicksAndKeys) {
+  constexpr int kClicks = 10, kKeys = 20, kFloodRecords = 2000;
   const TViewer viewer;
   HWND field = ::WindowFromPoint(viewer.GetBounds().TopLeft() + TViewer::kLimit);
   ASSERT_NE(field, nullptr);
@@ -96,6 +100,49 @@ TEST(Flood, AnswersClicksAndKeysWhileFourProgramsSend) {
       "Stop: " + Distribution(stops) + "\nStart: " + Distribution(starts) + "\nKeys: " + Distribution(keys);
   std::printf("Answers during a flood of %d senders, %d records\n%s\n", kSenders, flood.GetSent(), report.c_str());
   testing::Test::RecordProperty("answers", report);
+}
+
+// Runs the sample sender with `input` as its standard input. Returns its exit code, and what it wrote on its standard
+// error.
+std::pair<DWORD, std::string> RunSendTrace(const TViewer& viewer, const std::string& input) {
+  const std::filesystem::path in = viewer.GetFolder() / "records.in", out = viewer.GetFolder() / "errors.out";
+  std::ofstream(in, std::ios::binary) << input;
+  SECURITY_ATTRIBUTES inherited{sizeof inherited, nullptr, TRUE};
+  const TKernelHandle reading(
+      ::CreateFileW(in.c_str(), GENERIC_READ, FILE_SHARE_READ, &inherited, OPEN_EXISTING, 0, nullptr));
+  const TKernelHandle writing(
+      ::CreateFileW(out.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherited, CREATE_ALWAYS, 0, nullptr));
+  STARTUPINFOW startup{sizeof startup};
+  startup.dwFlags = STARTF_USESTDHANDLES;
+  startup.hStdInput = reading.get();
+  startup.hStdOutput = writing.get();
+  startup.hStdError = writing.get();
+  std::wstring command = L"\"" + ExtractFilePath(ProgramFileName()) + L"send_trace.exe\"";
+  PROCESS_INFORMATION process{};
+  if (::CreateProcessW(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &process) ==
+      FALSE) {
+    throw std::runtime_error("send_trace.exe did not start");
+  }
+  const TKernelHandle thread(process.hThread), running(process.hProcess);
+  Await("the sender's end", [&] { return ::WaitForSingleObject(running.get(), 0) == WAIT_OBJECT_0; });
+  DWORD code = 0;
+  ::GetExitCodeProcess(running.get(), &code);
+  std::ifstream errors(out, std::ios::binary);
+  return {code, std::string(std::istreambuf_iterator<char>(errors), std::istreambuf_iterator<char>())};
+}
+
+TEST(Senders, TheSampleSenderGivesUpOnARecordThatNeverArrives) {
+  constexpr std::size_t kTooLarge = 3 << 20;
+  const TViewer viewer;
+  viewer.SetCapture(true);
+  const auto [code, errors] = RunSendTrace(viewer, "before\n" + std::string(kTooLarge, 'x') + "\nafter\n");
+  EXPECT_EQ(code, 2U);
+  EXPECT_EQ(errors, Format("Tamsenvue did not take a record of %d bytes within 10 s. Under Wine a record of more than "
+                           "about 2 MB never arrives.\r\n",
+                           static_cast<int>(kTooLarge)));
+  viewer.Send("next");
+  const std::vector<std::string> rows{"next", "before", ToAnsi(L"Trace 1.0모드")};
+  EXPECT_EQ(viewer.WaitForRows(rows), rows);
 }
 
 }  // namespace
