@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "framework/system/Files.h"
+#include "framework/system/WindowHook.h"
 #include "tests/e2e/Viewer.h"
 
 namespace tamsenvue {
@@ -100,6 +101,56 @@ TEST(Senders, FourOfThemLeaveTheViewerAnsweringClicksAndKeys) {
       "Stop: " + Distribution(stops) + "\nStart: " + Distribution(starts) + "\nKeys: " + Distribution(keys);
   std::printf("Answers during a flood of %d senders, %d records\n%s\n", kSenders, flood.GetSent(), report.c_str());
   testing::Test::RecordProperty("answers", report);
+}
+
+// What any receiver meets under Wine, here a plain window of this program: a fetch serves the messages that other
+// threads send first, whatever its filter, and returns anything else only once none is queued. So the user's input
+// and posted messages wait for a pause in the flood, which a receiver cannot bring about: while a sender waits, its
+// handler holds up every fetch, and once answered it sends again.
+TEST(Senders, KeepEveryFetchOfAPlainReceiverServingThemFirst) {
+  constexpr int kRecords = 500;
+  constexpr UINT kRecord = WM_APP, kPosted = WM_APP + 1;
+  const auto sentMessageWaits = [] { return (HIWORD(::GetQueueStatus(QS_SENDMESSAGE)) & QS_SENDMESSAGE) != 0; };
+  for (const UINT filter : {0U, UINT{PM_QS_POSTMESSAGE}, UINT{PM_QS_POSTMESSAGE | PM_QS_INPUT}}) {
+    std::atomic<int> taken = 0, sending = kSenders;
+    bool postedSeenInHandler = false;
+    // Its handler returns only once another record is queued, as when senders are quicker than their receiver, for
+    // as long as another sender is left to queue one.
+    const TUtilityWindow receiver([&](TMessage& message) {
+      if (message.Msg != kRecord) {
+        return false;
+      }
+      postedSeenInHandler = postedSeenInHandler || (HIWORD(::GetQueueStatus(QS_POSTMESSAGE)) & QS_POSTMESSAGE) != 0;
+      for (++taken; !sentMessageWaits() && sending > 1;) {
+        std::this_thread::yield();
+      }
+      return true;
+    });
+    std::vector<std::jthread> senders;
+    for (int sender = 0; sender < kSenders; ++sender) {
+      senders.emplace_back([&] {
+        for (int record = 0; record < kRecords; ++record) {
+          ::SendMessageW(receiver.GetHandle(), kRecord, 0, 0);
+        }
+        --sending;
+      });
+    }
+    while (!sentMessageWaits()) {
+      std::this_thread::yield();
+    }
+    ::PostMessageW(receiver.GetHandle(), kPosted, 0, 0);
+    MSG msg{};
+    while (::PeekMessageW(&msg, receiver.GetHandle(), kPosted, kPosted, PM_REMOVE | filter) == FALSE) {
+    }
+    const int stillSending = sending;
+    while (sending > 0) {
+      ::PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+    }
+    senders.clear();
+    EXPECT_LE(stillSending, 1) << "filter " << filter;
+    EXPECT_EQ(taken, kSenders * kRecords);
+    EXPECT_TRUE(postedSeenInHandler);
+  }
 }
 
 // Runs the sample sender with `input` as its standard input. Returns its exit code, and what it wrote on its standard
