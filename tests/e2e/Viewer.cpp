@@ -266,7 +266,15 @@ void TViewer::Choose(int comboBox, int item) const {
 
 void TViewer::SetCapture(bool on) const {
   Click(kStart);
-  Await("the capture to switch", [&] { return (::IsWindowEnabled(ComboBoxes().at(0)) == FALSE) == on; });
+  Await("the capture to switch", [&] { return IsCapturing() == on; });
+}
+
+bool TViewer::IsCapturing() const {
+  return ::IsWindowEnabled(ComboBoxes().at(0)) == FALSE;
+}
+
+HWND TViewer::GetFocus() const {
+  return StateOf(FWindow).hwndFocus;
 }
 
 void TViewer::ChooseFromTrayMenu(int item) const {

@@ -47,6 +47,10 @@ class TViewer {
   // The combo boxes count from the left.
   void Choose(int comboBox, int item) const;
   void SetCapture(bool on) const;
+  // Whether the mode choices are locked, as they are while capture runs.
+  bool IsCapturing() const;
+  // The viewer's window that has the keyboard focus.
+  HWND GetFocus() const;
   // The items count from 0.
   void ChooseFromTrayMenu(int item) const;
   // Waits for a modal box of that class, and closes it with Escape.
