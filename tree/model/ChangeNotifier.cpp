@@ -1,5 +1,7 @@
 #include "tree/model/ChangeNotifier.h"
 
+#include <utility>
+
 #include "framework/core/Numbers.h"
 #include "tree/BaseTree.h"
 #include "tree/columns/Header.h"
@@ -33,10 +35,15 @@ void TChangeNotifier::EndUpdate() {
 
 void TChangeNotifier::FinishUpdate() {
   // Drawing must come back on even when a handler raises.
+  // The frame is repainted when its scroll bars show another view (see TTreeScroller::WMSetRedraw), or when a part of
+  // it asked for that while drawing was off; else it is as it was, and repainting its themed parts would be the dearest
+  // part of a small update.
   const TScopeExit redraw([this] {
     FModelHooks.SetUpdateState(false);
     FTree.Invalidate();
-    FTree.InvalidateFrame();
+    if (std::exchange(FFramePending, false)) {
+      FTree.InvalidateFrame();
+    }
     FTree.UpdateDesigner();
   });
 
@@ -60,7 +67,16 @@ void TChangeNotifier::ReleaseHold() {
   // A bracket that a handler used during the hold was never the outermost one, and has left its state behind.
   if (FUpdateCount > 0 && --FUpdateCount == 0) {
     FTree.LeaveState(tsUpdating);
+    if (std::exchange(FFramePending, false)) {
+      FTree.InvalidateFrame();
+    }
   }
+}
+
+bool TChangeNotifier::DeferFrame() {
+  const bool deferred = FUpdateCount > 0 && FTree.HasState(tsUpdating);
+  FFramePending = FFramePending || deferred;
+  return deferred;
 }
 
 void TChangeNotifier::BeginSynch() {
