@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "bench/Bench.h"
+#include "bench/Peers.h"
 #include "framework/core/Win32.h"
 #include "tree/TreeUnit.h"
 
@@ -68,8 +69,11 @@ double AllocatedBytes() {
 
 int main(int argc, char** argv) {
   using namespace tamsenvue;
-  const TUnitScope tree(TreeUnit);
   const std::vector<std::string_view> wanted(argv + 1, argv + argc);
+  if (wanted.size() == 3 && wanted[0] == "peer") {
+    return RunPeer(wanted[1], wanted[2]) ? 0 : 1;
+  }
+  const TUnitScope tree(TreeUnit);
   for (const TGroup& group : Groups()) {
     if (wanted.empty() ? !group.OnlyWhenNamed : std::ranges::count(wanted, group.Name) > 0) {
       group.Run();

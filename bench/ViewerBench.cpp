@@ -1,14 +1,17 @@
 // What a record costs the viewer, from its arrival to its row.
 #include <algorithm>
 #include <array>
+#include <cstdio>
 
 #include "app/FormMain.h"
 #include "bench/Bench.h"
+#include "bench/Peers.h"
 #include "controls/ControlsUnit.h"
 #include "controls/buttons/SpeedButton.h"
 #include "framework/forms/Application.h"
 #include "framework/streaming/FileStream.h"
 #include "framework/system/Files.h"
+#include "tree/StringTree.h"
 
 namespace tamsenvue {
 namespace {
@@ -50,6 +53,12 @@ double RowCost(int limit, TAddType addType, int batch = kBatch) {
   TListUnderTest list(limit, addType);
   list.Add(limit);
   return BestSeconds([&] { list.Add(batch); }) / batch;
+}
+
+template <std::size_t Count>
+double Median(std::array<double, Count> values) {
+  std::ranges::nth_element(values, values.begin() + Count / 2);
+  return values[Count / 2];
 }
 
 double WorseOfBothEnds(const std::function<double(TAddType)>& figure) {
@@ -112,6 +121,24 @@ void RunSender(const WideString& input) {
   }
 }
 
+// A file of the sample record, one a line, beside the program.
+WideString WriteRecords(const wchar_t* name, int count) {
+  const WideString input = ExtractFilePath(ProgramFileName()) + name;
+  TFileStream file(input, fmCreate);
+  for (int record = 0; record < count; ++record) {
+    file.WriteBuffer(kRecord.data(), kRecord.size());
+    file.WriteValue('\n');
+  }
+  return input;
+}
+
+void Pump(const std::function<bool()>& done) {
+  while (!done()) {
+    ::MsgWaitForMultipleObjects(0, nullptr, FALSE, INFINITE, QS_ALLINPUT);
+    Application().ProcessMessages();
+  }
+}
+
 // The same window drops the records and takes them, turn about. The load of a busy machine drifts, and moves one run by
 // a third; so each run that takes them is compared with the one just before, and the figure is the median of those
 // ratios.
@@ -119,16 +146,8 @@ double IntakeAgainstDropping() {
   constexpr int kPairs = 9;
   // Enough that the start of the sender's process, which varies most on a busy machine, is a small part of a run.
   constexpr int kSentRecords = 50'000;
-  const WideString folder = ExtractFilePath(ProgramFileName());
-  const WideString input = folder + L"records.txt";
-  {
-    TFileStream file(input, fmCreate);
-    for (int record = 0; record < kSentRecords; ++record) {
-      file.WriteBuffer(kRecord.data(), kRecord.size());
-      file.WriteValue('\n');
-    }
-  }
-  const auto viewer = MakeOwned<TFormTrace>(nullptr, folder + L"no settings\\");
+  const WideString input = WriteRecords(L"records.txt", kSentRecords);
+  const auto viewer = MakeOwned<TFormTrace>(nullptr, ExtractFilePath(ProgramFileName()) + L"no settings\\");
   viewer->Show();
   auto& start = dynamic_cast<TOdcSpeedButton&>(*viewer->FindComponent("btnStart"));
   const auto run = [&](bool capturing) {
@@ -141,8 +160,58 @@ double IntakeAgainstDropping() {
     const double dropping = run(false);
     ratio = dropping / run(true);
   }
-  std::ranges::nth_element(ratios, ratios.begin() + kPairs / 2);
-  return ratios[kPairs / 2];
+  return Median(ratios);
+}
+
+// Seconds of one sender's burst to the viewer, in Trace1.2 with its default twenty rows, capturing into the list. The
+// viewer is made for the run, since a peer's window would take its class.
+double BurstToViewer(const WideString& input) {
+  const WideString folder = ExtractFilePath(ProgramFileName()) + L"one core\\";
+  ::CreateDirectoryW(folder.c_str(), nullptr);
+  SaveConfig(folder + L"trace.ini", {.Mode = TTraceMode::Trace12});
+  const auto viewer = MakeOwned<TFormTrace>(nullptr, folder);
+  viewer->Show();
+  const auto& list = dynamic_cast<TStringTree&>(*viewer->FindComponent("lstTrace"));
+  // Its start-up timer shows the mode.
+  Pump([&] { return list.GetRootNodeCount() > 0; });
+  auto& start = dynamic_cast<TOdcSpeedButton&>(*viewer->FindComponent("btnStart"));
+  start.SetPressed(true);
+  start.Click();
+  return BestSeconds([&] { RunSender(input); }, {}, 1);
+}
+
+double BurstToPeer(TPeer peer, const WideString& input) {
+  const TPeerProcess receiver(peer);
+  return BestSeconds([&] { RunSender(input); }, {}, 1);
+}
+
+struct TAgainstSink {
+  double Viewer;
+  double ListView;
+};
+
+// Bursts of records from one sender to the viewer and to a plain list-view viewer, each as a rate against a bare
+// receiver. Each round runs the receiver between the two, in alternating order, and each figure is the median of the
+// rounds' ratios.
+TAgainstSink BurstsAgainstSink() {
+  constexpr int kRounds = 9;
+  constexpr int kBurst = 4'000;
+  const WideString input = WriteRecords(L"burst.txt", kBurst);
+  std::array<double, kRounds> viewer{};
+  std::array<double, kRounds> listView{};
+  for (int round = 0; round < kRounds; ++round) {
+    const bool viewerFirst = round % 2 == 0;
+    const double first = viewerFirst ? BurstToViewer(input) : BurstToPeer(TPeer::ListView, input);
+    const double sink = BurstToPeer(TPeer::Sink, input);
+    const double last = viewerFirst ? BurstToPeer(TPeer::ListView, input) : BurstToViewer(input);
+    viewer[round] = sink / (viewerFirst ? first : last);
+    listView[round] = sink / (viewerFirst ? last : first);
+    // The spread, on stderr; not a figure.
+    std::fprintf(stderr, "  round %d: sink %.3f s, viewer %.3f, list view %.3f\n", round, sink, viewer[round],
+                 listView[round]);
+    std::fflush(stderr);
+  }
+  return {Median(viewer), Median(listView)};
 }
 
 }  // namespace
@@ -164,6 +233,9 @@ void BenchViewer() {
 void BenchViewerOnOneCore() {
   const TUnitScope controls(ControlsUnit);
   Application().Initialize();
+  const TAgainstSink bursts = BurstsAgainstSink();
+  Report("intake_one_core_vs_sink", bursts.Viewer);
+  Report("listview_one_core_vs_sink", bursts.ListView);
   Report("intake_one_core_vs_empty", IntakeAgainstDropping());
 }
 

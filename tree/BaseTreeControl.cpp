@@ -331,7 +331,7 @@ void TBaseTree::CreateWnd() {
 }
 
 void TBaseTree::InvalidateFrame() {
-  if (HandleAllocated()) {
+  if (HandleAllocated() && !FParts->Notifier.DeferFrame()) {
     ::RedrawWindow(GetWindowHandle(), nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_NOERASE | RDW_NOCHILDREN);
   }
 }

@@ -329,6 +329,10 @@ void TTreeHeader::Invalidate(const TTreeColumn* column, bool expandToBorder) {
   if (!IsVisible() || !FTree.HandleAllocated()) {
     return;
   }
+  if (FTree.IsUpdating()) {
+    // The update's end repaints all of the frame.
+    return FTree.InvalidateFrame();
+  }
   TRect area = FHeaderRect;
   if (column != nullptr) {
     const bool rightToLeft = FTree.UseRightToLeftAlignment();

@@ -1,5 +1,7 @@
 #include "tree/model/ChangeNotifier.h"
 
+#include <utility>
+
 #include "framework/core/Numbers.h"
 #include "tree/BaseTree.h"
 
@@ -32,10 +34,15 @@ void TChangeNotifier::EndUpdate() {
 
 void TChangeNotifier::FinishUpdate() {
   // Drawing must come back on even when a handler raises.
+  // The frame is repainted when its scroll bars show another view (see TTreeScroller::WMSetRedraw), or when a part of
+  // it asked for that while drawing was off; else it is as it was, and repainting its themed parts would be the dearest
+  // part of a small update.
   const TScopeExit redraw([this] {
     FModelHooks.SetUpdateState(false);
     FView.ShowAll();
-    FView.ShowFrame();
+    if (std::exchange(FFramePending, false)) {
+      FView.ShowFrame();
+    }
     FTree.UpdateDesigner();
   });
 
@@ -59,7 +66,16 @@ void TChangeNotifier::ReleaseHold() {
   // A bracket that a handler used during the hold was never the outermost one, and has left its state behind.
   if (FUpdateCount > 0 && --FUpdateCount == 0) {
     LeaveState(tsUpdating);
+    if (std::exchange(FFramePending, false)) {
+      FView.ShowFrame();
+    }
   }
+}
+
+bool TChangeNotifier::DeferFrame() {
+  const bool deferred = FUpdateCount > 0 && FTree.HasState(tsUpdating);
+  FFramePending = FFramePending || deferred;
+  return deferred;
 }
 
 void TChangeNotifier::BeginSynch() {

@@ -28,6 +28,9 @@ class TChangeNotifier : public TTreePart {
     ++FUpdateCount;
     return TScopeExit([this] { ReleaseHold(); });
   }
+  // True while drawing is off for an update bracket: then the frame, which the system would not invalidate, is
+  // repainted at its end.
+  bool DeferFrame();
   void BeginSynch();
   void EndSynch();
   // Has changes reported at once until the end of the scope, as BeginSynch does, but without its events.
@@ -79,6 +82,7 @@ class TChangeNotifier : public TTreePart {
   TPending FChange{tsChangePending, kChangeTimer};
   TPending FStructureChange{tsStructureChangePending, kStructureChangeTimer};
   TChangeReason FReason = crIgnore;
+  bool FFramePending = false;
 };
 
 }  // namespace tamsenvue

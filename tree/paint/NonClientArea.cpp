@@ -72,9 +72,24 @@ void TNonClientArea::WMNCCalcSize(TMessage& message) {
   }
 }
 
+// Once drawing is switched back on after an update, the system may ask for the frame with a region that lies in the
+// client area, where nothing of the frame shows: painting it there would draw nothing, at the cost of its themed parts.
+bool TNonClientArea::ReachesFrame(HRGN updateRegion) const {
+  TRect asked;
+  if (updateRegion == nullptr || ::GetRgnBox(updateRegion, &asked) == ERROR) {
+    return true;
+  }
+  TRect client = FTree.GetClientRect();
+  ::MapWindowPoints(FTree.GetWindowHandle(), nullptr, reinterpret_cast<POINT*>(&client), 2);
+  return asked.Intersection(client) != asked;
+}
+
 void TNonClientArea::WMNCPaint(TMessage& message) {
   const HWND window = FTree.GetWindowHandle();
   const HRGN updateRegion = message.WParam == kWholeFrame ? nullptr : message.WParamAs<HRGN>();
+  if (!ReachesFrame(updateRegion)) {
+    return;
+  }
   PaintSystemBorder(message, updateRegion);
   if (const TWindowDC dc(window, GetFrameDC(window, updateRegion)); dc.get() != nullptr) {
     PaintHeader(dc.get());

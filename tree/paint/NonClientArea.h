@@ -17,6 +17,7 @@ class TNonClientArea : public TTreePart {
  private:
   const TBaseTree::TPaintHooks FPaintHooks;
   void WMNCCalcSize(TMessage& message);
+  bool ReachesFrame(HRGN updateRegion) const;
   void WMNCPaint(TMessage& message);
   void WMPrint(TMessage& message);
   void PaintSystemBorder(TMessage& message, HRGN updateRegion);

@@ -352,5 +352,54 @@ TEST_F(TreePaint, LeaksNoGdiObjects) {
   EXPECT_EQ(CountGdiObjects(), before);
 }
 
+int framePaints = 0;
+WNDPROC treeProcedure = nullptr;
+
+// Counts the repaints that ask for pixels of the frame, not only of the client area.
+LRESULT CALLBACK CountFramePaints(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCPAINT) {
+    TRect asked;
+    RECT client;
+    ::GetClientRect(window, &client);
+    ::MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&client), 2);
+    framePaints += wParam == 1 || ::GetRgnBox(reinterpret_cast<HRGN>(wParam), &asked) == ERROR ||
+                           asked.Intersection(TRect(client)) != asked
+                       ? 1
+                       : 0;
+  }
+  return ::CallWindowProcW(treeProcedure, window, message, wParam, lParam);
+}
+
+// The frame holds the header and the scroll bars. An update that changes neither leaves it as it is; one that changes
+// either, or that asks for it, has it repainted once the update ends.
+TEST_F(TreePaint, RepaintsTheFrameAfterAnUpdateOnlyWhenItChanged) {
+  Tree->GetHeader().SetOptions({hoVisible});
+  AddColumns({50, 50});
+  Tree->SetRootNodeCount(2);
+  const HWND window = Tree->GetHandle();
+  treeProcedure = reinterpret_cast<WNDPROC>(
+      ::SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&CountFramePaints)));
+  const auto framePaintsOf = [&](const std::function<void()>& change) {
+    ::UpdateWindow(window);
+    framePaints = 0;
+    {
+      const auto update = UpdateScope(*Tree);
+      change();
+    }
+    ::UpdateWindow(window);
+    return framePaints;
+  };
+  // As a full list of the viewer takes a record.
+  EXPECT_EQ(framePaintsOf([&] {
+              Tree->DeleteNode(Tree->GetFirst());
+              Tree->AddChild(nullptr);
+            }),
+            0);
+  EXPECT_EQ(framePaintsOf([&] { Columns()[0].SetText(L"Time"); }), 1);
+  EXPECT_EQ(framePaintsOf([&] { Tree->SetRootNodeCount(50); }), 1);
+  EXPECT_EQ(framePaintsOf([&] { Tree->InvalidateFrame(); }), 1);
+  ::SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(treeProcedure));
+}
+
 }  // namespace
 }  // namespace tamsenvue
