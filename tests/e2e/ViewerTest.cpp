@@ -569,9 +569,9 @@ TEST(Viewer, EndsAMoveWhenTheModeIsCancelled) {
   const TPoint beside(moved.left - kStep, cursor.y);
   viewer.MoveMouse(beside);
   viewer.EndDrag(beside);
-  viewer.AwaitInputIdle();
-  EXPECT_EQ(viewer.GetBounds(), moved);
+  // The click takes the mouse back over the window, and its effect shows that the viewer has seen all the moves.
   viewer.SetCapture(true);
+  EXPECT_EQ(viewer.GetBounds(), moved);
   viewer.Send("after the move");
   EXPECT_ROWS(viewer, "after the move", ToAnsi(L"Trace 1.0모드"));
 }
