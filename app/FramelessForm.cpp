@@ -33,7 +33,7 @@ void TFramelessForm::Dispatch(TMessage& message) {
       WMCancelMode(message);
       break;
     case WM_LBUTTONUP:
-      // The loop had ended by itself.
+      // A marked release that reaches the window comes after a loop that had ended by itself.
       if (message.WParam != kCancelledMove) {
         inherited::Dispatch(message);
       }

@@ -443,9 +443,11 @@ void TSoak::Gesture(int action) {
       const TPoint middle((TScreen::GetWidth() - bounds.Width()) / 2, (TScreen::GetHeight() - bounds.Height()) / 2);
       const TPoint step = middle - bounds.TopLeft() + TPoint(Random(121) - 60, Random(81) - 40);
       if (step != TPoint()) {
-        FViewer.Drag(grip, grip + step);
-        Await("the window where the drag let go",
-              [&] { return FViewer.GetBounds().TopLeft() == bounds.TopLeft() + step; });
+        const TPoint dropped = bounds.TopLeft() + step;
+        FViewer.Drag(grip, grip + step, dropped);
+        if (FViewer.GetBounds().TopLeft() != dropped) {
+          throw std::runtime_error(Format("The window went from (%d, %d) when the drag let go", dropped.x, dropped.y));
+        }
       }
       break;
     }
