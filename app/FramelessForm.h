@@ -12,6 +12,8 @@ class TFramelessForm : public TForm {
  public:
   using TForm::TForm;
 
+  void Dispatch(TMessage& message) override;
+
  protected:
   static void Publish(TPropertyTable<TFramelessForm>& table);
 
@@ -20,6 +22,8 @@ class TFramelessForm : public TForm {
   void DragWindow(TMouseButton button);
 
  private:
+  void WMCancelMode(TMessage& message);
+
   TPanel* pnlBtm = nullptr;
 };
 

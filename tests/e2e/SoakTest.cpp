@@ -138,7 +138,9 @@ class TSoak {
   void SaveEndOfEpoch();
 
   // Actions: gestures leave the records alone, decisions do not.
-  static constexpr int kFirstDecision = 12;
+  static constexpr int kDrag = 11, kFirstDecision = 12;
+  // Those that hide and show the window, or open the tray icon's menu and the about box.
+  static constexpr std::array kWindowGestures = {6, 7, 8, 10};
   void RandomAction();
   void Gesture(int action);
   void Decision(int action);
@@ -173,6 +175,8 @@ class TSoak {
   std::vector<std::pair<double, TViewer::TSample>> FSamples;
   std::size_t FLost = 0, FKeptWhileStopped = 0, FBadFiles = 0;
   int FMissedGestures = 0;
+  // Whether the senders wait until the next action.
+  bool FSettling = false;
   const DWORD FBegan = ::GetTickCount();
 };
 
@@ -301,6 +305,9 @@ void TSoak::TakeLiveFile() {
 // A person's pace: input that is typed faster than the viewer takes it would only pile up in its queue.
 void TSoak::RandomAction() {
   ::Sleep(50U + static_cast<DWORD>(Random(150)));
+  if (std::exchange(FSettling, false)) {
+    FGate.Release();
+  }
   // A status row at the other end from the records would make room at its own end, among the newest records.
   const bool statusRowsCutAnywhere =
       FState.Capturing && !FState.ToFile && FState.Mode == 1 && FState.StatusAddType != FState.AddType;
@@ -312,12 +319,24 @@ void TSoak::RandomAction() {
     Decision(action);
     return;
   }
-  // A gesture that does not have its effect is told and undone; the run goes on.
+  // Under a flood the viewer would hear late of the focus changes that these gestures make, and one that came during
+  // the next drag would cancel its move. So the senders wait from the gesture until the pause after it is over.
+  if (std::ranges::find(kWindowGestures, action) != kWindowGestures.end()) {
+    FGate.Hold();
+    FSettling = true;
+  }
+  // A gesture that does not have its effect is told and undone; the run goes on, unless it was a drag.
   try {
     Gesture(action);
   } catch (const std::exception& error) {
     ++FMissedGestures;
     std::fprintf(stderr, "Gesture %d at %lu s: %s\n", action, (::GetTickCount() - FBegan) / 1000, error.what());
+    if (action == kDrag) {
+      ADD_FAILURE() << "A drag of the title did not move the window: " << error.what();
+    }
+    if (!std::exchange(FSettling, true)) {
+      FGate.Hold();
+    }
     Recover();
   }
 }
@@ -424,7 +443,11 @@ void TSoak::Gesture(int action) {
       const TPoint middle((TScreen::GetWidth() - bounds.Width()) / 2, (TScreen::GetHeight() - bounds.Height()) / 2);
       const TPoint step = middle - bounds.TopLeft() + TPoint(Random(121) - 60, Random(81) - 40);
       if (step != TPoint()) {
-        FViewer.Drag(grip, grip + step);
+        const TPoint dropped = bounds.TopLeft() + step;
+        FViewer.Drag(grip, grip + step, dropped);
+        if (FViewer.GetBounds().TopLeft() != dropped) {
+          throw std::runtime_error(Format("The window went from (%d, %d) when the drag let go", dropped.x, dropped.y));
+        }
       }
       break;
     }

@@ -194,7 +194,7 @@ void TViewer::Click(TPoint place) const {
   ClickAt(place + TPoint(place.x < 0 ? bounds.right : bounds.left, bounds.top));
 }
 
-void TViewer::Drag(TPoint from, TPoint to) const {
+void TViewer::Drag(TPoint from, TPoint to, std::optional<TPoint> restAt) const {
   constexpr int kStep = 6;
   const TRect before = GetBounds();
   BeginDrag(from);
@@ -207,6 +207,9 @@ void TViewer::Drag(TPoint from, TPoint to) const {
     MoveMouse(along + (across ? TPoint(0, wobble) : TPoint(wobble, 0)));
   }
   MoveMouse(to);
+  if (restAt) {
+    Await("the window where the hand rests", [&] { return GetBounds().TopLeft() == *restAt; });
+  }
   EndDrag(to);
   Await("the new bounds", [&] { return GetBounds() != before; });
 }

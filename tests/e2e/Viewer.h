@@ -37,8 +37,9 @@ class TViewer {
   TRect GetBounds() const;
   void Click(TPoint place) const;
   // As a hand drags: in steps of a few pixels, each with a pixel of wobble across the way, and then waits for the
-  // window to take it in.
-  void Drag(TPoint from, TPoint to) const;
+  // window to take it in. Given where the window's top left ends, the hand rests until the window is there before it
+  // lets go: the late echo of an earlier step from the X server would otherwise take the window back.
+  void Drag(TPoint from, TPoint to, std::optional<TPoint> restAt = std::nullopt) const;
   // A drag in steps of one's own: any number of moves between the two.
   void BeginDrag(TPoint at) const;
   void MoveMouse(TPoint to) const;

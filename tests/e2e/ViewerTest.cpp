@@ -640,6 +640,35 @@ TEST(Viewer, SnapsToTheLeftEdgeAndLetsGoWithItsGrip) {
   EXPECT_EQ(viewer.GetBounds().TopLeft(), cursor - grip);
 }
 
+// A focus loss in the middle of a drag of the title cancels the mode. The move ends there: the window follows the hand
+// no further, also where the hand lets go beside it, and the next click reaches its target.
+TEST(Viewer, EndsAMoveWhenTheModeIsCancelled) {
+  constexpr int kStep = 5, kSteps = 8;
+  const TViewer viewer;
+  TPoint cursor = viewer.GetBounds().TopLeft() + TViewer::kTitle;
+  const auto steps = [&] {
+    for (int step = 1; step <= kSteps; ++step) {
+      cursor = cursor + TPoint(kStep, step % 2 == 0 ? 1 : -1);
+      viewer.MoveMouse(cursor);
+    }
+  };
+  viewer.BeginDrag(cursor);
+  steps();
+  Await("the move", [&] { return viewer.GetBounds().TopLeft() == cursor - TViewer::kTitle; });
+  const TRect moved = viewer.GetBounds();
+
+  ::SendMessageW(viewer.GetWindow(), WM_CANCELMODE, 0, 0);
+  steps();
+  const TPoint beside(moved.left - kStep, cursor.y);
+  viewer.MoveMouse(beside);
+  viewer.EndDrag(beside);
+  // The click takes the mouse back over the window, and its effect shows that the viewer has seen all the moves.
+  viewer.SetCapture(true);
+  EXPECT_EQ(viewer.GetBounds(), moved);
+  viewer.Send("after the move");
+  EXPECT_ROWS(viewer, "after the move", ToAnsi(L"Trace 1.0모드"));
+}
+
 TEST(Viewer, ShowsKoreanUnderAnyCodePageAndKeepsTheRecordsBytes) {
   const TViewer viewer;
   viewer.Click(kFirstRow);
