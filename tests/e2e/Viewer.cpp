@@ -208,7 +208,26 @@ void TViewer::Drag(TPoint from, TPoint to, std::optional<TPoint> restAt) const {
   }
   MoveMouse(to);
   if (restAt) {
-    Await("the window where the hand rests", [&] { return GetBounds().TopLeft() == *restAt; });
+    // The system may lose the last move: the new place can reach the one that the move loop is taking in, and leave
+    // with it. The hand at rest then stirs by a pixel, as a hand does.
+    constexpr DWORD kStirMs = 1000;
+    DWORD stirred = ::GetTickCount();
+    try {
+      Await("the window where the hand rests", [&] {
+        if (GetBounds().TopLeft() == *restAt) {
+          return true;
+        }
+        if (::GetTickCount() - stirred > kStirMs) {
+          stirred = ::GetTickCount();
+          MoveMouse(to + TPoint(1, 0));
+          MoveMouse(to);
+        }
+        return false;
+      });
+    } catch (const std::runtime_error& error) {
+      const TPoint at = GetBounds().TopLeft();
+      throw std::runtime_error(Format("%s: it stayed at (%d, %d)", error.what(), at.x, at.y));
+    }
   }
   EndDrag(to);
   Await("the new bounds", [&] { return GetBounds() != before; });

@@ -534,8 +534,9 @@ TEST(Viewer, MovesResizesAndHidesWithOneHandle) {
   const TRect centered = viewer.GetBounds();
   EXPECT_EQ(centered.Size(), TSize(843, 480));
   const TPoint grip = centered.TopLeft() + TViewer::kTitle;
-  viewer.Drag(grip, grip + TPoint(7 - centered.left, 30));
-  EXPECT_EQ(viewer.GetBounds().TopLeft(), TPoint(0, centered.top + 30));
+  const TPoint snapped(0, centered.top + 30);
+  viewer.Drag(grip, grip + TPoint(7 - centered.left, 30), snapped);
+  EXPECT_EQ(viewer.GetBounds().TopLeft(), snapped);
   const TPoint corner = viewer.GetBounds().BottomRight() - TPoint(1, 1);
   viewer.Drag(corner, corner + TPoint(40, 20));
   const TRect normal = viewer.GetBounds();
