@@ -6,10 +6,10 @@
 #include "framework/forms/Form.h"
 #include "framework/streaming/Reader.h"
 #include "framework/streaming/Writer.h"
+#include "tree/ModelHooks.h"
 #include "tree/TreeParts.h"
 #include "tree/TreeUnit.h"
 #include "tree/columns/Header.h"
-#include "tree/model/ModelHooks.h"
 #include "tree/theme/ThemeSrv.h"
 
 namespace tamsenvue {

@@ -1,5 +1,6 @@
 // The parts and properties of the tree's model, and the operations that make, initialise, move and delete nodes.
 #include "tree/BaseTree.h"
+#include "tree/NodeTransfer.h"
 #include "tree/TreeParts.h"
 #include "tree/model/ChangeNotifier.h"
 #include "tree/model/CheckStates.h"
@@ -10,7 +11,6 @@
 #include "tree/model/NodeSelection.h"
 #include "tree/model/NodeSorter.h"
 #include "tree/model/NodeStore.h"
-#include "tree/model/NodeTransfer.h"
 #include "tree/model/PositionCache.h"
 #include "tree/model/StructureEditor.h"
 
@@ -187,35 +187,32 @@ void TBaseTree::SetDisabled(TTreeNode* node, bool value) {
 // --- Initialising ----------------------------------------------------------------------------------------------------
 
 void TBaseTree::InitNode(TTreeNode* node) {
-  TNodeInitializer(*this, FParts->Hooks.Model, FParts->Invalidator, FParts->Store).InitNode(node);
+  TNodeInitializer(FParts->Hooks.Model, FParts->Invalidator, FParts->Store).InitNode(node);
 }
 
 void TBaseTree::InitChildren(TTreeNode* node) {
-  TNodeInitializer(*this, FParts->Hooks.Model, FParts->Invalidator, FParts->Store).InitChildren(RootIfNull(node));
+  TNodeInitializer(FParts->Hooks.Model, FParts->Invalidator, FParts->Store).InitChildren(RootIfNull(node));
 }
 
 void TBaseTree::ValidateNode(TTreeNode* node, bool recursive) {
-  TNodeInitializer(*this, FParts->Hooks.Model, FParts->Invalidator, FParts->Store)
-      .ValidateNode(RootIfNull(node), recursive);
+  TNodeInitializer(FParts->Hooks.Model, FParts->Invalidator, FParts->Store).ValidateNode(RootIfNull(node), recursive);
 }
 
 void TBaseTree::ValidateChildren(TTreeNode* node, bool recursive) {
-  TNodeInitializer(*this, FParts->Hooks.Model, FParts->Invalidator, FParts->Store)
+  TNodeInitializer(FParts->Hooks.Model, FParts->Invalidator, FParts->Store)
       .ValidateChildren(RootIfNull(node), recursive);
 }
 
 void TBaseTree::ReinitNode(TTreeNode* node, bool recursive) {
-  TNodeInitializer(*this, FParts->Hooks.Model, FParts->Invalidator, FParts->Store)
-      .ReinitNode(RootIfNull(node), recursive);
+  TNodeInitializer(FParts->Hooks.Model, FParts->Invalidator, FParts->Store).ReinitNode(RootIfNull(node), recursive);
 }
 
 void TBaseTree::ReinitChildren(TTreeNode* node, bool recursive) {
-  TNodeInitializer(*this, FParts->Hooks.Model, FParts->Invalidator, FParts->Store)
-      .ReinitChildren(RootIfNull(node), recursive);
+  TNodeInitializer(FParts->Hooks.Model, FParts->Invalidator, FParts->Store).ReinitChildren(RootIfNull(node), recursive);
 }
 
 void TBaseTree::ResetNode(TTreeNode* node) {
-  TNodeInitializer(*this, FParts->Hooks.Model, FParts->Invalidator, FParts->Store).ResetNode(RootIfNull(node));
+  TNodeInitializer(FParts->Hooks.Model, FParts->Invalidator, FParts->Store).ResetNode(RootIfNull(node));
 }
 
 void TBaseTree::DoInitNode(TTreeNode* parent, TTreeNode* node, TTreeNodeInitStates& initStates) {
@@ -277,14 +274,14 @@ void TBaseTree::DoNodeCopied(TTreeNode* node) {
 }
 
 void TBaseTree::Sort(TTreeNode* node, TColumnIndex column, TSortDirection direction, bool doInit) {
-  TNodeSorter(*this, FParts->Hooks.Model, FParts->Invalidator, FParts->Store, FParts->Notifier, FParts->Structure,
-              column, direction, doInit)
+  TNodeSorter(FParts->Hooks.Model, FParts->Invalidator, FParts->Store, FParts->Notifier, FParts->Structure, column,
+              direction, doInit)
       .SortChildren(RootIfNull(node));
 }
 
 void TBaseTree::SortTree(TColumnIndex column, TSortDirection direction, bool doInit) {
-  TNodeSorter(*this, FParts->Hooks.Model, FParts->Invalidator, FParts->Store, FParts->Notifier, FParts->Structure,
-              column, direction, doInit)
+  TNodeSorter(FParts->Hooks.Model, FParts->Invalidator, FParts->Store, FParts->Notifier, FParts->Structure, column,
+              direction, doInit)
       .SortTree();
 }
 

@@ -77,7 +77,7 @@ void TBaseTree::SetDefaultNodeHeight(int value) {
   if (TRowLayout::DefaultHeightOf(value) != GetDefaultNodeHeight()) {
     EnterState(tsNeedScale);
   }
-  TRowLayout(*this, FParts->Hooks.Model, FParts->Invalidator, FParts->Store).SetDefaultNodeHeight(value);
+  TRowLayout(FParts->Hooks.Model, FParts->Invalidator, FParts->Store).SetDefaultNodeHeight(value);
 }
 
 int TBaseTree::GetNodeHeight(TTreeNode* node) {
@@ -93,7 +93,7 @@ int TBaseTree::GetNodeHeight(TTreeNode* node) {
 
 void TBaseTree::SetNodeHeight(TTreeNode* node, int value) {
   if (RootIfNull(node) != FRoot) {
-    TRowLayout(*this, FParts->Hooks.Model, FParts->Invalidator, FParts->Store).SetNodeHeight(node, value);
+    TRowLayout(FParts->Hooks.Model, FParts->Invalidator, FParts->Store).SetNodeHeight(node, value);
   }
 }
 
@@ -105,7 +105,7 @@ void TBaseTree::SetMultiline(TTreeNode* node, bool value) {
 }
 
 void TBaseTree::MeasureItemHeight(TCanvas& canvas, TTreeNode* node) {
-  TRowLayout(*this, FParts->Hooks.Model, FParts->Invalidator, FParts->Store).MeasureItemHeight(canvas, node);
+  TRowLayout(FParts->Hooks.Model, FParts->Invalidator, FParts->Store).MeasureItemHeight(canvas, node);
 }
 
 void TBaseTree::DoMeasureItem(TCanvas& canvas, TTreeNode* node, int& nodeHeight) {

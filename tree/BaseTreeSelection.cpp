@@ -86,31 +86,28 @@ void TBaseTree::AddCachedToSelection() {
 }
 
 void TBaseTree::SelectAll(bool visibleOnly) {
-  TRangeSelector(*this, FParts->Hooks.Model, FParts->Invalidator, FParts->Selection).SelectAll(visibleOnly);
+  TRangeSelector(FParts->Hooks.Model, FParts->Invalidator, FParts->Selection).SelectAll(visibleOnly);
 }
 
 void TBaseTree::InvertSelection(bool visibleOnly) {
-  TRangeSelector(*this, FParts->Hooks.Model, FParts->Invalidator, FParts->Selection).InvertSelection(visibleOnly);
+  TRangeSelector(FParts->Hooks.Model, FParts->Invalidator, FParts->Selection).InvertSelection(visibleOnly);
 }
 
 void TBaseTree::SelectNodes(TTreeNode* startNode, TTreeNode* endNode, bool addOnly) {
-  TRangeSelector(*this, FParts->Hooks.Model, FParts->Invalidator, FParts->Selection)
-      .SelectNodes(startNode, endNode, addOnly);
+  TRangeSelector(FParts->Hooks.Model, FParts->Invalidator, FParts->Selection).SelectNodes(startNode, endNode, addOnly);
 }
 
 void TBaseTree::ToggleSelection(TTreeNode* startNode, TTreeNode* endNode) {
-  TRangeSelector(*this, FParts->Hooks.Model, FParts->Invalidator, FParts->Selection)
-      .ToggleSelection(startNode, endNode);
+  TRangeSelector(FParts->Hooks.Model, FParts->Invalidator, FParts->Selection).ToggleSelection(startNode, endNode);
 }
 
 void TBaseTree::UnselectNodes(TTreeNode* startNode, TTreeNode* endNode) {
-  TRangeSelector(*this, FParts->Hooks.Model, FParts->Invalidator, FParts->Selection).UnselectNodes(startNode, endNode);
+  TRangeSelector(FParts->Hooks.Model, FParts->Invalidator, FParts->Selection).UnselectNodes(startNode, endNode);
 }
 
 void TBaseTree::HandleClickSelection(TTreeNode* /*lastFocused*/, TTreeNode* newNode, TShiftState shift,
                                      bool dragPending) {
-  TRangeSelector(*this, FParts->Hooks.Model, FParts->Invalidator, FParts->Selection)
-      .HandleClick(newNode, shift, dragPending);
+  TRangeSelector(FParts->Hooks.Model, FParts->Invalidator, FParts->Selection).HandleClick(newNode, shift, dragPending);
 }
 
 TTreeNode* TBaseTree::GetRangeAnchor() const {

@@ -9,7 +9,7 @@
 namespace tamsenvue {
 
 void TBaseTree::SaveToStream(TStream& stream, TTreeNode* node) {
-  TNodeWriter(*this, FParts->Hooks.Model, stream).Save(RootIfNull(node));
+  TNodeWriter(FParts->Hooks.Model, stream).Save(RootIfNull(node));
 }
 
 void TBaseTree::SaveToFile(const WideString& fileName) {
@@ -18,15 +18,15 @@ void TBaseTree::SaveToFile(const WideString& fileName) {
 }
 
 void TBaseTree::WriteNode(TStream& stream, TTreeNode* node) {
-  TNodeWriter(*this, FParts->Hooks.Model, stream).WriteNode(node);
+  TNodeWriter(FParts->Hooks.Model, stream).WriteNode(node);
 }
 
 void TBaseTree::WriteChunks(TStream& stream, TTreeNode* node) {
-  TNodeWriter(*this, FParts->Hooks.Model, stream).WriteChunks(node);
+  TNodeWriter(FParts->Hooks.Model, stream).WriteChunks(node);
 }
 
 void TBaseTree::FinishChunkHeader(TStream& stream, std::int64_t startPos, std::int64_t endPos) {
-  TNodeWriter(*this, FParts->Hooks.Model, stream).FinishChunkHeader(startPos, endPos);
+  TNodeWriter(FParts->Hooks.Model, stream).FinishChunkHeader(startPos, endPos);
 }
 
 void TBaseTree::DoSaveUserData(TTreeNode* node, TStream& stream) {

@@ -239,7 +239,7 @@ bool TBaseTree::GetVisible(TTreeNode* node) {
 
 void TBaseTree::SetVisible(TTreeNode* node, bool value) {
   Assert(IsNode(node), "Invalid parameter.");
-  TRowLayout(*this, FParts->Hooks.Model, FParts->Invalidator, FParts->Store).SetVisible(node, value);
+  TRowLayout(FParts->Hooks.Model, FParts->Invalidator, FParts->Store).SetVisible(node, value);
 }
 
 bool TBaseTree::GetVisiblePath(const TTreeNode* node) const {
@@ -250,7 +250,7 @@ bool TBaseTree::GetVisiblePath(const TTreeNode* node) const {
 void TBaseTree::SetVisiblePath(TTreeNode* node, bool value) {
   Assert(IsNode(node), "Invalid parameter.");
   if (value) {
-    TRowLayout(*this, FParts->Hooks.Model, FParts->Invalidator, FParts->Store).OpenPath(node, false);
+    TRowLayout(FParts->Hooks.Model, FParts->Invalidator, FParts->Store).OpenPath(node, false);
   }
 }
 
@@ -263,7 +263,7 @@ void TBaseTree::SetFullyVisible(TTreeNode* node, bool value) {
   Assert(IsNode(node), "Invalid parameter");
   SetVisible(node, value);
   if (value) {
-    TRowLayout(*this, FParts->Hooks.Model, FParts->Invalidator, FParts->Store).OpenPath(node, true);
+    TRowLayout(FParts->Hooks.Model, FParts->Invalidator, FParts->Store).OpenPath(node, true);
   }
 }
 

@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "tree/ModelHooks.h"
 #include "tree/exchange/Accessibility.h"
 #include "tree/exchange/DragSource.h"
 #include "tree/exchange/DropTarget.h"
@@ -31,7 +32,6 @@
 #include "tree/model/ChangeNotifier.h"
 #include "tree/model/CheckStates.h"
 #include "tree/model/Expander.h"
-#include "tree/model/ModelHooks.h"
 #include "tree/model/NodeFocus.h"
 #include "tree/model/NodeReader.h"
 #include "tree/model/NodeSelection.h"

@@ -8,9 +8,9 @@ namespace tamsenvue {
 namespace {
 
 // Claims the editor's states, and so may change no others.
-class TPlantedOwner final : public TTreePart {
+class TPlantedOwner final : public TTreeViewPart {
  public:
-  explicit TPlantedOwner(TBaseTree& tree) : TTreePart(tree, TTreeEditor::kOwnStates) {}
+  explicit TPlantedOwner(TBaseTree& tree) : TTreeViewPart(tree, TTreeEditor::kOwnStates) {}
 
   using TTreePart::ChangeStates;
   using TTreePart::EnterState;

@@ -6,7 +6,7 @@
 
 #include "framework/core/Com.h"
 #include "framework/core/Strings.h"
-#include "tree/TreePart.h"
+#include "tree/TreeViewPart.h"
 
 // After the header that includes <windows.h>.
 #include <oleacc.h>
@@ -37,9 +37,9 @@ class TTreeAccessibilityFactory {
 TTreeAccessibilityFactory& GetAccessibilityFactory();
 
 // Answers WM_GETOBJECT, and keeps the objects that were made for that.
-class TTreeAccessibility : public TTreePart {
+class TTreeAccessibility : public TTreeViewPart {
  public:
-  using TTreePart::TTreePart;
+  using TTreeViewPart::TTreeViewPart;
 
   IAccessible* GetAccessible() const { return FAccessible.Get(); }
   IAccessible* GetAccessibleItem() const { return FAccessibleItem.Get(); }

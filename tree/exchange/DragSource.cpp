@@ -21,7 +21,7 @@ TTreeDragSource::TTreeDragSource(TBaseTree& tree, const TBaseTree::TModelHooks& 
                                  const TBaseTree::TExchangeHooks& exchangeHooks, TStructureEditor& structure,
                                  TTreeDropTarget& dropTarget, TTreeMouse& mouse, TNodeSelection& selection,
                                  TFrameworkDrop& frameworkDrop)
-    : TTreePart(tree, kOwnStates),
+    : TTreeViewPart(tree, kOwnStates),
       FModelHooks(modelHooks),
       FInputHooks(inputHooks),
       FExchangeHooks(exchangeHooks),

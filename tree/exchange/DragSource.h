@@ -3,10 +3,10 @@
 #include <unordered_set>
 #include <vector>
 
-#include "tree/TreePart.h"
+#include "tree/ModelHooks.h"
+#include "tree/TreeViewPart.h"
 #include "tree/exchange/ExchangeHooks.h"
 #include "tree/input/InputHooks.h"
-#include "tree/model/ModelHooks.h"
 #include "tree/paint/DragImage.h"
 
 namespace tamsenvue {
@@ -18,7 +18,7 @@ class TTreeDropTarget;
 class TTreeMouse;
 
 // The tree's side of a drag that starts in it.
-class TTreeDragSource : public TTreePart {
+class TTreeDragSource : public TTreeViewPart {
  public:
   static constexpr TTreeStates kOwnStates{tsOLEDragging, tsOLEDragPending, tsFrameworkDragPending, tsUserDragObject};
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "tree/TreePart.h"
+#include "tree/ModelHooks.h"
+#include "tree/TreeViewPart.h"
 #include "tree/exchange/ExchangeHooks.h"
 #include "tree/exchange/ExchangeTypes.h"
 #include "tree/input/InputHooks.h"
-#include "tree/model/ModelHooks.h"
 #include "tree/paint/PaintHooks.h"
 
 namespace tamsenvue {
@@ -14,12 +14,12 @@ class TTreeMouse;
 
 // The tree's side of a drag that is over it: which node it is on, and what a drop there would do.
 // Points are in screen coordinates unless they are called client points.
-class TTreeDropTarget : public TTreePart {
+class TTreeDropTarget : public TTreeViewPart {
  public:
   TTreeDropTarget(TBaseTree& tree, const TBaseTree::TModelHooks& modelHooks, const TBaseTree::TPaintHooks& paintHooks,
                   const TBaseTree::TInputHooks& inputHooks, const TBaseTree::TExchangeHooks& exchangeHooks,
                   TTreeMouse& mouse)
-      : TTreePart(tree),
+      : TTreeViewPart(tree),
         FModelHooks(modelHooks),
         FPaintHooks(paintHooks),
         FInputHooks(inputHooks),

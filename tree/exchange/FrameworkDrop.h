@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/controls/Drag.h"
-#include "tree/TreePart.h"
+#include "tree/TreeViewPart.h"
 #include "tree/exchange/ExchangeHooks.h"
 #include "tree/input/InputHooks.h"
 
@@ -13,14 +13,14 @@ class TTreeDropTarget;
 class TTreeEditor;
 
 // Turns the framework's drag messages into the calls that an OLE drag makes of the tree.
-class TFrameworkDrop : public TTreePart {
+class TFrameworkDrop : public TTreeViewPart {
  public:
   static constexpr TTreeStates kOwnStates{tsFrameworkDragging};
 
   TFrameworkDrop(TBaseTree& tree, const TBaseTree::TInputHooks& inputHooks,
                  const TBaseTree::TExchangeHooks& exchangeHooks, TTreeDropTarget& dropTarget,
                  TTreeDragSource& dragSource, TNodeSelection& selection, TTreeEditor& editor)
-      : TTreePart(tree, kOwnStates),
+      : TTreeViewPart(tree, kOwnStates),
         FInputHooks(inputHooks),
         FExchangeHooks(exchangeHooks),
         FDropTarget(dropTarget),

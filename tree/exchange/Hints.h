@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/forms/HintWindow.h"
-#include "tree/TreePart.h"
+#include "tree/TreeViewPart.h"
 #include "tree/exchange/ExchangeTypes.h"
 #include "tree/exchange/HintHooks.h"
 #include "tree/model/TreeTypes.h"
@@ -31,13 +31,13 @@ struct TTreeHintData {
 };
 
 // Answers the application's requests for a hint: decides whether the place under the mouse has one, and of what kind.
-class TTreeHints : public TTreePart {
+class TTreeHints : public TTreeViewPart {
  public:
   static constexpr TTreeStates kOwnStates{tsHint};
 
   TTreeHints(TBaseTree& tree, const TBaseTree::TPaintHooks& paintHooks, const TBaseTree::THintHooks& hintHooks,
              TTreeEditor& editor, TAutoScroller& autoScroller, TTreeDragSource& dragSource)
-      : TTreePart(tree, kOwnStates),
+      : TTreeViewPart(tree, kOwnStates),
         FPaintHooks(paintHooks),
         FHintHooks(hintHooks),
         FEditor(editor),

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <span>
 
+#include "tree/ModelHooks.h"
 #include "tree/exchange/ExchangeTypes.h"
-#include "tree/model/ModelHooks.h"
 
 namespace tamsenvue {
 

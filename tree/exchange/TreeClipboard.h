@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "tree/TreePart.h"
+#include "tree/TreeViewPart.h"
 #include "tree/exchange/ClipboardFormats.h"
 #include "tree/exchange/ExchangeHooks.h"
 
@@ -12,12 +12,12 @@ class TStructureEditor;
 
 // Cutting, copying and pasting. A cut or copy only marks its nodes with vsCutOrCopy and is then pending: the data is
 // rendered when a receiver asks for it, and cut nodes leave when they are pasted.
-class TTreeClipboard : public TTreePart {
+class TTreeClipboard : public TTreeViewPart {
  public:
   static constexpr TTreeStates kOwnStates{tsClipboardFlushing, tsCopyPending, tsCutPending};
 
   TTreeClipboard(TBaseTree& tree, const TBaseTree::TExchangeHooks& exchangeHooks, TStructureEditor& structure)
-      : TTreePart(tree, kOwnStates), FExchangeHooks(exchangeHooks), FStructure(structure) {}
+      : TTreeViewPart(tree, kOwnStates), FExchangeHooks(exchangeHooks), FStructure(structure) {}
 
   TClipboardFormats& GetFormats() { return FFormats; }
 

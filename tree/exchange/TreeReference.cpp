@@ -32,7 +32,7 @@ TWeakTree::TWeakTree(const void* tree) {
   }
 }
 
-TTreeReference::TTreeReference(TBaseTree& tree) : TTreePart(tree), FLink(std::make_shared<TBaseTree*>(&tree)) {
+TTreeReference::TTreeReference(TBaseTree& tree) : TTreeViewPart(tree), FLink(std::make_shared<TBaseTree*>(&tree)) {
   LivingTrees().push_back(FLink);
 }
 

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "framework/core/Handle.h"
-#include "tree/TreePart.h"
+#include "tree/TreeViewPart.h"
 
 namespace tamsenvue {
 
@@ -22,7 +22,7 @@ class TWeakTree {
 };
 
 // Lists its tree among the living ones.
-class TTreeReference : public TTreePart {
+class TTreeReference : public TTreeViewPart {
  public:
   explicit TTreeReference(TBaseTree& tree);
   ~TTreeReference() override;

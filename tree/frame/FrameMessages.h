@@ -2,19 +2,19 @@
 
 #include <vector>
 
-#include "tree/TreePart.h"
+#include "tree/TreeViewPart.h"
 #include "tree/frame/FrameHooks.h"
 #include "tree/paint/PaintHooks.h"
 
 namespace tamsenvue {
 
 // The messages that concern the control as a whole: its colours, font, theme and direction, and the end of its window.
-class TFrameMessages : public TTreePart {
+class TFrameMessages : public TTreeViewPart {
  public:
   // `parts` are all the tree's parts, in the order in which they see messages.
   TFrameMessages(TBaseTree& tree, const TBaseTree::TFrameHooks& frameHooks, const TBaseTree::TPaintHooks& paintHooks,
                  const std::vector<TTreePart*>& parts)
-      : TTreePart(tree), FFrameHooks(frameHooks), FPaintHooks(paintHooks), FParts(parts) {}
+      : TTreeViewPart(tree), FFrameHooks(frameHooks), FPaintHooks(paintHooks), FParts(parts) {}
 
   bool HandleMessage(TMessage& message) override;
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/core/Messages.h"
-#include "tree/TreePart.h"
+#include "tree/TreeViewPart.h"
 #include "tree/paint/PaintHooks.h"
 #include "tree/paint/PaintTypes.h"
 
@@ -10,10 +10,10 @@ namespace tamsenvue {
 // Answers the queries of the system's tree view, with nodes as item handles, for tools such as screen readers.
 // Any process can send these with any values, so a handle is used only if it is a node of this tree, and a pointer only
 // if it leads to writable memory; otherwise the answer is 0.
-class TTreeViewMessages : public TTreePart {
+class TTreeViewMessages : public TTreeViewPart {
  public:
   TTreeViewMessages(TBaseTree& tree, const TBaseTree::TPaintHooks& paintHooks)
-      : TTreePart(tree), FPaintHooks(paintHooks) {}
+      : TTreeViewPart(tree), FPaintHooks(paintHooks) {}
 
   bool HandleMessage(TMessage& message) override;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tree/TreePart.h"
+#include "tree/TreeViewPart.h"
 #include "tree/input/InputHooks.h"
 #include "tree/input/InputTypes.h"
 
@@ -12,13 +12,13 @@ class TWheelPanner;
 
 // The scrolling that follows the pointer: near the edges during a rubber band or a drag, around the start point while
 // panning, and by the wheel. Points are in client coordinates.
-class TAutoScroller : public TTreePart {
+class TAutoScroller : public TTreeViewPart {
  public:
   static constexpr TTreeStates kOwnStates{tsScrollPending, tsScrolling};
 
   TAutoScroller(TBaseTree& tree, const TBaseTree::TInputHooks& inputHooks, TWheelPanner& panner, TRubberBand& band,
                 TFrameworkDrop& frameworkDrop)
-      : TTreePart(tree, kOwnStates),
+      : TTreeViewPart(tree, kOwnStates),
         FInputHooks(inputHooks),
         FPanner(panner),
         FRubberBand(band),

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "tree/TreePart.h"
+#include "tree/ModelHooks.h"
+#include "tree/TreeViewPart.h"
 #include "tree/frame/FrameHooks.h"
-#include "tree/model/ModelHooks.h"
 #include "tree/model/TreeTypes.h"
 
 namespace tamsenvue {
@@ -10,13 +10,13 @@ namespace tamsenvue {
 class TNodeStore;
 
 // A check box that is held down with the mouse or the space bar. It looks pressed until the release decides.
-class TCheckPress : public TTreePart {
+class TCheckPress : public TTreeViewPart {
  public:
   static constexpr TTreeStates kOwnStates{tsKeyCheckPending, tsMouseCheckPending};
 
   TCheckPress(TBaseTree& tree, const TBaseTree::TFrameHooks& frameHooks, const TBaseTree::TModelHooks& modelHooks,
               TNodeStore& store)
-      : TTreePart(tree, kOwnStates), FFrameHooks(frameHooks), FModelHooks(modelHooks), FStore(store) {}
+      : TTreeViewPart(tree, kOwnStates), FFrameHooks(frameHooks), FModelHooks(modelHooks), FStore(store) {}
 
   // What holds the box down. Each has its state: tsMouseCheckPending or tsKeyCheckPending.
   enum class TBy { Mouse, Key };

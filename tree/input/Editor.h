@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tree/TreePart.h"
+#include "tree/TreeViewPart.h"
 #include "tree/input/InputHooks.h"
 #include "tree/input/InputTypes.h"
 
@@ -14,13 +14,13 @@ class TRubberBand;
 class TTreeDragSource;
 
 // The life of an in-place edit, from the click that arms it to its end. The editor itself is behind an ITreeEditLink.
-class TTreeEditor : public TTreePart {
+class TTreeEditor : public TTreeViewPart {
  public:
   static constexpr TTreeStates kOwnStates{tsEditing, tsEditPending};
 
   TTreeEditor(TBaseTree& tree, const TBaseTree::TInputHooks& inputHooks, TNodeStore& store, TAutoScroller& autoScroller,
               TCheckPress& checkPress, TRubberBand& band, TNodeSelection& selection, TTreeDragSource& dragSource)
-      : TTreePart(tree, kOwnStates),
+      : TTreeViewPart(tree, kOwnStates),
         FInputHooks(inputHooks),
         FStore(store),
         FAutoScroller(autoScroller),

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tree/TreePart.h"
+#include "tree/TreeViewPart.h"
 #include "tree/input/InputHooks.h"
 #include "tree/input/InputTypes.h"
 
@@ -12,11 +12,11 @@ class TTreeHints;
 class TWheelPanner;
 
 // Knows which node the mouse is over, and shows the cursor for it.
-class THotTracker : public TTreePart {
+class THotTracker : public TTreeViewPart {
  public:
   THotTracker(TBaseTree& tree, const TBaseTree::TInputHooks& inputHooks, TNodeStore& store, TWheelPanner& panner,
               TAutoScroller& autoScroller, TTreeHints& hints)
-      : TTreePart(tree),
+      : TTreeViewPart(tree),
         FInputHooks(inputHooks),
         FStore(store),
         FPanner(panner),

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tree/TreePart.h"
+#include "tree/TreeViewPart.h"
 #include "tree/input/InputHooks.h"
 
 namespace tamsenvue {
@@ -12,11 +12,11 @@ class TTreeDragSource;
 class TTreeMouse;
 
 // Gaining and losing the keyboard focus, and cancel mode: the moments at which unfinished input is given up.
-class TInputFocus : public TTreePart {
+class TInputFocus : public TTreeViewPart {
  public:
   TInputFocus(TBaseTree& tree, const TBaseTree::TInputHooks& inputHooks, TCheckPress& checkPress, TRubberBand& band,
               TTreeMouse& mouse, TTreeDragSource& dragSource, TNodeSelection& selection)
-      : TTreePart(tree),
+      : TTreeViewPart(tree),
         FInputHooks(inputHooks),
         FCheckPress(checkPress),
         FRubberBand(band),

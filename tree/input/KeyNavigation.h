@@ -1,7 +1,7 @@
 #pragma once
 
+#include "tree/ModelHooks.h"
 #include "tree/input/InputTypes.h"
-#include "tree/model/ModelHooks.h"
 #include "tree/model/NodeStore.h"
 
 namespace tamsenvue {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "tree/TreePart.h"
+#include "tree/ModelHooks.h"
+#include "tree/TreeViewPart.h"
 #include "tree/input/InputHooks.h"
 #include "tree/input/InputTypes.h"
-#include "tree/model/ModelHooks.h"
 #include "tree/paint/PaintHooks.h"
 
 namespace tamsenvue {
@@ -15,12 +15,12 @@ class TTreeEditor;
 class TTypeAhead;
 
 // The key messages. It carries out the command keys, and leaves the rest to TKeyNavigation and to the search.
-class TTreeKeyboard : public TTreePart {
+class TTreeKeyboard : public TTreeViewPart {
  public:
   TTreeKeyboard(TBaseTree& tree, const TBaseTree::TModelHooks& modelHooks, const TBaseTree::TPaintHooks& paintHooks,
                 const TBaseTree::TInputHooks& inputHooks, TNodeStore& store, TCheckPress& checkPress,
                 TTreeEditor& editor, TRubberBand& band, TTypeAhead& typeAhead)
-      : TTreePart(tree),
+      : TTreeViewPart(tree),
         FModelHooks(modelHooks),
         FPaintHooks(paintHooks),
         FInputHooks(inputHooks),

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "tree/TreePart.h"
+#include "tree/ModelHooks.h"
+#include "tree/TreeViewPart.h"
 #include "tree/exchange/ExchangeHooks.h"
 #include "tree/input/InputHooks.h"
 #include "tree/input/InputTypes.h"
-#include "tree/model/ModelHooks.h"
 #include "tree/model/TreeTypes.h"
 
 namespace tamsenvue {
@@ -20,7 +20,7 @@ class TTreeEditor;
 class TWheelPanner;
 
 // The mouse buttons and moves in the client area. It routes them, and settles at a release what the press left pending.
-class TTreeMouse : public TTreePart {
+class TTreeMouse : public TTreeViewPart {
  public:
   static constexpr TTreeStates kOwnStates{tsLeftButtonDown,  tsLeftDblClick,  tsMiddleButtonDown, tsMiddleDblClick,
                                           tsRightButtonDown, tsRightDblClick, tsPopupMenuShown};
@@ -29,7 +29,7 @@ class TTreeMouse : public TTreePart {
              const TBaseTree::TExchangeHooks& exchangeHooks, TNodeStore& store, TTreeEditor& editor, TRubberBand& band,
              TCheckPress& checkPress, TAutoScroller& autoScroller, TWheelPanner& panner, TTreeDragSource& dragSource,
              TNodeSelection& selection)
-      : TTreePart(tree, kOwnStates),
+      : TTreeViewPart(tree, kOwnStates),
         FModelHooks(modelHooks),
         FInputHooks(inputHooks),
         FExchangeHooks(exchangeHooks),

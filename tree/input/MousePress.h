@@ -1,9 +1,9 @@
 #pragma once
 
+#include "tree/ModelHooks.h"
 #include "tree/exchange/ExchangeHooks.h"
 #include "tree/input/InputHooks.h"
 #include "tree/input/InputTypes.h"
-#include "tree/model/ModelHooks.h"
 #include "tree/model/NodeStore.h"
 
 namespace tamsenvue {

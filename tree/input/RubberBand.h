@@ -2,10 +2,10 @@
 
 #include <climits>
 
-#include "tree/TreePart.h"
+#include "tree/ModelHooks.h"
+#include "tree/TreeViewPart.h"
 #include "tree/input/InputHooks.h"
 #include "tree/input/InputTypes.h"
-#include "tree/model/ModelHooks.h"
 #include "tree/paint/PaintHooks.h"
 
 namespace tamsenvue {
@@ -15,13 +15,13 @@ class TNodeStore;
 
 // The rectangle that is dragged open over the rows, and the selection that follows it. Points are in client
 // coordinates; the band itself is kept in tree coordinates, so it stays on its rows when they scroll.
-class TRubberBand : public TTreePart {
+class TRubberBand : public TTreeViewPart {
  public:
   static constexpr TTreeStates kOwnStates{tsDrawSelPending, tsDrawSelecting};
 
   TRubberBand(TBaseTree& tree, const TBaseTree::TModelHooks& modelHooks, const TBaseTree::TPaintHooks& paintHooks,
               const TBaseTree::TInputHooks& inputHooks, TNodeStore& store, TNodeSelection& selection)
-      : TTreePart(tree, kOwnStates),
+      : TTreeViewPart(tree, kOwnStates),
         FModelHooks(modelHooks),
         FPaintHooks(paintHooks),
         FInputHooks(inputHooks),

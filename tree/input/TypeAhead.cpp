@@ -6,7 +6,7 @@
 namespace tamsenvue {
 
 TTypeAhead::TTypeAhead(TBaseTree& tree, const TBaseTree::TInputHooks& inputHooks, TNodeStore& store)
-    : TTreePart(tree, kOwnStates),
+    : TTreeViewPart(tree, kOwnStates),
       FInputHooks(inputHooks),
       FStore(store),
       FBuffer(store, {[this](TTreeNode* node, bool forward) { return Step(node, forward); },

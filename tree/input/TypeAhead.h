@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tree/TreePart.h"
+#include "tree/TreeViewPart.h"
 #include "tree/input/InputHooks.h"
 #include "tree/input/InputTypes.h"
 #include "tree/input/TypeAheadBuffer.h"
@@ -10,7 +10,7 @@ namespace tamsenvue {
 class TNodeStore;
 
 // The incremental search: it gathers the typed characters, and moves to the next node that matches them.
-class TTypeAhead : public TTreePart {
+class TTypeAhead : public TTreeViewPart {
  public:
   static constexpr TTreeStates kOwnStates{tsIncrementalSearching, tsIncrementalSearchPending};
 

@@ -20,7 +20,7 @@ constexpr std::uint32_t kPanningInterval = 20;
 }  // namespace
 
 TWheelPanner::TWheelPanner(TBaseTree& tree, const TBaseTree::TInputHooks& inputHooks, TAutoScroller& autoScroller)
-    : TTreePart(tree, kOwnStates), FInputHooks(inputHooks), FAutoScroller(autoScroller) {}
+    : TTreeViewPart(tree, kOwnStates), FInputHooks(inputHooks), FAutoScroller(autoScroller) {}
 
 TWheelPanner::~TWheelPanner() = default;
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "tree/TreePart.h"
+#include "tree/TreeViewPart.h"
 #include "tree/input/InputHooks.h"
 #include "tree/input/InputTypes.h"
 
@@ -13,7 +13,7 @@ class TPanningWindow;
 
 // Panning with the middle button: the mark at the start point, and the cursor that shows the way. TAutoScroller does
 // the scrolling. Points are in client coordinates, and the start point is the tree's last click position.
-class TWheelPanner : public TTreePart {
+class TWheelPanner : public TTreeViewPart {
  public:
   static constexpr TTreeStates kOwnStates{tsWheelPanning, tsWheelScrolling};
 

@@ -3,15 +3,14 @@
 #include <utility>
 
 #include "framework/core/Numbers.h"
-#include "tree/BaseTree.h"
 
 namespace tamsenvue {
 
 void TChangeNotifier::BeginUpdate() {
-  if (!FTree.IsDestroying()) {
-    FModelHooks.DoUpdating(FUpdateCount == 0 ? usBegin : usUpdate);
+  if (!FHost.IsDestroying()) {
+    FHost.DoUpdating(FUpdateCount == 0 ? usBegin : usUpdate);
     if (FUpdateCount == 0) {
-      FModelHooks.SetUpdateState(true);
+      FHost.SetUpdateState(true);
     }
   }
   FUpdateCount = CheckedAdd(FUpdateCount, 1);
@@ -22,14 +21,14 @@ void TChangeNotifier::EndUpdate() {
   if (FUpdateCount > 0) {
     --FUpdateCount;
   }
-  if (FTree.IsDestroying()) {
+  if (FHost.IsDestroying()) {
     return;
   }
-  const TLifeGuard alive(&FTree);
-  if (FUpdateCount == 0 && FTree.HasState(tsUpdating)) {
+  const TLifeGuard alive = FHost.GuardTree();
+  if (FUpdateCount == 0 && FHost.HasState(tsUpdating)) {
     FinishUpdate();
   }
-  FModelHooks.DoUpdating(FUpdateCount > 0 ? usUpdate : usEnd);
+  FHost.DoUpdating(FUpdateCount > 0 ? usUpdate : usEnd);
 }
 
 void TChangeNotifier::FinishUpdate() {
@@ -38,27 +37,27 @@ void TChangeNotifier::FinishUpdate() {
   // it asked for that while drawing was off; else it is as it was, and repainting its themed parts would be the dearest
   // part of a small update.
   const TScopeExit redraw([this] {
-    FModelHooks.SetUpdateState(false);
+    FHost.SetUpdateState(false);
     FView.ShowAll();
     if (std::exchange(FFramePending, false)) {
       FView.ShowFrame();
     }
-    FTree.UpdateDesigner();
+    FHost.UpdateDesigner();
   });
 
-  if (FTree.HasState(tsUpdateHiddenChildrenNeeded)) {
-    FModelHooks.DetermineHiddenChildrenFlagAllNodes();
+  if (FHost.HasState(tsUpdateHiddenChildrenNeeded)) {
+    FHost.DetermineHiddenChildrenFlagAllNodes();
   }
   ChangeStates({}, {tsUpdateHiddenChildrenNeeded, tsUpdating});
-  FModelHooks.PackSelection();
-  FModelHooks.InvalidateCache();
-  FModelHooks.ValidateCache();
-  if (FTree.HandleAllocated()) {
+  FHost.PackSelection();
+  FHost.InvalidateCache();
+  FHost.ValidateCache();
+  if (FHost.HandleAllocated()) {
     FView.UpdateScrollBars(false);
   }
   FirePending();
-  if (FTree.HasOption(toAutoSort)) {
-    FTree.SortTree(FModelHooks.GetSortColumn(), FModelHooks.GetSortDirection(), true);
+  if (FHost.HasOption(toAutoSort)) {
+    FHost.SortTree(FHost.GetSortColumn(), FHost.GetSortDirection(), true);
   }
 }
 
@@ -73,16 +72,16 @@ void TChangeNotifier::ReleaseHold() {
 }
 
 bool TChangeNotifier::DeferFrame() {
-  const bool deferred = FUpdateCount > 0 && FTree.HasState(tsUpdating);
+  const bool deferred = FUpdateCount > 0 && FHost.HasState(tsUpdating);
   FFramePending = FFramePending || deferred;
   return deferred;
 }
 
 void TChangeNotifier::BeginSynch() {
-  if (!FTree.IsDestroying()) {
-    FModelHooks.DoUpdating(FSynchCount == 0 ? usBeginSynch : usSynch);
+  if (!FHost.IsDestroying()) {
+    FHost.DoUpdating(FSynchCount == 0 ? usBeginSynch : usSynch);
     if (FSynchCount == 0) {
-      FTree.CancelTimedInput();
+      FHost.CancelTimedInput();
       FirePending();
     }
   }
@@ -94,28 +93,28 @@ void TChangeNotifier::EndSynch() {
   if (FSynchCount > 0) {
     --FSynchCount;
   }
-  if (FTree.IsDestroying()) {
+  if (FHost.IsDestroying()) {
     return;
   }
   if (FSynchCount == 0) {
     LeaveState(tsSynchMode);
   }
-  FModelHooks.DoUpdating(FSynchCount == 0 ? usEndSynch : usSynch);
+  FHost.DoUpdating(FSynchCount == 0 ? usEndSynch : usSynch);
 }
 
 void TChangeNotifier::Change(TTreeNode* node) {
-  FModelHooks.AdviseChangeEvent(false, node, crIgnore);
+  FHost.AdviseChangeEvent(false, node, crIgnore);
   if (!IsDeferring()) {
-    FModelHooks.DoChange(node);
+    FHost.DoChange(node);
   } else if (FUpdateCount == 0) {
     StartTimer(FChange);
   }
 }
 
 void TChangeNotifier::StructureChange(TTreeNode* node, TChangeReason reason) {
-  FModelHooks.AdviseChangeEvent(true, node, reason);
+  FHost.AdviseChangeEvent(true, node, reason);
   if (!IsDeferring()) {
-    FModelHooks.DoStructureChange(node, reason);
+    FHost.DoStructureChange(node, reason);
   } else if (FUpdateCount == 0) {
     StartTimer(FStructureChange);
   }
@@ -146,9 +145,9 @@ bool TChangeNotifier::HandleMessage(TMessage& message) {
     return false;
   }
   if (message.WParam == kChangeTimer && FChange.TimerRuns) {
-    FModelHooks.DoChange(FChange.Node);
+    FHost.DoChange(FChange.Node);
   } else if (message.WParam == kStructureChangeTimer && FStructureChange.TimerRuns) {
-    FModelHooks.DoStructureChange(FStructureChange.Node, FReason);
+    FHost.DoStructureChange(FStructureChange.Node, FReason);
   }
   return message.WParam == kChangeTimer || message.WParam == kStructureChangeTimer;
 }
@@ -168,15 +167,15 @@ void TChangeNotifier::WindowDestroying() {
 
 // Without a window there is no timer to wait for.
 bool TChangeNotifier::IsDelaying() const {
-  return FChangeDelay > 0 && !FTree.HasState(tsSynchMode) && FTree.HandleAllocated();
+  return FChangeDelay > 0 && !FHost.HasState(tsSynchMode) && FHost.HandleAllocated();
 }
 
 void TChangeNotifier::FirePending() {
-  if (FTree.HasState(tsStructureChangePending)) {
-    FModelHooks.DoStructureChange(FStructureChange.Node, FReason);
+  if (FHost.HasState(tsStructureChangePending)) {
+    FHost.DoStructureChange(FStructureChange.Node, FReason);
   }
-  if (FTree.HasState(tsChangePending)) {
-    FModelHooks.DoChange(FChange.Node);
+  if (FHost.HasState(tsChangePending)) {
+    FHost.DoChange(FChange.Node);
   }
 }
 
@@ -193,13 +192,13 @@ void TChangeNotifier::Clear(TPending& pending) {
 }
 
 void TChangeNotifier::StartTimer(TPending& pending) {
-  pending.TimerRuns = ::SetTimer(FTree.GetWindowHandle(), pending.TimerId, FChangeDelay, nullptr) != 0;
+  pending.TimerRuns = ::SetTimer(FHost.GetWindowHandle(), pending.TimerId, FChangeDelay, nullptr) != 0;
 }
 
 // Asks the system only when the timer runs: this is on the path of every node that is added or deleted.
 void TChangeNotifier::StopTimer(TPending& pending) {
   if (std::exchange(pending.TimerRuns, false)) {
-    ::KillTimer(FTree.GetWindowHandle(), pending.TimerId);
+    ::KillTimer(FHost.GetWindowHandle(), pending.TimerId);
   }
 }
 

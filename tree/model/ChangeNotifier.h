@@ -3,21 +3,20 @@
 #include <cstdint>
 
 #include "framework/core/Scope.h"
-#include "tree/TreePart.h"
-#include "tree/model/ModelHooks.h"
+#include "tree/model/ModelHost.h"
+#include "tree/model/ModelPart.h"
 #include "tree/model/ModelView.h"
 #include "tree/model/TreeTypes.h"
 
 namespace tamsenvue {
 
 // The update and synchronous brackets, and the change events that they or ChangeDelay hold back.
-class TChangeNotifier : public TTreePart {
+class TChangeNotifier : public TModelPart {
  public:
   static constexpr TTreeStates kOwnStates{tsChangePending, tsStructureChangePending, tsSynchMode,
                                           tsUpdateHiddenChildrenNeeded, tsUpdating};
 
-  TChangeNotifier(TBaseTree& tree, const TBaseTree::TModelHooks& modelHooks, TModelView& view)
-      : TTreePart(tree, kOwnStates), FModelHooks(modelHooks), FView(view) {}
+  TChangeNotifier(const TModelHost& host, TModelView& view) : TModelPart(host, kOwnStates), FView(view) {}
 
   std::uint32_t GetUpdateCount() const { return FUpdateCount; }
   void BeginUpdate();
@@ -54,7 +53,6 @@ class TChangeNotifier : public TTreePart {
   void WindowDestroying() override;
 
  private:
-  const TBaseTree::TModelHooks FModelHooks;
   TModelView& FView;
   // One kind of event that waits to be fired.
   struct TPending {

@@ -1,27 +1,26 @@
 #include "tree/model/CheckStates.h"
 
-#include "tree/BaseTree.h"
 #include "tree/model/CheckRules.h"
 #include "tree/model/NodeStore.h"
 
 namespace tamsenvue {
 
 void TCheckStates::SetCheckState(TTreeNode* node, TCheckState value) {
-  if (node->CheckState != value && !node->Has(vsDisabled) && FModelHooks.DoChecking(node, value)) {
-    FModelHooks.DoCheckClick(node, value);
+  if (node->CheckState != value && !node->Has(vsDisabled) && FHost.DoChecking(node, value)) {
+    FHost.DoCheckClick(node, value);
   }
 }
 
 void TCheckStates::SetCheckType(TTreeNode* node, TCheckType value) {
-  if (node->CheckType == value || FTree.HasOption(toReadOnly)) {
+  if (node->CheckType == value || FHost.HasOption(toReadOnly)) {
     return;
   }
   node->CheckType = value;
   node->CheckState = csUncheckedNormal;
 
   TTreeNode* parent = node->Parent;
-  if (FTree.HasOption(toAutoTristateTracking) && IsCheckBox(value)) {
-    FTree.EnsureInitialized(parent);
+  if (FHost.HasOption(toAutoTristateTracking) && IsCheckBox(value)) {
+    FHost.EnsureInitialized(parent);
     if (parent->CheckType == ctTriStateCheckBox && IsDefiniteCheckState(parent->CheckState)) {
       SetCheckState(node, parent->CheckState);
     }
@@ -36,10 +35,10 @@ bool TCheckStates::ChangeCheckState(TTreeNode* node, TCheckState value) {
   const TNodeWatch changed(FStore, node);
   node->States.Include(vsChecking);
   const TScopeExit done([&] { changed.Exclude(vsChecking); });
-  FTree.EnsureInitialized(node);
+  FHost.EnsureInitialized(node);
   const auto propagating = StateScope(tsCheckPropagation);
 
-  const bool tracking = FTree.HasOption(toAutoTristateTracking);
+  const bool tracking = FHost.HasOption(toAutoTristateTracking);
   if (node->CheckType == ctTriStateCheckBox && tracking && IsDefiniteCheckState(value)) {
     value = PassToChildren(node, value);
   } else if (node->CheckType == ctRadioButton && value == csCheckedNormal) {
@@ -48,7 +47,7 @@ bool TCheckStates::ChangeCheckState(TTreeNode* node, TCheckState value) {
   node->CheckState = value;
 
   const bool parentFollows = FollowsChildren(node->Parent) && tracking && IsCheckBox(node->CheckType);
-  const bool accepted = !parentFollows || FModelHooks.CheckParentCheckState(node, value);
+  const bool accepted = !parentFollows || FHost.CheckParentCheckState(node, value);
   if (changed.IsGone()) {
     return false;
   }
@@ -59,27 +58,27 @@ bool TCheckStates::ChangeCheckState(TTreeNode* node, TCheckState value) {
 bool TCheckStates::CheckParentCheckState(TTreeNode* node, TCheckState newState) {
   TTreeNode* parent = node->Parent;
   TCheckState state = StateOfSiblings(node, newState);
-  if (!FModelHooks.DoChecking(parent, state)) {
+  if (!FHost.DoChecking(parent, state)) {
     return false;
   }
   const TNodeWatch changed(FStore, parent);
-  FModelHooks.DoCheckClick(parent, state);
-  return changed.IsGone() || !FollowsChildren(parent->Parent) || FModelHooks.CheckParentCheckState(parent, state);
+  FHost.DoCheckClick(parent, state);
+  return changed.IsGone() || !FollowsChildren(parent->Parent) || FHost.CheckParentCheckState(parent, state);
 }
 
 void TCheckStates::ClearChecked() {
-  for (TTreeNode* node = FTree.GetFirstNoInit(); node != nullptr; node = FTree.GetNextNoInit(node)) {
+  for (TTreeNode* node = FHost.GetFirstNoInit(); node != nullptr; node = FHost.GetNextNoInit(node)) {
     SetCheckState(node, csUncheckedNormal);
   }
 }
 
 TTreeNode* TCheckStates::GetNextChecked(TTreeNode* node, TCheckState state) {
-  node = node->IsRoot() ? node->FirstChild : FTree.GetNextNoInit(node);
+  node = node->IsRoot() ? node->FirstChild : FHost.GetNextNoInit(node);
   while (node != nullptr && node->CheckState != state) {
-    node = FTree.GetNextNoInit(node);
+    node = FHost.GetNextNoInit(node);
   }
   if (node != nullptr) {
-    FTree.EnsureInitialized(node);
+    FHost.EnsureInitialized(node);
   }
   return node;
 }
@@ -105,7 +104,7 @@ void TCheckStates::UncheckRadioButtons(TTreeNode* parent) {
 }
 
 bool TCheckStates::FollowsChildren(TTreeNode* node) {
-  FTree.EnsureInitialized(node);
+  FHost.EnsureInitialized(node);
   return node->CheckType == ctTriStateCheckBox && !node->IsRoot() && !node->States.HasAny({vsChecking, vsDisabled});
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tree/TreePart.h"
-#include "tree/model/ModelHooks.h"
+#include "tree/model/ModelHost.h"
+#include "tree/model/ModelPart.h"
 #include "tree/model/ModelView.h"
 #include "tree/model/Node.h"
 
@@ -10,12 +10,12 @@ namespace tamsenvue {
 class TNodeStore;
 
 // Changes check states, and carries a change on to the children, the siblings and the parents that depend on it.
-class TCheckStates : public TTreePart {
+class TCheckStates : public TModelPart {
  public:
   static constexpr TTreeStates kOwnStates{tsCheckPropagation};
 
-  TCheckStates(TBaseTree& tree, const TBaseTree::TModelHooks& modelHooks, TModelView& view, TNodeStore& store)
-      : TTreePart(tree, kOwnStates), FModelHooks(modelHooks), FView(view), FStore(store) {}
+  TCheckStates(const TModelHost& host, TModelView& view, TNodeStore& store)
+      : TModelPart(host, kOwnStates), FView(view), FStore(store) {}
 
   void SetCheckState(TTreeNode* node, TCheckState value);
   void SetCheckType(TTreeNode* node, TCheckType value);
@@ -27,7 +27,6 @@ class TCheckStates : public TTreePart {
   TTreeNode* GetNextChecked(TTreeNode* node, TCheckState state);
 
  private:
-  const TBaseTree::TModelHooks FModelHooks;
   TModelView& FView;
   TNodeStore& FStore;
 

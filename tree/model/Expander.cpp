@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "framework/forms/Application.h"
-#include "tree/BaseTree.h"
 #include "tree/model/NodeQueries.h"
 #include "tree/model/NodeStore.h"
 
@@ -12,8 +11,8 @@ namespace tamsenvue {
 void TExpander::SetAnimationDuration(std::uint32_t value) {
   FAnimationDuration = value;
   // A form stores the option itself, and leaves it out when it is off.
-  if (!FTree.IsLoading()) {
-    FTree.GetOptions().Set(toAnimatedToggle, value != 0);
+  if (!FHost.IsLoading()) {
+    FHost.SetOption(toAnimatedToggle, value != 0);
   }
 }
 
@@ -26,58 +25,58 @@ void TExpander::ToggleNode(TTreeNode* node) {
   node->States.Include(vsToggling);
   const TScopeExit done([&] { toggled.Exclude(vsToggling); });
 
-  const TTreeNode* topNode = FTree.IsUpdating() ? nullptr : FTree.GetTopNode();
+  const TTreeNode* topNode = FHost.IsUpdating() ? nullptr : FHost.GetTopNode();
   const bool allowed = node->Has(vsExpanded) ? Collapse(toggled) : Expand(toggled);
-  if (allowed && !toggled.IsGone() && !FTree.IsUpdating()) {
+  if (allowed && !toggled.IsGone() && !FHost.IsUpdating()) {
     ShowToggled(node, topNode);
   }
 }
 
 bool TExpander::Collapse(const TNodeWatch& toggled) {
   TTreeNode* node = toggled.Get();
-  if (!FModelHooks.DoCollapsing(node) || toggled.IsGone()) {
+  if (!FHost.DoCollapsing(node) || toggled.IsGone()) {
     return false;
   }
-  if (MayAnimate(node) && !FTree.HasState(tsCollapsing)) {
+  if (MayAnimate(node) && !FHost.HasState(tsCollapsing)) {
     SlideRowsBelow(node, false);
   }
   FStore.SetExpanded(node, false);
-  FModelHooks.DoCollapsed(node);
+  FHost.DoCollapsed(node);
 
-  if (FTree.HasOption(toAutoFreeOnCollapse) && !toggled.IsGone()) {
+  if (FHost.HasOption(toAutoFreeOnCollapse) && !toggled.IsGone()) {
     // The node keeps vsHasChildren, so its children are asked for again.
-    FTree.DeleteChildren(node, false);
+    FHost.DeleteChildren(node, false);
   }
   return true;
 }
 
 bool TExpander::Expand(const TNodeWatch& toggled) {
   TTreeNode* node = toggled.Get();
-  if (!FModelHooks.DoExpanding(node) || toggled.IsGone()) {
+  if (!FHost.DoExpanding(node) || toggled.IsGone()) {
     return false;
   }
-  FTree.EnsureInitialized(node);
-  FTree.EnsureChildren(node);
+  FHost.EnsureInitialized(node);
+  FHost.EnsureChildren(node);
   if (node->ChildCount == 0) {
     return true;
   }
-  if (MayAnimate(node) && !FTree.HasState(tsExpanding) && !FTree.HasState(tsPainting) &&
-      FTree.GetNextVisibleNoInit(node) != nullptr) {
+  if (MayAnimate(node) && !FHost.HasState(tsExpanding) && !FHost.HasState(tsPainting) &&
+      FHost.GetNextVisibleNoInit(node) != nullptr) {
     SlideRowsBelow(node, true);
   }
   FStore.SetExpanded(node, true);
-  FModelHooks.DoExpanded(node);
+  FHost.DoExpanded(node);
   return true;
 }
 
 bool TExpander::MayAnimate(const TTreeNode* node) const {
-  return FTree.HasOption(toAnimatedToggle) && !FTree.IsUpdating() && FTree.HandleAllocated() && IsFullyVisible(node);
+  return FHost.HasOption(toAnimatedToggle) && !FHost.IsUpdating() && FHost.HandleAllocated() && IsFullyVisible(node);
 }
 
 void TExpander::SlideRowsBelow(TTreeNode* node, bool expand) {
-  TRect area = FTree.GetDisplayRect(node, NoColumn, false);
+  TRect area = FHost.GetDisplayRect(node, NoColumn, false);
   area.top = area.bottom;
-  area.bottom = FTree.GetClientHeight();
+  area.bottom = FHost.GetClientHeight();
   if (area.top >= area.bottom) {
     return;
   }
@@ -88,35 +87,35 @@ void TExpander::SlideRowsBelow(TTreeNode* node, bool expand) {
 }
 
 void TExpander::ShowToggled(TTreeNode* node, const TTreeNode* oldTopNode) {
-  FModelHooks.ValidateCache();
+  FHost.ValidateCache();
   if (node->ChildCount == 0) {
     FView.ShowNode(node);
     return;
   }
   FView.UpdateScrollBars(true);
-  if (FTree.HasOption(toAutoScrollOnExpand) && node->Has(vsExpanded)) {
-    if (std::cmp_less(FTree.GetClientHeight(), node->TotalHeight)) {
-      FTree.SetTopNode(node);
+  if (FHost.HasOption(toAutoScrollOnExpand) && node->Has(vsExpanded)) {
+    if (std::cmp_less(FHost.GetClientHeight(), node->TotalHeight)) {
+      FHost.SetTopNode(node);
     } else {
-      FTree.ScrollIntoView(FTree.GetLastChild(node), FTree.HasOption(toCenterScrollIntoView), false);
+      FHost.ScrollIntoView(FHost.GetLastChild(node), FHost.HasOption(toCenterScrollIntoView), false);
     }
   }
-  FView.ShowInitializedRowsFrom(FTree.GetTopNode() == oldTopNode ? node : nullptr);
+  FView.ShowInitializedRowsFrom(FHost.GetTopNode() == oldTopNode ? node : nullptr);
 }
 
 void TExpander::FullExpand(TTreeNode* node) {
-  if (FTree.GetRootNode()->ChildCount == 0) {
+  if (FHost.GetRootNode()->ChildCount == 0) {
     return;
   }
   const auto expanding = StateScope(tsExpanding);
-  const auto update = UpdateScope(FTree);
+  const auto update = UpdateScope(FHost);
   TTreeNode* stop = NextAfterSubtree(node);
   const TNodeWatch end(FStore, stop);
   TTreeNode* start = node->IsRoot() ? node->FirstChild : node;
-  FTree.EnsureInitialized(start);
-  for (TTreeNode* run = start; run != stop && run != nullptr; run = FTree.GetNext(run)) {
+  FHost.EnsureInitialized(start);
+  for (TTreeNode* run = start; run != stop && run != nullptr; run = FHost.GetNext(run)) {
     const TNodeWatch expanded(FStore, run);
-    FTree.SetExpanded(run, true);
+    FHost.SetExpanded(run, true);
     // A handler has deleted the place to go on from, or the one to stop at.
     if (expanded.IsGone() || end.Get() != stop) {
       return;
@@ -125,18 +124,18 @@ void TExpander::FullExpand(TTreeNode* node) {
 }
 
 void TExpander::FullCollapse(TTreeNode* node) {
-  if (FTree.GetRootNode()->ChildCount == 0) {
+  if (FHost.GetRootNode()->ChildCount == 0) {
     return;
   }
   const auto collapsing = StateScope(tsCollapsing);
-  const auto update = UpdateScope(FTree);
+  const auto update = UpdateScope(FHost);
   const auto collapse = [this](TTreeNode* branch) {
     if (branch->States.HasAll({vsHasChildren, vsExpanded})) {
       ToggleNode(branch);
     }
   };
-  for (TTreeNode* run = FTree.GetLastVisibleNoInit(node); run != node && run != nullptr;
-       run = FTree.GetPreviousNoInit(run)) {
+  for (TTreeNode* run = FHost.GetLastVisibleNoInit(node); run != node && run != nullptr;
+       run = FHost.GetPreviousNoInit(run)) {
     // Deleting `node` takes this one with it.
     const TNodeWatch collapsed(FStore, run);
     collapse(run);

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "tree/TreePart.h"
-#include "tree/model/ModelHooks.h"
+#include "tree/model/ModelHost.h"
+#include "tree/model/ModelPart.h"
 #include "tree/model/ModelView.h"
 
 namespace tamsenvue {
@@ -12,14 +12,14 @@ class TNodeStore;
 class TNodeWatch;
 
 // Expands and collapses nodes: asks the owner, animates, and scrolls the result into view.
-class TExpander : public TTreePart {
+class TExpander : public TModelPart {
  public:
   static constexpr TTreeStates kOwnStates{tsCollapsing, tsExpanding};
 
   static constexpr std::uint32_t kDefaultAnimationDuration = 200;
 
-  TExpander(TBaseTree& tree, const TBaseTree::TModelHooks& modelHooks, TModelView& view, TNodeStore& store)
-      : TTreePart(tree, kOwnStates), FModelHooks(modelHooks), FView(view), FStore(store) {}
+  TExpander(const TModelHost& host, TModelView& view, TNodeStore& store)
+      : TModelPart(host, kOwnStates), FView(view), FStore(store) {}
 
   std::uint32_t GetAnimationDuration() const { return FAnimationDuration; }
   void SetAnimationDuration(std::uint32_t value);
@@ -30,7 +30,6 @@ class TExpander : public TTreePart {
   void FullCollapse(TTreeNode* node);
 
  private:
-  const TBaseTree::TModelHooks FModelHooks;
   TModelView& FView;
   TNodeStore& FStore;
 

@@ -1,69 +1,68 @@
 #include "tree/model/NodeFocus.h"
 
-#include "tree/BaseTree.h"
 #include "tree/model/NodeStore.h"
 
 namespace tamsenvue {
 
 void TNodeFocus::SetNode(TTreeNode* node) {
   const TTreeNode* oldNode = FNode;
-  FModelHooks.DoFocusNode(node, true);
+  FHost.DoFocusNode(node, true);
   if (FNode != oldNode) {
-    FModelHooks.DoFocusChange(FNode, FColumn);
+    FHost.DoFocusChange(FNode, FColumn);
   }
 }
 
 void TNodeFocus::SetColumn(TColumnIndex column) {
-  if (column == FColumn || !FModelHooks.DoFocusChanging(FNode, FNode, FColumn, column)) {
+  if (column == FColumn || !FHost.DoFocusChanging(FNode, FNode, FColumn, column)) {
     return;
   }
-  FModelHooks.Tell(&TTreePart::FocusSet);
+  FHost.Tell(&TTreePart::FocusSet);
   FColumn = column;
   if (FNode != nullptr) {
     FView.ShowNode(FNode);
-    FTree.ScrollIntoView(FNode, FTree.HasOption(toCenterScrollIntoView), !FTree.HasOption(toDisableAutoscrollOnFocus));
+    FHost.ScrollIntoView(FNode, FHost.HasOption(toCenterScrollIntoView), !FHost.HasOption(toDisableAutoscrollOnFocus));
   }
-  if (TTreeNode* dropTarget = FTree.GetDropTargetNode()) {
+  if (TTreeNode* dropTarget = FHost.GetDropTargetNode()) {
     FView.ShowNode(dropTarget);
   }
-  FModelHooks.DoFocusChange(FNode, FColumn);
+  FHost.DoFocusChange(FNode, FColumn);
 }
 
 void TNodeFocus::SetNodeAndColumn(TTreeNode* node, TColumnIndex column) {
   const bool differs = node != FNode || column != FColumn;
   const TColumnIndex oldColumn = std::exchange(FColumn, column);
-  FModelHooks.DoFocusNode(node, true);
+  FHost.DoFocusNode(node, true);
   if (FNode != node) {
     FColumn = oldColumn;
     return;
   }
-  FModelHooks.Tell(&TTreePart::FocusSet);
+  FHost.Tell(&TTreePart::FocusSet);
   if (differs) {
-    FModelHooks.DoFocusChange(FNode, FColumn);
+    FHost.DoFocusChange(FNode, FColumn);
   }
 }
 
 void TNodeFocus::MoveTo(TTreeNode* node, bool ask) {
-  const TNodeWatch next(FStore, node != FTree.GetRootNode() ? node : nullptr);
-  if (!FModelHooks.AskAll(&TTreePart::FocusLeaving)) {
+  const TNodeWatch next(FStore, node != FHost.GetRootNode() ? node : nullptr);
+  if (!FHost.AskAll(&TTreePart::FocusLeaving)) {
     return;
   }
-  if (next.Get() != FNode && (!ask || FModelHooks.DoFocusChanging(FNode, next.Get(), FColumn, FColumn))) {
+  if (next.Get() != FNode && (!ask || FHost.DoFocusChanging(FNode, next.Get(), FColumn, FColumn))) {
     Leave(next.Get());
     FNode = next.Get();
   }
   if (FNode != nullptr) {
     ShowFocusedNode();
   }
-  if (FTree.GetSelectedCount() == 0) {
-    FModelHooks.ResetRangeAnchor();
+  if (FHost.GetSelectedCount() == 0) {
+    FHost.ResetRangeAnchor();
   }
 }
 
 void TNodeFocus::EnsureVisibleColumn() {
-  const TColumnIndex mainColumn = FModelHooks.GetMainColumn();
-  if (!FModelHooks.IsVisibleColumn(FColumn) && mainColumn > NoColumn) {
-    FColumn = FModelHooks.IsVisibleColumn(mainColumn) ? mainColumn : FModelHooks.GetFirstVisibleColumn();
+  const TColumnIndex mainColumn = FHost.GetMainColumn();
+  if (!FHost.IsVisibleColumn(FColumn) && mainColumn > NoColumn) {
+    FColumn = FHost.IsVisibleColumn(mainColumn) ? mainColumn : FHost.GetFirstVisibleColumn();
   }
 }
 
@@ -78,24 +77,24 @@ void TNodeFocus::Leave(const TTreeNode* next) {
     return;
   }
   FView.ShowNode(FNode);
-  if (FTree.HasOption(toAutoExpand) && next != nullptr && next->Parent == FNode->Parent) {
-    FTree.SetExpanded(FNode, false);
+  if (FHost.HasOption(toAutoExpand) && next != nullptr && next->Parent == FNode->Parent) {
+    FHost.SetExpanded(FNode, false);
   }
 }
 
 void TNodeFocus::ShowFocusedNode() {
-  if (FModelHooks.GetUseColumns() && !FModelHooks.IsValidColumn(FColumn)) {
+  if (FHost.GetUseColumns() && !FHost.IsValidColumn(FColumn)) {
     FColumn = 0;
   }
   FView.ShowNode(FNode);
-  if (FTree.HasOption(toAutoExpand)) {
-    FTree.SetExpanded(FNode, true);
+  if (FHost.HasOption(toAutoExpand)) {
+    FHost.SetExpanded(FNode, true);
   }
-  if (!FTree.IsUpdating()) {
+  if (!FHost.IsUpdating()) {
     // Centring would move the row away from under a pressed button.
-    const bool buttonDown = FTree.GetTreeStates().HasAny(kButtonStates);
-    FTree.ScrollIntoView(FNode, FTree.HasOption(toCenterScrollIntoView) && !buttonDown,
-                         !FTree.HasOption(toDisableAutoscrollOnFocus));
+    const bool buttonDown = FHost.GetTreeStates().HasAny(kButtonStates);
+    FHost.ScrollIntoView(FNode, FHost.HasOption(toCenterScrollIntoView) && !buttonDown,
+                         !FHost.HasOption(toDisableAutoscrollOnFocus));
   }
 }
 

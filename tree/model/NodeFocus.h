@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tree/TreePart.h"
-#include "tree/model/ModelHooks.h"
+#include "tree/model/ModelHost.h"
+#include "tree/model/ModelPart.h"
 #include "tree/model/ModelView.h"
 #include "tree/model/TreeTypes.h"
 
@@ -10,10 +10,10 @@ namespace tamsenvue {
 class TNodeStore;
 
 // The focused node and column.
-class TNodeFocus : public TTreePart {
+class TNodeFocus : public TModelPart {
  public:
-  TNodeFocus(TBaseTree& tree, const TBaseTree::TModelHooks& modelHooks, TModelView& view, TNodeStore& store)
-      : TTreePart(tree), FModelHooks(modelHooks), FView(view), FStore(store) {}
+  TNodeFocus(const TModelHost& host, TModelView& view, TNodeStore& store)
+      : TModelPart(host), FView(view), FStore(store) {}
 
   TTreeNode* GetNode() const { return FNode; }
   TColumnIndex GetColumn() const { return FColumn; }
@@ -31,7 +31,6 @@ class TNodeFocus : public TTreePart {
   void ForgetNode(const TTreeNode* node) noexcept override;
 
  private:
-  const TBaseTree::TModelHooks FModelHooks;
   TModelView& FView;
   TNodeStore& FStore;
 

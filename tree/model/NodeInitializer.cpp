@@ -1,8 +1,8 @@
 #include "tree/model/NodeInitializer.h"
 
-#include "tree/BaseTree.h"
 #include "tree/model/NodeQueries.h"
 #include "tree/model/NodeStore.h"
+#include "tree/model/TreePart.h"
 
 namespace tamsenvue {
 namespace {
@@ -15,7 +15,7 @@ constexpr TTreeNodeStates kPassingStates{vsChecking, vsCutOrCopy, vsDeleting, vs
 void TNodeInitializer::InitNode(TTreeNode* node) {
   node->States.Include(vsInitialized);
   TTreeNodeInitStates states;
-  FModelHooks.DoInitNode(NullForRoot(node->Parent), node, states);
+  FHost.DoInitNode(NullForRoot(node->Parent), node, states);
 
   if (states.Has(ivsDisabled)) {
     node->States.Include(vsDisabled);
@@ -25,16 +25,16 @@ void TNodeInitializer::InitNode(TTreeNode* node) {
     node->States.Set(vsAllChildrenHidden, node->ChildCount > 0 && node->VisibleChildCount == 0);
   }
   if (states.Has(ivsSelected)) {
-    FModelHooks.InternalAddToSelection(node, false);
+    FHost.InternalAddToSelection(node, false);
   }
   if (states.Has(ivsMultiline)) {
     FStore.SetMultiline(node, true);
   }
 
   if (states.Has(ivsExpanded) && !node->Has(vsExpanded)) {
-    FTree.ToggleNode(node);
+    FHost.ToggleNode(node);
   } else if (!states.Has(ivsExpanded) && node->States.HasAll({vsExpanded, vsHasChildren})) {
-    FModelHooks.InitChildren(node);
+    FHost.InitChildren(node);
   }
 }
 
@@ -43,66 +43,66 @@ void TNodeInitializer::InitChildren(TTreeNode* node) {
     return;
   }
   std::uint32_t count = node->ChildCount;
-  FModelHooks.DoInitChildren(node, count);
-  FTree.SetChildCount(node, count);
+  FHost.DoInitChildren(node, count);
+  FHost.SetChildCount(node, count);
   if (count == 0 && node->ChildCount == 0) {
     node->States.Exclude(vsHasChildren);
   }
 }
 
 void TNodeInitializer::ValidateNode(TTreeNode* node, bool recursive) {
-  FTree.EnsureInitialized(node);
+  FHost.EnsureInitialized(node);
   if (recursive) {
     ValidateChildren(node, true);
   }
 }
 
 void TNodeInitializer::ValidateChildren(TTreeNode* node, bool recursive) {
-  FTree.EnsureChildren(node);
+  FHost.EnsureChildren(node);
   if (!recursive) {
     for (TTreeNode* child = node->FirstChild; child != nullptr; child = child->NextSibling) {
-      FTree.EnsureInitialized(child);
+      FHost.EnsureInitialized(child);
     }
     return;
   }
   for (TTreeNode* descendant = NextInSubtree(node, node, true); descendant != nullptr;
        descendant = NextInSubtree(descendant, node, true)) {
-    FTree.EnsureInitialized(descendant);
-    FTree.EnsureChildren(descendant);
+    FHost.EnsureInitialized(descendant);
+    FHost.EnsureChildren(descendant);
   }
 }
 
 void TNodeInitializer::ReinitNode(TTreeNode* node, bool recursive) {
   if (!node->IsRoot()) {
     node->States -= kPassingStates;
-    FModelHooks.InitNode(node);
+    FHost.InitNode(node);
   }
   if (recursive) {
-    FTree.ReinitChildren(node, true);
+    FHost.ReinitChildren(node, true);
   }
 }
 
 void TNodeInitializer::ReinitChildren(TTreeNode* node, bool recursive) {
-  FModelHooks.InitChildren(node);
+  FHost.InitChildren(node);
   for (TTreeNode* child = node->FirstChild; child != nullptr; child = child->NextSibling) {
-    FTree.ReinitNode(child, recursive);
+    FHost.ReinitNode(child, recursive);
   }
 }
 
 void TNodeInitializer::ResetNode(TTreeNode* node) {
-  FModelHooks.Tell(&TTreePart::NodeResetting);
+  FHost.Tell(&TTreePart::NodeResetting);
   if (node->IsRoot()) {
-    FTree.Clear();
+    FHost.Clear();
     return;
   }
-  FModelHooks.DoReset(node);
-  FTree.DeleteChildren(node, false);
+  FHost.DoReset(node);
+  FHost.DeleteChildren(node, false);
   node->States -= kPassingStates + vsInitialized;
   // A read-only tree has kept the children.
   node->States.Set(vsHasChildren, node->ChildCount > 0);
   if (node->Has(vsExpanded)) {
     FStore.SetExpanded(node, false);
-    FModelHooks.RefreshRows();
+    FHost.RefreshRows();
   }
   FView.ShowNode(node);
 }

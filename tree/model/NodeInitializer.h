@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tree/model/ModelHooks.h"
+#include "tree/model/ModelHost.h"
 #include "tree/model/ModelView.h"
 #include "tree/model/Node.h"
 
@@ -11,8 +11,8 @@ class TNodeStore;
 // Turns blank nodes into real ones by asking the tree's owner about them, and back. It keeps no state of its own.
 class TNodeInitializer {
  public:
-  TNodeInitializer(TBaseTree& tree, const TBaseTree::TModelHooks& modelHooks, TModelView& view, TNodeStore& store)
-      : FTree(tree), FModelHooks(modelHooks), FView(view), FStore(store) {}
+  TNodeInitializer(const TModelHost& host, TModelView& view, TNodeStore& store)
+      : FHost(host), FView(view), FStore(store) {}
 
   void InitNode(TTreeNode* node);
   void InitChildren(TTreeNode* node);
@@ -23,8 +23,7 @@ class TNodeInitializer {
   void ResetNode(TTreeNode* node);
 
  private:
-  TBaseTree& FTree;
-  const TBaseTree::TModelHooks FModelHooks;
+  const TModelHost& FHost;
   TModelView& FView;
   TNodeStore& FStore;
 };

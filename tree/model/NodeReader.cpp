@@ -4,7 +4,6 @@
 
 #include "framework/core/Numbers.h"
 #include "framework/streaming/Stream.h"
-#include "tree/BaseTree.h"
 #include "tree/model/NodeQueries.h"
 #include "tree/model/NodeStore.h"
 
@@ -73,19 +72,19 @@ TBaseChunkBody ReadBody(TStream& stream, int version, std::int64_t end) {
 }  // namespace
 
 void TNodeReader::Load(TStream& stream) {
-  if (FTree.HasOption(toReadOnly)) {
+  if (FHost.HasOption(toReadOnly)) {
     return;
   }
-  FTree.Clear();
+  FHost.Clear();
   TTreeStreamMagic magic{};
   if (stream.Read(&magic, sizeof magic) != sizeof magic) {
     RaiseTreeError(TTreeErrorCode::StreamTooSmall);
   }
-  ReadNodes(stream, magic, FTree.GetRootNode());
+  ReadNodes(stream, magic, FHost.GetRootNode());
 }
 
 void TNodeReader::Add(TStream& stream, TTreeNode* target) {
-  if (!FTree.HasOption(toReadOnly)) {
+  if (!FHost.HasOption(toReadOnly)) {
     ReadNodes(stream, stream.ReadValue<TTreeStreamMagic>(), target);
   }
 }
@@ -93,17 +92,17 @@ void TNodeReader::Add(TStream& stream, TTreeNode* target) {
 void TNodeReader::ReadNodes(TStream& stream, const TTreeStreamMagic& magic, TTreeNode* target) {
   const int version = VersionOf(magic);
   const bool counted = version >= kTreeStreamVersion;
-  const auto update = UpdateScope(FTree);
+  const auto update = UpdateScope(FHost);
   std::uint32_t left = counted ? stream.ReadValue<std::uint32_t>() : std::numeric_limits<std::int32_t>::max();
   for (; left > 0 && stream.GetRemaining() > 0; --left) {
-    TTreeNode* node = FModelHooks.MakeNewNode();
-    FModelHooks.InternalConnectNode(node, target, FTree, amAddChildLast);
-    FModelHooks.InternalAddFromStream(stream, version, node);
+    TTreeNode* node = FHost.MakeNewNode();
+    FHost.InternalConnectNode(node, target, amAddChildLast);
+    FHost.InternalAddFromStream(stream, version, node);
   }
   if (counted && left > 0) {
     RaiseTreeError(TTreeErrorCode::StreamTooSmall);
   }
-  FModelHooks.DoNodeCopied(NullForRoot(target));
+  FHost.DoNodeCopied(NullForRoot(target));
 }
 
 void TNodeReader::AddNode(TStream& stream, int version, TTreeNode* node) {
@@ -111,11 +110,11 @@ void TNodeReader::AddNode(TStream& stream, int version, TTreeNode* node) {
   // A handler may read another stream in the middle of this one.
   const TScopedValue outermost(FEnclosingEnd, std::nullopt);
   const TScopeExit select([this] { SelectStoredNodes(); });
-  FModelHooks.ReadNode(stream, version, node);
+  FHost.ReadNode(stream, version, node);
 }
 
 void TNodeReader::ReadNode(TStream& stream, int version, TTreeNode* node) {
-  FModelHooks.DoLoadingNode(node);
+  FHost.DoLoadingNode(node);
   const std::int64_t end = EnterNodeChunk(stream);
   bool hadBaseChunk = false;
   while (stream.GetPosition() < end) {
@@ -128,7 +127,7 @@ void TNodeReader::ReadNode(TStream& stream, int version, TTreeNode* node) {
     if (header.ChunkType == kBaseChunk) {
       RequireSound(!std::exchange(hadBaseChunk, true));
     }
-    FModelHooks.ReadChunk(stream, version, node, header.ChunkType, header.ChunkSize);
+    FHost.ReadChunk(stream, version, node, header.ChunkType, header.ChunkSize);
     RequireSound(stream.GetPosition() == chunkEnd);
   }
 }
@@ -179,7 +178,7 @@ void TNodeReader::ReadBaseChunk(TStream& stream, int version, TTreeNode* node, s
   const TScopedValue enclosing(FEnclosingEnd, end);
   for (int index = 0; index < count; ++index) {
     FStore.AppendBlank(node, 1);
-    FModelHooks.ReadNode(stream, version, node->LastChild);
+    FHost.ReadNode(stream, version, node->LastChild);
   }
 }
 
@@ -189,9 +188,9 @@ void TNodeReader::ApplyBody(TTreeNode* node, const TBaseChunkBody& body) {
   FStore.SetExpanded(node, states.Has(vsExpanded));
   if (!states.Has(vsVisible)) {
     FStore.SetVisible(node, false);
-    FModelHooks.DetermineHiddenChildrenFlag(node->Parent);
+    FHost.DetermineHiddenChildrenFlag(node->Parent);
   }
-  if (states.Has(vsSelected) && FTree.HasOption(toMultiSelect)) {
+  if (states.Has(vsSelected) && FHost.HasOption(toMultiSelect)) {
     FStoredSelection.push_back(node);
   }
   node->States = (states - kManagedStates) + node->States * kKeptStates;
@@ -204,7 +203,7 @@ void TNodeReader::ApplyBody(TTreeNode* node, const TBaseChunkBody& body) {
 // However much the owner reads, the next chunk is read from its right place.
 bool TNodeReader::ReadUserChunk(TStream& stream, TTreeNode* node, std::int64_t end) {
   const std::int64_t start = stream.GetPosition();
-  FModelHooks.DoLoadUserData(node, stream);
+  FHost.DoLoadUserData(node, stream);
   const bool used = stream.GetPosition() != start;
   stream.SetPosition(end);
   return used;
@@ -213,7 +212,7 @@ bool TNodeReader::ReadUserChunk(TStream& stream, TTreeNode* node, std::int64_t e
 void TNodeReader::SelectStoredNodes() {
   const std::vector<TTreeNode*> nodes = std::exchange(FStoredSelection, {});
   if (!nodes.empty()) {
-    FModelHooks.AddToSelection(nodes, true);
+    FHost.AddToSelection(nodes, true);
   }
 }
 

@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
-#include "tree/TreePart.h"
-#include "tree/model/ModelHooks.h"
+#include "tree/model/ModelHost.h"
+#include "tree/model/ModelPart.h"
 #include "tree/model/StreamFormat.h"
 #include "tree/model/TreeTypes.h"
 
@@ -15,10 +15,9 @@ class TNodeStore;
 
 // Reads tree streams (see StreamFormat.h). Nothing in them is trusted: every size, count and depth is checked against
 // what is there. Nodes are built through the node store, so the tree is consistent wherever an error stops the reading.
-class TNodeReader : public TTreePart {
+class TNodeReader : public TModelPart {
  public:
-  TNodeReader(TBaseTree& tree, const TBaseTree::TModelHooks& modelHooks, TNodeStore& store)
-      : TTreePart(tree), FModelHooks(modelHooks), FStore(store) {}
+  TNodeReader(const TModelHost& host, TNodeStore& store) : TModelPart(host), FStore(store) {}
 
   // Whole streams.
   void Load(TStream& stream);
@@ -33,7 +32,6 @@ class TNodeReader : public TTreePart {
   void ForgetNode(const TTreeNode* node) noexcept override;
 
  private:
-  const TBaseTree::TModelHooks FModelHooks;
   TNodeStore& FStore;
 
   void ReadNodes(TStream& stream, const TTreeStreamMagic& magic, TTreeNode* target);

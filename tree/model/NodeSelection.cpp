@@ -1,6 +1,5 @@
 #include "tree/model/NodeSelection.h"
 
-#include "tree/BaseTree.h"
 #include "tree/model/NodeFocus.h"
 #include "tree/model/NodeQueries.h"
 #include "tree/model/NodeStore.h"
@@ -11,12 +10,12 @@ TTreeNode* TNodeSelection::GetNext(TTreeNode* node) {
   if (GetCount() == 0) {
     return nullptr;
   }
-  node = node->IsRoot() ? node->FirstChild : FTree.GetNextNoInit(node);
+  node = node->IsRoot() ? node->FirstChild : FHost.GetNextNoInit(node);
   while (node != nullptr && !node->Has(vsSelected)) {
-    node = FTree.GetNextNoInit(node);
+    node = FHost.GetNextNoInit(node);
   }
   if (node != nullptr) {
-    FTree.EnsureInitialized(node);
+    FHost.EnsureInitialized(node);
   }
   return node;
 }
@@ -24,12 +23,12 @@ TTreeNode* TNodeSelection::GetNext(TTreeNode* node) {
 std::vector<TTreeNode*> TNodeSelection::GetSorted(bool trimOverlapped) const {
   std::vector<TTreeNode*> result;
   result.reserve(FNodes.GetCount());
-  TTreeNode* node = FTree.GetFirstNoInit();
+  TTreeNode* node = FHost.GetFirstNoInit();
   while (node != nullptr && result.size() < FNodes.GetCount()) {
     if (node->Has(vsSelected)) {
       result.push_back(node);
     }
-    node = trimOverlapped && node->Has(vsSelected) ? NextAfterSubtree(node) : FTree.GetNextNoInit(node);
+    node = trimOverlapped && node->Has(vsSelected) ? NextAfterSubtree(node) : FHost.GetNextNoInit(node);
   }
   return result;
 }
@@ -61,7 +60,7 @@ void TNodeSelection::DeferClear() {
 }
 
 bool TNodeSelection::IsClearDeferred() const {
-  return FTree.HasState(tsClearPending);
+  return FHost.HasState(tsClearPending);
 }
 
 void TNodeSelection::DropDeferredClear() {
@@ -81,7 +80,7 @@ void TNodeSelection::DeferToggle() {
 }
 
 bool TNodeSelection::IsToggleDeferred() const {
-  return FTree.HasState(tsToggleFocusedSelection);
+  return FHost.HasState(tsToggleFocusedSelection);
 }
 
 void TNodeSelection::DropDeferredToggle() {
@@ -90,7 +89,7 @@ void TNodeSelection::DropDeferredToggle() {
 
 void TNodeSelection::ExcludeAll() {
   FNodes.Clear(vsSelected);
-  FModelHooks.ResetRangeAnchor();
+  FHost.ResetRangeAnchor();
   DropDeferredClear();
 }
 
@@ -100,10 +99,10 @@ void TNodeSelection::Add(std::span<TTreeNode* const> nodes, bool forceInsert) {
   }
   if (nodes.size() == 1) {
     FView.ShowNode(nodes.front());
-    FModelHooks.Change(nodes.front());
+    FHost.Change(nodes.front());
   } else {
     FView.ShowAll();
-    FModelHooks.Change(nullptr);
+    FHost.Change(nullptr);
   }
 }
 
@@ -111,17 +110,17 @@ void TNodeSelection::Remove(TTreeNode* node) {
   if (!Exclude(node)) {
     return;
   }
-  if (!FTree.IsUpdating()) {
+  if (!FHost.IsUpdating()) {
     Pack();
   }
   if (GetCount() == 0) {
-    FModelHooks.ResetRangeAnchor();
+    FHost.ResetRangeAnchor();
   }
   // A blank node has never been painted, and asking for its row would initialise it.
   if (node->Has(vsInitialized)) {
     FView.ShowNode(node);
   }
-  FModelHooks.Change(node);
+  FHost.Change(node);
 }
 
 void TNodeSelection::SetSelected(TTreeNode* node, bool value) {
@@ -131,7 +130,7 @@ void TNodeSelection::SetSelected(TTreeNode* node, bool value) {
   if (value) {
     Select(node);
   } else {
-    FModelHooks.RemoveFromSelection(node);
+    FHost.RemoveFromSelection(node);
   }
 }
 
@@ -139,11 +138,11 @@ void TNodeSelection::Select(TTreeNode* node) {
   const TNodeWatch selected(FStore, node);
   if (GetCount() == 0) {
     FRangeAnchor = node;
-  } else if (!FTree.HasOption(toMultiSelect)) {
-    FTree.ClearSelection();
+  } else if (!FHost.HasOption(toMultiSelect)) {
+    FHost.ClearSelection();
   }
   if (!selected.IsGone()) {
-    FModelHooks.AddToSelection(node);
+    FHost.AddToSelection(node);
   }
   FFocus.EnsureVisibleColumn();
   if (FRangeAnchor == nullptr) {
@@ -152,22 +151,22 @@ void TNodeSelection::Select(TTreeNode* node) {
 }
 
 void TNodeSelection::Clear() {
-  if (GetCount() == 0 || FTree.IsDestroying()) {
+  if (GetCount() == 0 || FHost.IsDestroying()) {
     return;
   }
-  if (!FTree.IsUpdating() && FTree.HandleAllocated()) {
+  if (!FHost.IsUpdating() && FHost.HandleAllocated()) {
     InvalidateSelectedRows();
   }
-  FModelHooks.InternalClearSelection();
-  FModelHooks.Change(nullptr);
+  FHost.InternalClearSelection();
+  FHost.Change(nullptr);
 }
 
 bool TNodeSelection::AddCached() {
   // OnChange may gather nodes again.
   const std::vector<TTreeNode*> nodes = std::move(FCached);
-  FModelHooks.ClearTempCache();
+  FHost.ClearTempCache();
   if (!nodes.empty()) {
-    FModelHooks.AddToSelection(nodes);
+    FHost.AddToSelection(nodes);
   }
   return !nodes.empty();
 }
@@ -185,26 +184,26 @@ void TNodeSelection::ForgetNode(const TTreeNode* node) noexcept {
 
 // The first node of a selection sets the level and the parent for the others.
 void TNodeSelection::StartConstraints(TTreeNode* first) {
-  if (FTree.HasOption(toLevelSelectConstraint) && FLastSelectionLevel == kNoLevel) {
+  if (FHost.HasOption(toLevelSelectConstraint) && FLastSelectionLevel == kNoLevel) {
     FLastSelectionLevel = LevelOf(first);
   }
-  if (FTree.HasOption(toSiblingSelectConstraint) && FRangeAnchor == nullptr) {
+  if (FHost.HasOption(toSiblingSelectConstraint) && FRangeAnchor == nullptr) {
     FRangeAnchor = first;
   }
 }
 
 bool TNodeSelection::MaySelect(const TTreeNode* node) const {
   return !node->Has(vsDisabled) &&
-         (!FTree.HasOption(toLevelSelectConstraint) || LevelOf(node) == FLastSelectionLevel) &&
-         (!FTree.HasOption(toSiblingSelectConstraint) || node->Parent == FRangeAnchor->Parent);
+         (!FHost.HasOption(toLevelSelectConstraint) || LevelOf(node) == FLastSelectionLevel) &&
+         (!FHost.HasOption(toSiblingSelectConstraint) || node->Parent == FRangeAnchor->Parent);
 }
 
 void TNodeSelection::InvalidateSelectedRows() {
-  const TRect client = FTree.GetClientRect();
-  const int offset = FTree.GetOffsetXY().y;
+  const TRect client = FHost.GetClientRect();
+  const int offset = FHost.GetOffsetXY().y;
   int top = 0;
-  TTreeNode* node = FTree.GetNodeAtPosition(-offset, top);
-  for (top += offset; node != nullptr && top < client.bottom; node = FTree.GetNextVisibleNoInit(node)) {
+  TTreeNode* node = FHost.GetNodeAtPosition(-offset, top);
+  for (top += offset; node != nullptr && top < client.bottom; node = FHost.GetNextVisibleNoInit(node)) {
     const TRect row(client.left, top, client.right, top + node->NodeHeight);
     if (node->Has(vsSelected)) {
       FView.ShowRow(row);

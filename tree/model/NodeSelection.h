@@ -3,8 +3,8 @@
 #include <span>
 #include <vector>
 
-#include "tree/TreePart.h"
-#include "tree/model/ModelHooks.h"
+#include "tree/model/ModelHost.h"
+#include "tree/model/ModelPart.h"
 #include "tree/model/ModelView.h"
 #include "tree/model/NodeSet.h"
 
@@ -14,15 +14,14 @@ class TNodeFocus;
 class TNodeStore;
 
 // Which nodes are selected. Each has vsSelected and is in the set; only this class changes either.
-class TNodeSelection : public TTreePart {
+class TNodeSelection : public TModelPart {
  public:
   static constexpr TTreeStates kOwnStates{tsClearPending, tsToggleFocusedSelection};
 
   static constexpr int kNoLevel = -1;
 
-  TNodeSelection(TBaseTree& tree, const TBaseTree::TModelHooks& modelHooks, TModelView& view, TNodeStore& store,
-                 TNodeFocus& focus)
-      : TTreePart(tree, kOwnStates), FModelHooks(modelHooks), FView(view), FStore(store), FFocus(focus) {}
+  TNodeSelection(const TModelHost& host, TModelView& view, TNodeStore& store, TNodeFocus& focus)
+      : TModelPart(host, kOwnStates), FView(view), FStore(store), FFocus(focus) {}
 
   int GetCount() const { return static_cast<int>(FNodes.GetCount()); }
   // A press on a selected node may leave the clearing of the selection to the release, since the nodes may be
@@ -68,7 +67,6 @@ class TNodeSelection : public TTreePart {
   void ForgetNode(const TTreeNode* node) noexcept override;
 
  private:
-  const TBaseTree::TModelHooks FModelHooks;
   TModelView& FView;
   TNodeStore& FStore;
   TNodeFocus& FFocus;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "tree/BaseTree.h"
 #include "tree/model/ChangeNotifier.h"
 #include "tree/model/NodeQueries.h"
 #include "tree/model/NodeStore.h"
@@ -12,17 +11,17 @@
 namespace tamsenvue {
 
 void TNodeSorter::SortChildren(TTreeNode* parent) {
-  if (!FModelHooks.AskAll(&TTreePart::SortStarting) || !parent->Has(vsHasChildren)) {
+  if (!FHost.AskAll(&TTreePart::SortStarting) || !parent->Has(vsHasChildren)) {
     return;
   }
   if (FDoInit) {
-    FTree.ValidateChildren(parent, false);
+    FHost.ValidateChildren(parent, false);
   }
   if (parent->ChildCount > 1) {
     Reorder(parent);
   }
-  if (!FTree.IsUpdating()) {
-    FModelHooks.ValidateCache();
+  if (!FHost.IsUpdating()) {
+    FHost.ValidateCache();
     FView.ShowAll();
   }
 }
@@ -31,22 +30,22 @@ void TNodeSorter::SortTree() {
   {
     const auto hold = FNotifier.HoldUpdates();
     if (FColumn > InvalidColumn) {
-      SortSubtree(FTree.GetRootNode());
+      SortSubtree(FHost.GetRootNode());
     }
-    FModelHooks.InvalidateCache();
+    FHost.InvalidateCache();
   }
-  FModelHooks.RefreshRows();
+  FHost.RefreshRows();
 }
 
 void TNodeSorter::SortSubtree(TTreeNode* top) {
-  FTree.Sort(top, FColumn, FDirection, FDoInit);
+  FHost.Sort(top, FColumn, FDirection, FDoInit);
   for (TTreeNode* node = NextInSubtree(top, top, true); node != nullptr;
        node = NextInSubtree(node, top, node->Has(vsInitialized))) {
     if (FDoInit) {
-      FTree.EnsureInitialized(node);
+      FHost.EnsureInitialized(node);
     }
     if (node->Has(vsInitialized)) {
-      FTree.Sort(node, FColumn, FDirection, FDoInit);
+      FHost.Sort(node, FColumn, FDirection, FDoInit);
     }
   }
 }
@@ -78,7 +77,7 @@ void TNodeSorter::MergeSort(std::span<TTreeNode*> nodes, std::span<TTreeNode*> s
   MergeSort(right, scratch);
 
   const auto overtakes = [this](TTreeNode* later, TTreeNode* earlier) {
-    const int order = FModelHooks.DoCompare(earlier, later, FColumn);
+    const int order = FHost.DoCompare(earlier, later, FColumn);
     return FDirection == sdAscending ? order > 0 : order < 0;
   };
   const auto end = std::merge(left.begin(), left.end(), right.begin(), right.end(), scratch.begin(), overtakes);

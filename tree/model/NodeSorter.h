@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "tree/model/ModelHooks.h"
+#include "tree/model/ModelHost.h"
 #include "tree/model/ModelView.h"
 #include "tree/model/TreeTypes.h"
 
@@ -15,11 +15,9 @@ class TStructureEditor;
 // One sorting of a tree, or of one node's children, by a column.
 class TNodeSorter {
  public:
-  TNodeSorter(TBaseTree& tree, const TBaseTree::TModelHooks& modelHooks, TModelView& view, TNodeStore& store,
-              TChangeNotifier& notifier, TStructureEditor& structure, TColumnIndex column, TSortDirection direction,
-              bool doInit)
-      : FTree(tree),
-        FModelHooks(modelHooks),
+  TNodeSorter(const TModelHost& host, TModelView& view, TNodeStore& store, TChangeNotifier& notifier,
+              TStructureEditor& structure, TColumnIndex column, TSortDirection direction, bool doInit)
+      : FHost(host),
         FView(view),
         FStore(store),
         FNotifier(notifier),
@@ -36,8 +34,7 @@ class TNodeSorter {
   void Reorder(TTreeNode* parent);
   void MergeSort(std::span<TTreeNode*> nodes, std::span<TTreeNode*> scratch);
 
-  TBaseTree& FTree;
-  const TBaseTree::TModelHooks FModelHooks;
+  const TModelHost& FHost;
   TModelView& FView;
   TNodeStore& FStore;
   TChangeNotifier& FNotifier;

@@ -4,7 +4,6 @@
 
 #include "framework/core/Numbers.h"
 #include "framework/streaming/Stream.h"
-#include "tree/BaseTree.h"
 #include "tree/model/NodeQueries.h"
 #include "tree/model/StreamFormat.h"
 
@@ -21,17 +20,17 @@ void TNodeWriter::Save(TTreeNode* node) {
   if (node->IsRoot()) {
     WriteChildren(node);
   } else {
-    FModelHooks.WriteNode(FStream, node);
+    FHost.WriteNode(FStream, node);
   }
 }
 
 void TNodeWriter::WriteNode(TTreeNode* node) {
-  if (FTree.HasOption(toInitOnSave)) {
-    FTree.EnsureInitialized(node);
-    FTree.EnsureChildren(node);
+  if (FHost.HasOption(toInitOnSave)) {
+    FHost.EnsureInitialized(node);
+    FHost.EnsureChildren(node);
   }
   const std::int64_t start = BeginChunk(kNodeChunk);
-  FModelHooks.WriteChunks(FStream, node);
+  FHost.WriteChunks(FStream, node);
   EndChunk(start);
 }
 
@@ -67,12 +66,12 @@ std::int64_t TNodeWriter::BeginChunk(std::int32_t type) {
 }
 
 void TNodeWriter::EndChunk(std::int64_t start) {
-  FModelHooks.FinishChunkHeader(FStream, start, FStream.GetPosition());
+  FHost.FinishChunkHeader(FStream, start, FStream.GetPosition());
 }
 
 void TNodeWriter::WriteChildren(const TTreeNode* node) {
   for (TTreeNode* child = node->FirstChild; child != nullptr; child = child->NextSibling) {
-    FModelHooks.WriteNode(FStream, child);
+    FHost.WriteNode(FStream, child);
   }
 }
 
@@ -91,7 +90,7 @@ void TNodeWriter::WriteUserChunk(TTreeNode* node) {
   FStream.SetPosition(start);
 
   BeginChunk(kUserChunk);
-  FModelHooks.DoSaveUserData(node, FStream);
+  FHost.DoSaveUserData(node, FStream);
   if (FStream.GetPosition() != start + kHeaderSize) {
     EndChunk(start);
     return;

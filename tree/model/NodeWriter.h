@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "tree/model/ModelHooks.h"
+#include "tree/model/ModelHost.h"
 #include "tree/model/Node.h"
 
 namespace tamsenvue {
@@ -12,8 +12,7 @@ class TStream;
 // Writes a tree stream (see StreamFormat.h). It keeps no state of its own.
 class TNodeWriter {
  public:
-  TNodeWriter(TBaseTree& tree, const TBaseTree::TModelHooks& modelHooks, TStream& stream)
-      : FTree(tree), FModelHooks(modelHooks), FStream(stream) {}
+  TNodeWriter(const TModelHost& host, TStream& stream) : FHost(host), FStream(stream) {}
 
   // A whole stream with one node's subtree, or for the root with all nodes.
   void Save(TTreeNode* node);
@@ -29,8 +28,7 @@ class TNodeWriter {
   void WriteChildren(const TTreeNode* node);
   void WriteUserChunk(TTreeNode* node);
 
-  TBaseTree& FTree;
-  const TBaseTree::TModelHooks FModelHooks;
+  const TModelHost& FHost;
   TStream& FStream;
 };
 

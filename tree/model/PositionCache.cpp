@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "framework/core/Numbers.h"
-#include "tree/BaseTree.h"
 #include "tree/model/NodeQueries.h"
 
 namespace tamsenvue {
@@ -21,8 +20,8 @@ TTreeStates ToTreeStates(std::uint64_t bits) {
 
 }  // namespace
 
-TPositionCache::TPositionCache(TBaseTree& tree, const TBaseTree::TModelHooks& modelHooks)
-    : TTreePart(tree, kOwnStates), FModelHooks(modelHooks), FWorker(TWorkerThread::AddThreadReference()) {}
+TPositionCache::TPositionCache(const TModelHost& host)
+    : TModelPart(host, kOwnStates), FWorker(TWorkerThread::AddThreadReference()) {}
 
 int TPositionCache::GetNodeTop(TTreeNode* node) const {
   Assert(node != nullptr && !node->IsRoot() && IsFullyVisible(node), "Only a fully visible node has a position.");
@@ -30,14 +29,14 @@ int TPositionCache::GetNodeTop(TTreeNode* node) const {
     return CheckedCast<int>(TopOfRow(node));
   }
   auto [row, top] = FIndex.FindAtOrBefore(node);
-  for (; row != node; row = FTree.GetNextVisibleNoInit(row)) {
+  for (; row != node; row = FHost.GetNextVisibleNoInit(row)) {
     top += row->NodeHeight;
   }
   return CheckedCast<int>(top);
 }
 
 TTreeNode* TPositionCache::GetNodeAtPosition(int position, int& nodeTop) const {
-  if (position < 0 || position >= FTree.GetContentHeight()) {
+  if (position < 0 || position >= FHost.GetContentHeight()) {
     return nullptr;
   }
   const auto wanted = static_cast<std::uint32_t>(position);
@@ -45,17 +44,17 @@ TTreeNode* TPositionCache::GetNodeAtPosition(int position, int& nodeTop) const {
   if (IsUsable()) {
     row = FIndex.FindAtOrAbove(wanted);
     while (wanted - row.AbsoluteTop >= row.Node->NodeHeight) {
-      row = {FTree.GetNextVisibleNoInit(row.Node), row.AbsoluteTop + row.Node->NodeHeight};
+      row = {FHost.GetNextVisibleNoInit(row.Node), row.AbsoluteTop + row.Node->NodeHeight};
     }
   } else {
-    row.Node = RowAtPosition(FTree.GetRootNode(), wanted, row.AbsoluteTop);
+    row.Node = RowAtPosition(FHost.GetRootNode(), wanted, row.AbsoluteTop);
   }
   nodeTop = static_cast<int>(row.AbsoluteTop);
   return row.Node;
 }
 
 bool TPositionCache::IsUsable() const {
-  return FTree.HasState(tsUseCache) && HasCurrentResult();
+  return FHost.HasState(tsUseCache) && HasCurrentResult();
 }
 
 void TPositionCache::Invalidate() {
@@ -81,9 +80,9 @@ void TPositionCache::Validate() {
   }
   Interrupt();
   LeaveState(tsStopValidation);
-  if (FTree.HasState(tsValidationNeeded) && FTree.GetVisibleCount() > kRowsPerEntry && FTree.HandleAllocated() &&
+  if (FHost.HasState(tsValidationNeeded) && FHost.GetVisibleCount() > kRowsPerEntry && FHost.HandleAllocated() &&
       FWorker != nullptr && !FQueued) {
-    FWindow = FTree.GetWindowHandle();
+    FWindow = FHost.GetWindowHandle();
     FBuilt = false;
     FStop = false;
     FQueued = true;
@@ -92,7 +91,7 @@ void TPositionCache::Validate() {
 }
 
 bool TPositionCache::Build() {
-  return FIndex.Build(FTree.GetRootNode(), FTree.GetVisibleCount(), FStop);
+  return FIndex.Build(FHost.GetRootNode(), FHost.GetVisibleCount(), FStop);
 }
 
 bool TPositionCache::HandleMessage(TMessage& message) {
@@ -103,8 +102,8 @@ bool TPositionCache::HandleMessage(TMessage& message) {
 }
 
 void TPositionCache::WindowCreated() {
-  if (!FTree.IsUpdating()) {
-    FModelHooks.ValidateCache();
+  if (!FHost.IsUpdating()) {
+    FHost.ValidateCache();
   }
 }
 
@@ -120,7 +119,7 @@ void TPositionCache::Shutdown() {
 void TPositionCache::Run() noexcept {
   NotifyTreeStates({csValidating}, {csUseCache});
   try {
-    FBuilt = !FStop && FModelHooks.DoValidateCache() && !FIndex.IsEmpty();
+    FBuilt = !FStop && FHost.DoValidateCache() && !FIndex.IsEmpty();
   } catch (...) {
     // The tree works without a cache, and asks again after its next change.
   }

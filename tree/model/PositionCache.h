@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "framework/core/Win32.h"
-#include "tree/TreePart.h"
-#include "tree/model/ModelHooks.h"
+#include "tree/model/ModelHost.h"
+#include "tree/model/ModelPart.h"
 #include "tree/model/Node.h"
 #include "tree/model/PositionIndex.h"
 #include "tree/model/WorkerThread.h"
@@ -24,12 +24,12 @@ using TChangeStates = TSet<TChangeState>;
 //
 // The worker thread builds the index, reading the nodes without a lock. That is safe because the node store calls
 // Interrupt before it changes anything that the worker goes by, and Interrupt returns only when the worker has left.
-class TPositionCache final : public TTreePart, private TWorkerJob {
+class TPositionCache final : public TModelPart, private TWorkerJob {
  public:
   static constexpr TTreeStates kOwnStates{tsStopValidation, tsUseCache, tsValidating, tsValidationNeeded};
   static constexpr std::uint32_t kRowsPerEntry = TPositionIndex::kRowsPerEntry;
 
-  TPositionCache(TBaseTree& tree, const TBaseTree::TModelHooks& modelHooks);
+  TPositionCache(const TModelHost& host);
 
   // These work without the cache too.
   int GetNodeTop(TTreeNode* node) const;
@@ -48,7 +48,6 @@ class TPositionCache final : public TTreePart, private TWorkerJob {
   void Shutdown() override;
 
  private:
-  const TBaseTree::TModelHooks FModelHooks;
   bool IsUsable() const;
   bool HasCurrentResult() const { return FBuilt && !FStop; }
   void Run() noexcept override;

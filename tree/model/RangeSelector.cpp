@@ -1,6 +1,5 @@
 #include "tree/model/RangeSelector.h"
 
-#include "tree/BaseTree.h"
 #include "tree/model/NodeQueries.h"
 #include "tree/model/NodeSelection.h"
 
@@ -8,17 +7,17 @@ namespace tamsenvue {
 
 void TRangeSelector::SelectNodes(TTreeNode* start, TTreeNode* end, bool addOnly) {
   const std::vector<TTreeNode*> rows = RowsOf(Ordered(StartOfRange(start, end), end));
-  TTreeNode* anchor = FModelHooks.GetRangeAnchor();
+  TTreeNode* anchor = FHost.GetRangeAnchor();
   if (!addOnly) {
-    FModelHooks.InternalClearSelection();
+    FHost.InternalClearSelection();
   }
-  FModelHooks.ClearTempCache();
+  FHost.ClearTempCache();
   for (TTreeNode* row : rows) {
-    FModelHooks.InternalCacheNode(row);
+    FHost.InternalCacheNode(row);
   }
-  FModelHooks.AddCachedToSelection();
+  FHost.AddCachedToSelection();
   if (FSelection.FindNodeInSelection(anchor)) {
-    FModelHooks.SetRangeAnchor(anchor);
+    FHost.SetRangeAnchor(anchor);
   }
 }
 
@@ -29,9 +28,9 @@ void TRangeSelector::ToggleSelection(TTreeNode* start, TTreeNode* end) {
   }
   const TRange range = Ordered(start, end);
   const std::vector<TTreeNode*> rows = RowsOf(range);
-  TTreeNode* anchor = FModelHooks.GetRangeAnchor() != nullptr ? FModelHooks.GetRangeAnchor() : start;
+  TTreeNode* anchor = FHost.GetRangeAnchor() != nullptr ? FHost.GetRangeAnchor() : start;
 
-  FModelHooks.ClearTempCache();
+  FHost.ClearTempCache();
   for (TTreeNode* row : rows) {
     // The end that is nearer to the anchor belongs to the range before and after.
     const bool stays = (row == range.From && ComparePositions(row, anchor) >= 0) ||
@@ -40,75 +39,75 @@ void TRangeSelector::ToggleSelection(TTreeNode* start, TTreeNode* end) {
       Toggle(row);
     }
   }
-  FModelHooks.PackSelection();
+  FHost.PackSelection();
   if (!anchor->Has(vsSelected)) {
-    FModelHooks.InternalCacheNode(anchor);
+    FHost.InternalCacheNode(anchor);
   }
-  FModelHooks.AddCachedToSelection();
+  FHost.AddCachedToSelection();
 }
 
 void TRangeSelector::UnselectNodes(TTreeNode* start, TTreeNode* end) {
   for (TTreeNode* row : RowsOf(Ordered(StartOfRange(start, end), end))) {
-    FModelHooks.InternalRemoveFromSelection(row);
+    FHost.InternalRemoveFromSelection(row);
   }
-  FModelHooks.PackSelection();
+  FHost.PackSelection();
 }
 
 void TRangeSelector::SelectAll(bool visibleOnly) {
-  if (!FTree.HasOption(toMultiSelect)) {
+  if (!FHost.HasOption(toMultiSelect)) {
     return;
   }
-  FModelHooks.ClearTempCache();
-  for (TTreeNode* node = visibleOnly ? FTree.GetFirstVisible() : FTree.GetFirst(); node != nullptr;
-       node = visibleOnly ? FTree.GetNextVisible(node) : FTree.GetNext(node)) {
+  FHost.ClearTempCache();
+  for (TTreeNode* node = visibleOnly ? FHost.GetFirstVisible() : FHost.GetFirst(); node != nullptr;
+       node = visibleOnly ? FHost.GetNextVisible(node) : FHost.GetNext(node)) {
     if (!node->Has(vsSelected)) {
-      FModelHooks.InternalCacheNode(node);
+      FHost.InternalCacheNode(node);
     }
   }
-  FModelHooks.AddCachedToSelection();
+  FHost.AddCachedToSelection();
   FView.ShowAll();
 }
 
 void TRangeSelector::InvertSelection(bool visibleOnly) {
-  if (!FTree.HasOption(toMultiSelect)) {
+  if (!FHost.HasOption(toMultiSelect)) {
     return;
   }
-  const int oldCount = FTree.GetSelectedCount();
-  FModelHooks.ClearTempCache();
-  for (TTreeNode* node = visibleOnly ? FTree.GetFirstVisibleNoInit() : FTree.GetFirstNoInit(); node != nullptr;
-       node = visibleOnly ? FTree.GetNextVisibleNoInit(node) : FTree.GetNextNoInit(node)) {
+  const int oldCount = FHost.GetSelectedCount();
+  FHost.ClearTempCache();
+  for (TTreeNode* node = visibleOnly ? FHost.GetFirstVisibleNoInit() : FHost.GetFirstNoInit(); node != nullptr;
+       node = visibleOnly ? FHost.GetNextVisibleNoInit(node) : FHost.GetNextNoInit(node)) {
     Toggle(node);
   }
-  FModelHooks.PackSelection();
+  FHost.PackSelection();
   FView.ShowAll();
   // Adding reports the change itself.
   if (!FSelection.AddCached() && oldCount > 0) {
-    FModelHooks.Change(nullptr);
+    FHost.Change(nullptr);
   }
 }
 
 void TRangeSelector::HandleClick(TTreeNode* node, TShiftState shift, bool dragPending) {
   if (shift.Has(ssShift)) {
-    if (!shift.Has(ssCtrl) && FModelHooks.GetRangeAnchor() == nullptr) {
-      FModelHooks.SetRangeAnchor(FTree.GetFirstNoInit());
+    if (!shift.Has(ssCtrl) && FHost.GetRangeAnchor() == nullptr) {
+      FHost.SetRangeAnchor(FHost.GetFirstNoInit());
     }
-    FModelHooks.SelectNodes(FModelHooks.GetRangeAnchor(), node, shift.Has(ssCtrl));
+    FHost.SelectNodes(FHost.GetRangeAnchor(), node, shift.Has(ssCtrl));
     FView.ShowAll();
   } else if (shift.Has(ssCtrl)) {
-    if (!FTree.HasOption(toSiblingSelectConstraint)) {
-      FModelHooks.SetRangeAnchor(node);
+    if (!FHost.HasOption(toSiblingSelectConstraint)) {
+      FHost.SetRangeAnchor(node);
     }
     if (dragPending) {
       FSelection.DeferToggle();
     } else if (node->Has(vsSelected)) {
-      FModelHooks.RemoveFromSelection(node);
+      FHost.RemoveFromSelection(node);
     } else {
-      FModelHooks.AddToSelection(node);
+      FHost.AddToSelection(node);
     }
   } else {
-    FModelHooks.SetRangeAnchor(node);
+    FHost.SetRangeAnchor(node);
     if (!node->Has(vsSelected)) {
-      FModelHooks.AddToSelection(node);
+      FHost.AddToSelection(node);
     }
   }
 }
@@ -116,9 +115,9 @@ void TRangeSelector::HandleClick(TTreeNode* node, TShiftState shift, bool dragPe
 TTreeNode* TRangeSelector::StartOfRange(TTreeNode* start, const TTreeNode* end) {
   Assert(end != nullptr, "EndNode must not be nil!");
   if (start != nullptr && !IsFullyVisible(start)) {
-    start = FTree.GetPreviousVisible(start);
+    start = FHost.GetPreviousVisible(start);
   }
-  return start != nullptr ? start : FTree.GetFirstNoInit();
+  return start != nullptr ? start : FHost.GetFirstNoInit();
 }
 
 TRangeSelector::TRange TRangeSelector::Ordered(TTreeNode* start, TTreeNode* end) {
@@ -129,21 +128,21 @@ TRangeSelector::TRange TRangeSelector::Ordered(TTreeNode* start, TTreeNode* end)
 std::vector<TTreeNode*> TRangeSelector::RowsOf(TRange range) {
   TTreeNode* row = range.From;
   while (row != nullptr && (!IsFullyVisible(row) || ComparePositions(row, range.From) < 0)) {
-    row = FTree.GetNextVisible(row);
+    row = FHost.GetNextVisible(row);
   }
   std::vector<TTreeNode*> rows;
   while (row != nullptr && ComparePositions(row, range.To) <= 0) {
     rows.push_back(row);
-    row = row != range.To ? FTree.GetNextVisible(row) : nullptr;
+    row = row != range.To ? FHost.GetNextVisible(row) : nullptr;
   }
   return rows;
 }
 
 void TRangeSelector::Toggle(TTreeNode* node) {
   if (node->Has(vsSelected)) {
-    FModelHooks.InternalRemoveFromSelection(node);
+    FHost.InternalRemoveFromSelection(node);
   } else {
-    FModelHooks.InternalCacheNode(node);
+    FHost.InternalCacheNode(node);
   }
 }
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "tree/model/ModelHooks.h"
+#include "tree/model/ModelHost.h"
 #include "tree/model/ModelView.h"
 #include "tree/model/TreeTypes.h"
 
@@ -13,8 +13,8 @@ class TNodeSelection;
 // Selects, unselects and toggles many nodes as one change. It keeps no state of its own.
 class TRangeSelector {
  public:
-  TRangeSelector(TBaseTree& tree, const TBaseTree::TModelHooks& modelHooks, TModelView& view, TNodeSelection& selection)
-      : FTree(tree), FModelHooks(modelHooks), FView(view), FSelection(selection) {}
+  TRangeSelector(const TModelHost& host, TModelView& view, TNodeSelection& selection)
+      : FHost(host), FView(view), FSelection(selection) {}
 
   void SelectNodes(TTreeNode* start, TTreeNode* end, bool addOnly);
   // For moving the free end of a range from `start` to `end`: toggles the rows that join it or leave it.
@@ -36,8 +36,7 @@ class TRangeSelector {
   std::vector<TTreeNode*> RowsOf(TRange range);
   void Toggle(TTreeNode* node);
 
-  TBaseTree& FTree;
-  const TBaseTree::TModelHooks FModelHooks;
+  const TModelHost& FHost;
   TModelView& FView;
   TNodeSelection& FSelection;
 };

@@ -1,9 +1,9 @@
 #include "tree/model/RowLayout.h"
 
 #include "framework/core/Numbers.h"
-#include "tree/BaseTree.h"
 #include "tree/model/NodeQueries.h"
 #include "tree/model/NodeStore.h"
+#include "tree/model/TreePart.h"
 
 namespace tamsenvue {
 
@@ -12,17 +12,17 @@ void TRowLayout::SetVisible(TTreeNode* node, bool value) {
     return;
   }
   FStore.SetVisible(node, value);
-  FModelHooks.DetermineHiddenChildrenFlag(node->Parent);
+  FHost.DetermineHiddenChildrenFlag(node->Parent);
   if (ShowsChildren(node->Parent)) {
-    FModelHooks.RefreshRows();
-  } else if (!FTree.IsUpdating()) {
-    FModelHooks.ValidateCache();
+    FHost.RefreshRows();
+  } else if (!FHost.IsUpdating()) {
+    FHost.ValidateCache();
   }
 }
 
 void TRowLayout::OpenPath(TTreeNode* node, bool unhide) {
   for (TTreeNode* ancestor = node->Parent; !ancestor->IsRoot(); ancestor = ancestor->Parent) {
-    FTree.SetExpanded(ancestor, true);
+    FHost.SetExpanded(ancestor, true);
     if (unhide) {
       SetVisible(ancestor, true);
     }
@@ -35,26 +35,26 @@ std::uint16_t TRowLayout::DefaultHeightOf(int value) {
 
 void TRowLayout::SetDefaultNodeHeight(int value) {
   const std::uint16_t height = DefaultHeightOf(value);
-  if (height == FTree.GetDefaultNodeHeight()) {
+  if (height == FHost.GetDefaultNodeHeight()) {
     return;
   }
-  FStore.SetHeight(FTree.GetRootNode(), height);
-  if (FTree.IsLive() && !FTree.IsUpdating()) {
-    FModelHooks.RefreshRows();
-    FTree.ScrollIntoView(FTree.GetFocusedNode(), FTree.HasOption(toCenterScrollIntoView), true);
+  FStore.SetHeight(FHost.GetRootNode(), height);
+  if (FHost.IsLive() && !FHost.IsUpdating()) {
+    FHost.RefreshRows();
+    FHost.ScrollIntoView(FHost.GetFocusedNode(), FHost.HasOption(toCenterScrollIntoView), true);
   }
 }
 
 void TRowLayout::SetNodeHeight(TTreeNode* node, int value) {
-  if (node->NodeHeight == value || FTree.HasOption(toReadOnly)) {
+  if (node->NodeHeight == value || FHost.HasOption(toReadOnly)) {
     return;
   }
   FStore.SetHeight(node, CheckedCast<std::uint16_t>(value));
-  FModelHooks.Tell(&TTreePart::RowsMoved);
-  if (FTree.IsUpdating()) {
+  FHost.Tell(&TTreePart::RowsMoved);
+  if (FHost.IsUpdating()) {
     return;
   }
-  FModelHooks.ValidateCache();
+  FHost.ValidateCache();
   if (IsFullyVisible(node)) {
     FView.ShowInitializedRowsFrom(node);
     FView.UpdateScrollBars(true);
@@ -65,8 +65,8 @@ void TRowLayout::MeasureItemHeight(TCanvas& canvas, TTreeNode* node) {
   if (!node->Has(vsHeightMeasured)) {
     node->States.Include(vsHeightMeasured);
     int height = node->NodeHeight;
-    FModelHooks.DoMeasureItem(canvas, node, height);
-    FTree.SetNodeHeight(node, height);
+    FHost.DoMeasureItem(canvas, node, height);
+    FHost.SetNodeHeight(node, height);
   }
 }
 

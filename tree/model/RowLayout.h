@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "tree/model/ModelHooks.h"
+#include "tree/model/ModelHost.h"
 #include "tree/model/ModelView.h"
 #include "tree/model/Node.h"
 
@@ -14,8 +14,7 @@ class TNodeStore;
 // Shows, hides and resizes rows. It keeps no state of its own.
 class TRowLayout {
  public:
-  TRowLayout(TBaseTree& tree, const TBaseTree::TModelHooks& modelHooks, TModelView& view, TNodeStore& store)
-      : FTree(tree), FModelHooks(modelHooks), FView(view), FStore(store) {}
+  TRowLayout(const TModelHost& host, TModelView& view, TNodeStore& store) : FHost(host), FView(view), FStore(store) {}
 
   void SetVisible(TTreeNode* node, bool value);
   // Expands the node's ancestors and, with `unhide`, makes them visible too.
@@ -28,8 +27,7 @@ class TRowLayout {
   void MeasureItemHeight(TCanvas& canvas, TTreeNode* node);
 
  private:
-  TBaseTree& FTree;
-  const TBaseTree::TModelHooks FModelHooks;
+  const TModelHost& FHost;
   TModelView& FView;
   TNodeStore& FStore;
 };

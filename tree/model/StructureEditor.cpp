@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-#include "tree/BaseTree.h"
 #include "tree/model/ChangeNotifier.h"
 #include "tree/model/NodeFocus.h"
 #include "tree/model/NodeQueries.h"
@@ -19,8 +18,8 @@ TTreeNodeAttachMode EffectiveAttachMode(const TTreeNode* destination, TTreeNodeA
 
 template <class Work>
 void TStructureEditor::WhileWritable(Work work) {
-  const TScopeExit restore([this, readOnly = IsReadOnly()] { FTree.GetOptions().Set(toReadOnly, readOnly); });
-  FTree.GetOptions().Set(toReadOnly, false);
+  const TScopeExit restore([this, readOnly = IsReadOnly()] { FHost.SetOption(toReadOnly, readOnly); });
+  FHost.SetOption(toReadOnly, false);
   work();
 }
 
@@ -29,15 +28,15 @@ void TStructureEditor::SetNodeDataSize(int value) {
   if (value == FNodeDataSize) {
     return;
   }
-  if (FTree.IsDesigning() || FStore.IsEmpty()) {
+  if (FHost.IsDesigning() || FStore.IsEmpty()) {
     FNodeDataSize = value;
     return;
   }
   // Nodes of the old size must go even from a read-only tree, and OnFreeNode must still see that size.
   WhileWritable([&] {
-    const auto update = UpdateScope(FTree);
+    const auto update = UpdateScope(FHost);
     const std::uint32_t count = FStore.GetRoot()->ChildCount;
-    FTree.Clear();
+    FHost.Clear();
     FNodeDataSize = value;
     SetChildCount(FStore.GetRoot(), count);
   });
@@ -48,12 +47,12 @@ void TStructureEditor::SettleDataSize() {
   if (!FStore.IsEmpty()) {
     return;
   }
-  if (FNodeDataSize == kUnknownDataSize && !FTree.IsDesigning()) {
+  if (FNodeDataSize == kUnknownDataSize && !FHost.IsDesigning()) {
     int size = 0;
-    FModelHooks.ValidateNodeDataSize(size);
+    FHost.ValidateNodeDataSize(size);
     FNodeDataSize = std::max(size, 0);
   }
-  FStore.SetUserDataSize(FTree.IsDesigning() ? 0 : static_cast<std::size_t>(FNodeDataSize));
+  FStore.SetUserDataSize(FHost.IsDesigning() ? 0 : static_cast<std::size_t>(FNodeDataSize));
 }
 
 TTreeNode* TStructureEditor::MakeNewNode() {
@@ -65,8 +64,8 @@ TTreeNode* TStructureEditor::AddChild(TTreeNode* parent, void* userData) {
   if (IsReadOnly()) {
     return nullptr;
   }
-  FTree.CancelEditNode();
-  FTree.EnsureInitialized(parent);
+  FHost.CancelEditNode();
+  FHost.EnsureInitialized(parent);
   parent->States.Exclude(vsHeightMeasured);
   SettleDataSize();
   FStore.AppendBlank(parent, 1);
@@ -74,10 +73,10 @@ TTreeNode* TStructureEditor::AddChild(TTreeNode* parent, void* userData) {
   StoreUserData(node, userData);
 
   const TNodeWatch added(FStore, node);
-  FModelHooks.StructureChange(NullForRoot(parent), crChildAdded);
-  if (!FTree.IsUpdating() && !added.IsGone()) {
+  FHost.StructureChange(NullForRoot(parent), crChildAdded);
+  if (!FHost.IsUpdating() && !added.IsGone()) {
     AutoSort(parent);
-    FModelHooks.ValidateCache();
+    FHost.ValidateCache();
     FView.ShowRowsFrom(parent);
     FView.UpdateScrollBars(true);
   }
@@ -88,23 +87,23 @@ TTreeNode* TStructureEditor::InsertNode(TTreeNode* node, TTreeNodeAttachMode mod
   if (mode == amNoWhere) {
     return nullptr;
   }
-  FTree.CancelEditNode();
+  FHost.CancelEditNode();
   mode = EffectiveAttachMode(node, mode);
   if (mode == amAddChildFirst || mode == amAddChildLast) {
-    FTree.EnsureInitialized(node);
+    FHost.EnsureInitialized(node);
   }
   TTreeNode* inserted = MakeNewNode();
-  FModelHooks.InternalConnectNode(inserted, node, FTree, mode);
+  FHost.InternalConnectNode(inserted, node, mode);
   StoreUserData(inserted, userData);
 
   const TNodeWatch added(FStore, inserted);
-  if (!FTree.IsUpdating()) {
+  if (!FHost.IsUpdating()) {
     AutoSort(inserted->Parent);
-    FModelHooks.ValidateCache();
+    FHost.ValidateCache();
     FView.UpdateScrollBars(true);
     FView.ShowInitializedRowsFrom(inserted->Parent);
   }
-  FModelHooks.StructureChange(added.Get(), crNodeAdded);
+  FHost.StructureChange(added.Get(), crNodeAdded);
   return added.Get();
 }
 
@@ -121,7 +120,7 @@ void TStructureEditor::SetChildCount(TTreeNode* node, std::uint32_t count) {
     SettleDataSize();
     node->States.Exclude(vsHeightMeasured);
     FStore.AppendBlank(node, count - node->ChildCount);
-    if (!FTree.IsUpdating()) {
+    if (!FHost.IsUpdating()) {
       AutoSort(node);
     }
   } else {
@@ -129,26 +128,26 @@ void TStructureEditor::SetChildCount(TTreeNode* node, std::uint32_t count) {
       DeleteNode(node->LastChild, true);
     }
   }
-  FModelHooks.RefreshRows();
-  FModelHooks.StructureChange(NullForRoot(node), crChildAdded);
+  FHost.RefreshRows();
+  FHost.StructureChange(NullForRoot(node), crChildAdded);
 }
 
 std::uint32_t TStructureEditor::GetRootNodeCount() const {
-  return FTree.HasState(tsNeedRootCountUpdate) ? FLoadedRootCount : FStore.GetRoot()->ChildCount;
+  return FHost.HasState(tsNeedRootCountUpdate) ? FLoadedRootCount : FStore.GetRoot()->ChildCount;
 }
 
 void TStructureEditor::SetRootNodeCount(std::uint32_t value) {
-  if (FTree.IsLoading()) {
+  if (FHost.IsLoading()) {
     FLoadedRootCount = value;
     EnterState(tsNeedRootCountUpdate);
   } else if (value != FStore.GetRoot()->ChildCount) {
-    const auto update = UpdateScope(FTree);
+    const auto update = UpdateScope(FHost);
     SetChildCount(FStore.GetRoot(), value);
   }
 }
 
 void TStructureEditor::Loaded() {
-  if (FTree.HasState(tsNeedRootCountUpdate)) {
+  if (FHost.HasState(tsNeedRootCountUpdate)) {
     LeaveState(tsNeedRootCountUpdate);
     WhileWritable([this] { SetRootNodeCount(FLoadedRootCount); });
   }
@@ -156,23 +155,23 @@ void TStructureEditor::Loaded() {
 
 void TStructureEditor::Disconnect(TTreeNode* node, bool keepFocus, bool reindex) {
   Assert(node != nullptr && !node->IsRoot(), "Node must neither be nil nor the root node.");
-  if (!keepFocus && node == FTree.GetFocusedNode()) {
-    FModelHooks.DoFocusNode(nullptr, false);
+  if (!keepFocus && node == FHost.GetFocusedNode()) {
+    FHost.DoFocusNode(nullptr, false);
     // An editor that refuses to end keeps the focus where it is, but the node goes all the same, and the edit with it:
     // its text must not reach a node that takes the same memory later.
-    if (FTree.IsEditing()) {
-      FTree.CancelEditNode();
+    if (FHost.IsEditing()) {
+      FHost.CancelEditNode();
     }
     FFocus.ForgetNode(node);
-    FModelHooks.DoFocusChange(FTree.GetFocusedNode(), FTree.GetFocusedColumn());
+    FHost.DoFocusChange(FHost.GetFocusedNode(), FHost.GetFocusedColumn());
   }
-  if (node == FModelHooks.GetRangeAnchor()) {
-    FModelHooks.ResetRangeAnchor();
+  if (node == FHost.GetRangeAnchor()) {
+    FHost.ResetRangeAnchor();
   }
   node->States.Exclude(vsChecking);
   FStore.Unlink(node, reindex);
   if (!node->Parent->Has(vsClearing)) {
-    FModelHooks.DetermineHiddenChildrenFlag(node->Parent);
+    FHost.DetermineHiddenChildrenFlag(node->Parent);
   }
 }
 
@@ -183,7 +182,7 @@ void TStructureEditor::DeleteNode(TTreeNode* node, bool reindex) {
   RequireNoIteration();
   const TNodeWatch doomed(FStore, node);
   if (!node->Parent->Has(vsClearing)) {
-    FModelHooks.StructureChange(NullForRoot(node->Parent), crChildDeleted);
+    FHost.StructureChange(NullForRoot(node->Parent), crChildDeleted);
   }
   if (!doomed.IsGone()) {
     Unselect(node);
@@ -197,15 +196,15 @@ void TStructureEditor::DeleteNode(TTreeNode* node, bool reindex) {
 
   const TNodeWatch parent(FStore, node->Parent);
   FreeLeaf(node, reindex);
-  if (!FTree.IsUpdating()) {
+  if (!FHost.IsUpdating()) {
     ShowDeletion(parent.Get());
   }
 }
 
 void TStructureEditor::FreeLeaf(TTreeNode* node, bool reindex) {
-  FModelHooks.Tell(&TTreePart::NodeDeleting);
-  FModelHooks.InternalDisconnectNode(node, false, reindex);
-  FModelHooks.DoFreeNode(node);
+  FHost.Tell(&TTreePart::NodeDeleting);
+  FHost.InternalDisconnectNode(node, false, reindex);
+  FHost.DoFreeNode(node);
 }
 
 void TStructureEditor::DeleteChildren(TTreeNode* node, bool resetHasChildren) {
@@ -218,12 +217,12 @@ void TStructureEditor::DeleteChildren(TTreeNode* node, bool resetHasChildren) {
   if (resetHasChildren) {
     node->States.Exclude(vsHasChildren);
   }
-  FModelHooks.DetermineHiddenChildrenFlag(node);
-  if (!FTree.IsUpdating()) {
-    FModelHooks.PackSelection();
+  FHost.DetermineHiddenChildrenFlag(node);
+  if (!FHost.IsUpdating()) {
+    FHost.PackSelection();
     ShowDeletion(node);
   }
-  FModelHooks.StructureChange(node, crChildDeleted);
+  FHost.StructureChange(node, crChildDeleted);
 }
 
 // Deletes the descendants as DeleteNode would one by one, children first and each list from its end, but with a loop in
@@ -257,8 +256,8 @@ void TStructureEditor::DeleteEachChild(TTreeNode* top) {
       emptied->States.Exclude(vsClearing);
       FStore.ResetTotals(emptied);
       FStore.SetExpanded(emptied, false);
-      FModelHooks.DetermineHiddenChildrenFlag(emptied);
-      FModelHooks.StructureChange(emptied, crChildDeleted);
+      FHost.DetermineHiddenChildrenFlag(emptied);
+      FHost.StructureChange(emptied, crChildDeleted);
       FreeLeaf(emptied, true);
     } else {
       break;
@@ -276,11 +275,11 @@ void TStructureEditor::EndClearing(TTreeNode* node) {
 }
 
 void TStructureEditor::DeleteSelectedNodes() {
-  if (FTree.GetSelectedCount() == 0 || IsReadOnly()) {
+  if (FHost.GetSelectedCount() == 0 || IsReadOnly()) {
     return;
   }
-  const auto update = UpdateScope(FTree);
-  DeleteNodes(FTree.GetSortedSelection(true));
+  const auto update = UpdateScope(FHost);
+  DeleteNodes(FHost.GetSortedSelection(true));
 }
 
 void TStructureEditor::DeleteNodes(std::span<TTreeNode* const> nodes) {
@@ -307,24 +306,24 @@ void TStructureEditor::ForgetNode(const TTreeNode* node) noexcept {
 }
 
 void TStructureEditor::Clear() {
-  if (IsReadOnly() && !FTree.IsDestroying()) {
+  if (IsReadOnly() && !FHost.IsDestroying()) {
     return;
   }
-  const auto update = UpdateScope(FTree);
-  FModelHooks.Tell(&TTreePart::ClearStarting);
-  FTree.ClearSelection();
+  const auto update = UpdateScope(FHost);
+  FHost.Tell(&TTreePart::ClearStarting);
+  FHost.ClearSelection();
   // The focus goes without an event.
-  FFocus.ForgetNode(FTree.GetFocusedNode());
+  FFocus.ForgetNode(FHost.GetFocusedNode());
   WhileWritable([this] { DeleteChildren(FStore.GetRoot(), true); });
-  FModelHooks.Tell(&TTreePart::Cleared);
+  FHost.Tell(&TTreePart::Cleared);
 }
 
 bool TStructureEditor::IsReadOnly() const {
-  return FTree.HasOption(toReadOnly);
+  return FHost.HasOption(toReadOnly);
 }
 
 void TStructureEditor::RequireNoIteration() const {
-  Assert(!FTree.HasState(tsIterating), "Deleting nodes during tree iteration leads to invalid pointers.");
+  Assert(!FHost.HasState(tsIterating), "Deleting nodes during tree iteration leads to invalid pointers.");
 }
 
 void TStructureEditor::StoreUserData(TTreeNode* node, void* userData) {
@@ -339,8 +338,8 @@ void TStructureEditor::StoreUserData(TTreeNode* node, void* userData) {
 }
 
 void TStructureEditor::AutoSort(TTreeNode* parent) {
-  if (FTree.HasOption(toAutoSort) && FModelHooks.GetSortColumn() > InvalidColumn) {
-    FTree.Sort(parent, FModelHooks.GetSortColumn(), FModelHooks.GetSortDirection(), true);
+  if (FHost.HasOption(toAutoSort) && FHost.GetSortColumn() > InvalidColumn) {
+    FHost.Sort(parent, FHost.GetSortColumn(), FHost.GetSortDirection(), true);
   }
 }
 
@@ -348,20 +347,20 @@ void TStructureEditor::Unselect(TTreeNode* node) {
   if (!node->Has(vsSelected)) {
     return;
   }
-  if (FTree.IsUpdating()) {
-    FModelHooks.InternalRemoveFromSelection(node);
+  if (FHost.IsUpdating()) {
+    FHost.InternalRemoveFromSelection(node);
   } else {
     // OnChange must come while the node is still there.
     const auto synchronous = FNotifier.ImmediateScope();
-    FModelHooks.RemoveFromSelection(node);
+    FHost.RemoveFromSelection(node);
   }
 }
 
 void TStructureEditor::ShowDeletion(TTreeNode* parent) {
-  const TPoint offset = FTree.GetOffsetXY();
-  FModelHooks.ValidateCache();
+  const TPoint offset = FHost.GetOffsetXY();
+  FHost.ValidateCache();
   FView.UpdateScrollBars(true);
-  FView.ShowInitializedRowsFrom(FTree.GetOffsetXY() == offset ? parent : nullptr);
+  FView.ShowInitializedRowsFrom(FHost.GetOffsetXY() == offset ? parent : nullptr);
 }
 
 }  // namespace tamsenvue

@@ -4,8 +4,8 @@
 #include <span>
 #include <vector>
 
-#include "tree/TreePart.h"
-#include "tree/model/ModelHooks.h"
+#include "tree/model/ModelHost.h"
+#include "tree/model/ModelPart.h"
 #include "tree/model/ModelView.h"
 #include "tree/model/NodeSet.h"
 
@@ -16,21 +16,16 @@ class TNodeFocus;
 class TNodeStore;
 
 // Adds and deletes nodes, with all that this means for selection, focus, events and the window.
-class TStructureEditor : public TTreePart {
+class TStructureEditor : public TModelPart {
  public:
   static constexpr TTreeStates kOwnStates{tsIterating, tsNeedRootCountUpdate};
 
   // The NodeDataSize that has the owner asked for it.
   static constexpr int kUnknownDataSize = -1;
 
-  TStructureEditor(TBaseTree& tree, const TBaseTree::TModelHooks& modelHooks, TModelView& view, TNodeStore& store,
-                   TNodeFocus& focus, TChangeNotifier& notifier)
-      : TTreePart(tree, kOwnStates),
-        FModelHooks(modelHooks),
-        FView(view),
-        FStore(store),
-        FFocus(focus),
-        FNotifier(notifier) {}
+  TStructureEditor(const TModelHost& host, TModelView& view, TNodeStore& store, TNodeFocus& focus,
+                   TChangeNotifier& notifier)
+      : TModelPart(host, kOwnStates), FView(view), FStore(store), FFocus(focus), FNotifier(notifier) {}
 
   int GetNodeDataSize() const { return FNodeDataSize; }
   void SetNodeDataSize(int value);
@@ -56,7 +51,6 @@ class TStructureEditor : public TTreePart {
   void ForgetNode(const TTreeNode* node) noexcept override;
 
  private:
-  const TBaseTree::TModelHooks FModelHooks;
   TModelView& FView;
   TNodeStore& FStore;
   TNodeFocus& FFocus;

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "tree/StringTree.h"
+#include "tree/TreeViewPart.h"
 
 namespace tamsenvue {
 
 // Measures and paints the text of a string tree's cells.
-class TCellText : public TTreePart {
+class TCellText : public TTreeViewPart {
  public:
-  explicit TCellText(TBaseTree& tree) : TTreePart(tree) {}
+  explicit TCellText(TBaseTree& tree) : TTreeViewPart(tree) {}
 
   bool HandleMessage(TMessage& message) override;
 

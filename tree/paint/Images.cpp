@@ -68,7 +68,7 @@ COLORREF ToImageListColor(TColor color) {
 // --- The lists -------------------------------------------------------------------------------------------------------
 
 TTreeImages::TTreeImages(TBaseTree& tree, const TBaseTree::TPaintHooks& paintHooks)
-    : TTreePart(tree), FPaintHooks(paintHooks) {
+    : TTreeViewPart(tree), FPaintHooks(paintHooks) {
   for (TSlot& slot : FSlots) {
     slot.Link.OnChange = {this, &TTreeImages::ImageListChange};
   }

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "tree/TreePart.h"
+#include "tree/TreeViewPart.h"
 #include "tree/paint/PaintHooks.h"
 #include "tree/paint/PaintTypes.h"
 
 namespace tamsenvue {
 
 // Watches a tree's image lists, and places and draws the images of a cell.
-class TTreeImages : public TTreePart {
+class TTreeImages : public TTreeViewPart {
  public:
   // Each list is named by the images that are taken from it: iiNormal, iiState, or iiCheck for the custom checks.
   TTreeImages(TBaseTree& tree, const TBaseTree::TPaintHooks& paintHooks);

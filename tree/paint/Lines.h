@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "tree/TreePart.h"
+#include "tree/TreeViewPart.h"
 #include "tree/paint/PaintHooks.h"
 #include "tree/paint/PaintTypes.h"
 
@@ -15,9 +15,10 @@ namespace tamsenvue {
 using TLineImage = std::vector<TTreeLineType>;
 
 // Draws the lines that join the nodes, the grid lines and the expand buttons, and keeps what they are drawn with.
-class TTreeLines : public TTreePart {
+class TTreeLines : public TTreeViewPart {
  public:
-  TTreeLines(TBaseTree& tree, const TBaseTree::TPaintHooks& paintHooks) : TTreePart(tree), FPaintHooks(paintHooks) {}
+  TTreeLines(TBaseTree& tree, const TBaseTree::TPaintHooks& paintHooks)
+      : TTreeViewPart(tree), FPaintHooks(paintHooks) {}
 
   bool HandleMessage(TMessage& message) override;
   void WindowDestroying() override { FPatternBrushes.clear(); }

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "tree/TreePart.h"
+#include "tree/TreeViewPart.h"
 #include "tree/model/ModelView.h"
 #include "tree/model/TreeTypes.h"
 
 namespace tamsenvue {
 
 // Asks the window to repaint rows and columns, also for the model.
-class TNodeInvalidator : public TTreePart, public TModelView {
+class TNodeInvalidator : public TTreeViewPart, public TModelView {
  public:
-  using TTreePart::TTreePart;
+  using TTreeViewPart::TTreeViewPart;
 
   void ShowNode(TTreeNode* node) override;
   void ShowRowsFrom(TTreeNode* node) override { InvalidateToBottom(node); }

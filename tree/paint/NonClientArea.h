@@ -1,16 +1,16 @@
 #pragma once
 
-#include "tree/TreePart.h"
+#include "tree/TreeViewPart.h"
 #include "tree/model/TreeTypes.h"
 #include "tree/paint/PaintHooks.h"
 
 namespace tamsenvue {
 
 // The tree's non-client area: makes room for the header in it, and paints header, bevel and border.
-class TNonClientArea : public TTreePart {
+class TNonClientArea : public TTreeViewPart {
  public:
   TNonClientArea(TBaseTree& tree, const TBaseTree::TPaintHooks& paintHooks)
-      : TTreePart(tree), FPaintHooks(paintHooks) {}
+      : TTreeViewPart(tree), FPaintHooks(paintHooks) {}
 
   bool HandleMessage(TMessage& message) override;
 

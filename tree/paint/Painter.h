@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tree/TreePart.h"
+#include "tree/TreeViewPart.h"
 #include "tree/paint/PaintHooks.h"
 #include "tree/paint/PaintPass.h"
 
@@ -10,12 +10,16 @@ class TTreeImages;
 class TTreeLines;
 
 // Answers the messages that ask for the client area, and runs one paint pass at a time.
-class TTreePainter : public TTreePart {
+class TTreePainter : public TTreeViewPart {
  public:
   static constexpr TTreeStates kOwnStates{tsPainting};
 
   TTreePainter(TBaseTree& tree, const TBaseTree::TPaintHooks& paintHooks, TTreeLines& lines, TTreeImages& images)
-      : TTreePart(tree, kOwnStates), FPaintHooks(paintHooks), FLines(lines), FImages(images), FKeep(tree, paintHooks) {}
+      : TTreeViewPart(tree, kOwnStates),
+        FPaintHooks(paintHooks),
+        FLines(lines),
+        FImages(images),
+        FKeep(tree, paintHooks) {}
 
   bool HandleMessage(TMessage& message) override;
   void ForgetNode(const TTreeNode* node) noexcept override;

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "tree/TreePart.h"
+#include "tree/TreeViewPart.h"
 #include "tree/paint/PaintHooks.h"
 #include "tree/paint/PaintTypes.h"
 
@@ -11,12 +11,12 @@ namespace tamsenvue {
 class TFrameworkDrop;
 
 // Where the client area lies over the tree, and the scroll bars that show and change it.
-class TTreeScroller : public TTreePart {
+class TTreeScroller : public TTreeViewPart {
  public:
   static constexpr TTreeStates kOwnStates{tsSizing, tsThumbTracking};
 
   TTreeScroller(TBaseTree& tree, const TBaseTree::TPaintHooks& paintHooks)
-      : TTreePart(tree, kOwnStates), FPaintHooks(paintHooks) {}
+      : TTreeViewPart(tree, kOwnStates), FPaintHooks(paintHooks) {}
 
   bool HandleMessage(TMessage& message) override;
   // A tree without nodes starts at its top left corner.

@@ -5,7 +5,6 @@
 
 namespace tamsenvue {
 
-class TBaseTree;
 class TComponent;
 struct TMessage;
 struct TPoint;
@@ -14,14 +13,14 @@ class TTreeNode;
 // A collaborator of a tree: it has the state and the algorithms of one job. The tree makes its parts in its
 // constructor, owns them, and tells each of them, in that order, of the events below. Each part is handed there the
 // hooks and the other parts that it uses (see TTreeParts). A part's constructor and destructor leave the tree alone,
-// since the tree is not whole then.
+// since the tree is not whole then. A part of the model is a TModelPart, which reaches the tree through its host; the
+// others are TTreeViewParts, which are handed the tree itself.
 //
 // Each of the tree's states has one owner, the tree or a part, which alone sets and clears it; the others ask it. A
 // part that owns states declares them as its kOwnStates and hands them to this base, and TTreeParts checks at compile
 // time that every state has one owner.
 class TTreePart {
  public:
-  explicit TTreePart(TBaseTree& tree, TTreeStates ownStates = {}) : FTree(tree), FOwnStates(ownStates) {}
   virtual ~TTreePart() = default;
   TTreePart(const TTreePart&) = delete;
   TTreePart& operator=(const TTreePart&) = delete;
@@ -63,6 +62,8 @@ class TTreePart {
   virtual void ScrolledUnder(const TPoint& /*cursor*/) {}
 
  protected:
+  explicit TTreePart(TTreeStates ownStates) : FOwnStates(ownStates) {}
+
   // The part changes its own states through these. In the checked build a state that it does not own fails an
   // assertion at once, before anything changes.
   void EnterState(TTreeState state) const { ChangeStates({state}); }
@@ -78,10 +79,11 @@ class TTreePart {
   // Makes a change to which each owner has added its own states.
   void ChangeStates(const TTreeStateChange& change) const;
 
-  // The public face; what else the part calls, it was handed.
-  TBaseTree& FTree;
-
  private:
+  // The tree's states, and the one way in which they change, as the tree has them.
+  virtual TTreeStates TreeStates() const = 0;
+  virtual void ApplyStates(TTreeStates enter, TTreeStates leave) const = 0;
+
   // The state, unless it was set already.
   TTreeStates EnterForScope(TTreeState state) const;
 

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "tree/model/ModelHooks.h"
+#include "tree/ModelHooks.h"
 #include "tree/model/Node.h"
 
 namespace tamsenvue {

@@ -1,8 +1,6 @@
-#include "tree/TreePart.h"
+#include "tree/model/TreePart.h"
 
 #include <string>
-
-#include "tree/BaseTree.h"
 
 namespace tamsenvue {
 
@@ -22,15 +20,15 @@ TTreeStates TTreePart::Owned(TTreeStates states) const {
 }
 
 void TTreePart::ChangeStates(TTreeStates enter, TTreeStates leave) const {
-  FTree.DoStateChange(Owned(enter), Owned(leave));
+  ApplyStates(Owned(enter), Owned(leave));
 }
 
 void TTreePart::ChangeStates(const TTreeStateChange& change) const {
-  FTree.ChangeStates(change);
+  ApplyStates(change.Enter, change.Leave);
 }
 
 TTreeStates TTreePart::EnterForScope(TTreeState state) const {
-  const TTreeStates entered = FTree.HasState(state) ? TTreeStates() : TTreeStates{state};
+  const TTreeStates entered = TreeStates().Has(state) ? TTreeStates() : TTreeStates{state};
   EnterState(state);
   return entered;
 }

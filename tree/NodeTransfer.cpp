@@ -1,4 +1,4 @@
-#include "tree/model/NodeTransfer.h"
+#include "tree/NodeTransfer.h"
 
 #include "framework/streaming/Stream.h"
 #include "tree/BaseTree.h"
