@@ -11,7 +11,7 @@ TTreeParts::TTreeParts(TBaseTree& tree, const TTreeHooks& hooks, const std::vect
                        std::function<void()> beforeStoreChange)
     : Hooks(hooks),
       Store(&tree, std::move(beforeStoreChange)),
-      WalkInitializer(hooks.Model),
+      WalkInitializer(Hooks.Model),
       PositionCache(Hooks.Model),
       Notifier(Hooks.Model, Invalidator),
       Structure(Hooks.Model, Invalidator, Store, Focus, Notifier),

@@ -59,18 +59,6 @@ struct TTreeHooks {
   TBaseTree::TExchangeHooks Exchange;
 };
 
-// Lets the walks of the public face initialise what they return, through the tree's own InitNode and InitChildren.
-class TWalkInitializer final : public TNodeInitializing {
- public:
-  explicit TWalkInitializer(const TBaseTree::TModelHooks& hooks) : FHooks(hooks) {}
-
-  void InitNode(TTreeNode* node) override { FHooks.InitNode(node); }
-  void InitChildren(TTreeNode* node) override { FHooks.InitChildren(node); }
-
- private:
-  const TBaseTree::TModelHooks FHooks;
-};
-
 // Whether no state is in two of the sets.
 constexpr bool AreDisjoint(std::span<const TTreeStates> sets) {
   TTreeStates seen;

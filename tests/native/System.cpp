@@ -272,6 +272,15 @@ BOOL FileTimeToSystemTime(const FILETIME* file, SYSTEMTIME* system) {
   return TRUE;
 }
 
+// No window is made here, so no timer can run on one.
+UINT_PTR SetTimer(HWND, UINT_PTR, UINT, TIMERPROC) {
+  return 0;
+}
+
+BOOL KillTimer(HWND, UINT_PTR) {
+  return FALSE;
+}
+
 // Only the locale's own formats are asked for, so `format` is not read.
 int GetDateFormatW(LCID, DWORD, const SYSTEMTIME* moment, const wchar_t*, wchar_t* text, int length) {
   return AnswerMoment(L"%04d-%02d-%02d", text, length, moment->wYear, moment->wMonth, moment->wDay);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "framework/forms/Application.h"
 #include "tree/model/NodeQueries.h"
 #include "tree/model/NodeStore.h"
 
@@ -80,8 +79,6 @@ void TExpander::SlideRowsBelow(TTreeNode* node, bool expand) {
   if (area.top >= area.bottom) {
     return;
   }
-  Application().CancelHint();
-  FView.PaintNow();
   const auto distance = static_cast<std::uint32_t>(std::min<std::int64_t>(area.Height() + 1, HeightOfChildren(node)));
   FView.SlideRows(area, expand, distance, FAnimationDuration);
 }

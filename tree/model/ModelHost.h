@@ -9,6 +9,7 @@
 #include "framework/core/Object.h"
 #include "framework/core/Win32.h"
 #include "tree/TreeOptions.h"
+#include "tree/model/NodeWalker.h"
 #include "tree/model/TreeTypes.h"
 
 namespace tamsenvue {
@@ -212,6 +213,18 @@ class TModelHost {
 
  protected:
   ~TModelHost() = default;
+};
+
+// Lets the walks initialise what they return, through the host's InitNode and InitChildren.
+class TWalkInitializer final : public TNodeInitializing {
+ public:
+  explicit TWalkInitializer(const TModelHost& host) : FHost(host) {}
+
+  void InitNode(TTreeNode* node) override { FHost.InitNode(node); }
+  void InitChildren(TTreeNode* node) override { FHost.InitChildren(node); }
+
+ private:
+  const TModelHost& FHost;
 };
 
 }  // namespace tamsenvue

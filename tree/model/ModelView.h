@@ -24,8 +24,8 @@ class TModelView {
   virtual void PaintNow() = 0;
   // The scroll bars follow the rows' heights and widths.
   virtual void UpdateScrollBars(bool repaint) = 0;
-  // Slides the rows in `area` down to make room for `distance` pixels of new rows, or up over them, in `duration`
-  // milliseconds.
+  // Paints what waits, then slides the rows in `area` down to make room for `distance` pixels of new rows, or up over
+  // them, in `duration` milliseconds.
   virtual void SlideRows(const TRect& area, bool expand, std::uint32_t distance, std::uint32_t duration) = 0;
 
  protected:

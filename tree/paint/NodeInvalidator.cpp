@@ -1,5 +1,6 @@
 #include "tree/paint/NodeInvalidator.h"
 
+#include "framework/forms/Application.h"
 #include "tree/BaseTree.h"
 #include "tree/columns/Header.h"
 #include "tree/paint/Animation.h"
@@ -49,6 +50,9 @@ void TNodeInvalidator::UpdateScrollBars(bool repaint) {
 }
 
 void TNodeInvalidator::SlideRows(const TRect& area, bool expand, std::uint32_t distance, std::uint32_t duration) {
+  // A hint over the rows would slide with them.
+  Application().CancelHint();
+  PaintNow();
   TToggleAnimation animation(FTree, area, expand);
   FTree.Animate(distance, duration, [&](int step, int stepSize) { return animation.ToggleCallback(step, stepSize); });
 }

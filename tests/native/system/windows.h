@@ -1,6 +1,7 @@
 // The part of the system's interface that the units built for this machine use: the records of points, sizes,
 // rectangles and local times with the hit-test codes, the code-page conversions, lead bytes, letters and case mappings
-// of text, and the clock with its conversions and the text of a date and a time. System.cpp gives the calls meaning
+// of text, the clock with its conversions and the text of a date and a time, and, for the tree's model, the names of
+// windows, messages and timers, where no window is ever made. System.cpp gives the calls meaning
 // here, on top of the C library; nothing else of Win32 is declared, so a unit that needs more does not build natively.
 #pragma once
 
@@ -16,6 +17,15 @@ using LCID = DWORD;
 using LCTYPE = DWORD;
 using LPARAM = std::intptr_t;
 using LRESULT = std::intptr_t;
+using WPARAM = std::uintptr_t;
+using UINT_PTR = std::uintptr_t;
+
+struct HWND__;
+using HWND = HWND__*;
+struct HICON__;
+using HICON = HICON__*;
+using HCURSOR = HICON;
+using TIMERPROC = void (*)(HWND window, UINT message, UINT_PTR id, DWORD time);
 
 struct POINT {
   LONG x;
@@ -59,6 +69,16 @@ inline constexpr int HTBOTTOM = 15;
 inline constexpr int HTBOTTOMLEFT = 16;
 inline constexpr int HTBOTTOMRIGHT = 17;
 
+inline constexpr UINT WM_NOTIFY = 0x004E;
+inline constexpr UINT WM_DRAWITEM = 0x002B;
+inline constexpr UINT WM_MEASUREITEM = 0x002C;
+inline constexpr UINT WM_COMMAND = 0x0111;
+inline constexpr UINT WM_TIMER = 0x0113;
+inline constexpr int IDOK = 1;
+inline constexpr int IDCANCEL = 2;
+inline constexpr int IDYES = 6;
+inline constexpr int IDNO = 7;
+
 inline constexpr BOOL FALSE = 0;
 inline constexpr BOOL TRUE = 1;
 inline constexpr UINT CP_UTF8 = 65001;
@@ -86,6 +106,8 @@ void GetSystemTimeAsFileTime(FILETIME* time);
 void GetLocalTime(SYSTEMTIME* time);
 BOOL SystemTimeToFileTime(const SYSTEMTIME* system, FILETIME* file);
 BOOL FileTimeToSystemTime(const FILETIME* file, SYSTEMTIME* system);
+UINT_PTR SetTimer(HWND window, UINT_PTR id, UINT elapse, TIMERPROC procedure);
+BOOL KillTimer(HWND window, UINT_PTR id);
 int GetDateFormatW(LCID locale, DWORD flags, const SYSTEMTIME* moment, const wchar_t* format, wchar_t* text,
                    int length);
 int GetTimeFormatW(LCID locale, DWORD flags, const SYSTEMTIME* moment, const wchar_t* format, wchar_t* text,

@@ -1,50 +1,10 @@
 #include "tests/tree/model/ModelTest.h"
 
 #include "framework/streaming/Stream.h"
+#include "tests/tree/model/Consistency.h"
 
 namespace tamsenvue {
 namespace {
-
-struct TTally {
-  std::uint32_t Rows = 0;
-  int Selected = 0;
-};
-
-// Returns what is wrong in the subtree, or null.
-const char* FindFault(const TTreeNode* node, bool hasRow, TTally& tally) {
-  std::uint32_t index = 0;
-  std::uint32_t visible = 0;
-  std::uint32_t count = 1;
-  std::uint32_t height = node->NodeHeight;
-  const TTreeNode* previous = nullptr;
-  for (const TTreeNode* child = node->FirstChild; child != nullptr; child = child->NextSibling) {
-    if (child->Parent != node || child->PrevSibling != std::exchange(previous, child)) {
-      return "links";
-    }
-    if (child->GetIndex() != index++) {
-      return "index";
-    }
-    if (child->States.HasAny({vsChecking, vsClearing, vsDeleting, vsToggling})) {
-      return "a passing state was left behind";
-    }
-    const bool shown = node->Has(vsExpanded) && child->Has(vsVisible);
-    if (const char* fault = FindFault(child, hasRow && shown, tally)) {
-      return fault;
-    }
-    visible += child->Has(vsVisible) ? 1 : 0;
-    count += child->TotalCount;
-    height += shown ? child->TotalHeight : 0;
-    tally.Rows += hasRow && shown ? 1 : 0;
-    tally.Selected += child->Has(vsSelected) ? 1 : 0;
-  }
-  if (node->LastChild != previous || node->ChildCount != index || node->VisibleChildCount != visible) {
-    return "children";
-  }
-  if (index > 0 && node->Has(vsAllChildrenHidden) != (visible == 0)) {
-    return "vsAllChildrenHidden";
-  }
-  return node->TotalCount != count || node->TotalHeight != height ? "totals" : nullptr;
-}
 
 std::string OutlineOf(const TLetterTree& tree, const TTreeNode* parent) {
   std::string outline;
@@ -113,15 +73,7 @@ std::string TLetterTree::Letters(const std::vector<TTreeNode*>& nodes) const {
 }
 
 testing::AssertionResult IsConsistent(const TBaseTree& tree) {
-  TTally tally;
-  if (const char* fault = FindFault(tree.GetRootNode(), true, tally)) {
-    return testing::AssertionFailure() << fault;
-  }
-  if (tally.Rows != tree.GetVisibleCount() || tally.Selected != tree.GetSelectedCount()) {
-    return testing::AssertionFailure() << tally.Rows << " rows counted as " << tree.GetVisibleCount() << ", "
-                                       << tally.Selected << " selected counted as " << tree.GetSelectedCount();
-  }
-  return testing::AssertionSuccess();
+  return IsConsistentBelow(tree.GetRootNode(), tree.GetVisibleCount(), tree.GetSelectedCount());
 }
 
 int TreeErrorOf(const std::function<void()>& work) {
