@@ -20,8 +20,6 @@ class TModelView {
   virtual void ShowRow(const TRect& row) = 0;
   virtual void ShowAll() = 0;
   virtual void ShowFrame() = 0;
-  // Paints what waits to be painted, now.
-  virtual void PaintNow() = 0;
   // The scroll bars follow the rows' heights and widths.
   virtual void UpdateScrollBars(bool repaint) = 0;
   // Paints what waits, then slides the rows in `area` down to make room for `distance` pixels of new rows, or up over

@@ -41,10 +41,6 @@ void TNodeInvalidator::ShowFrame() {
   FTree.InvalidateFrame();
 }
 
-void TNodeInvalidator::PaintNow() {
-  FTree.Update();
-}
-
 void TNodeInvalidator::UpdateScrollBars(bool repaint) {
   FTree.UpdateScrollBars(repaint);
 }
@@ -52,7 +48,7 @@ void TNodeInvalidator::UpdateScrollBars(bool repaint) {
 void TNodeInvalidator::SlideRows(const TRect& area, bool expand, std::uint32_t distance, std::uint32_t duration) {
   // A hint over the rows would slide with them.
   Application().CancelHint();
-  PaintNow();
+  FTree.Update();
   TToggleAnimation animation(FTree, area, expand);
   FTree.Animate(distance, duration, [&](int step, int stepSize) { return animation.ToggleCallback(step, stepSize); });
 }

@@ -17,7 +17,6 @@ class TNodeInvalidator : public TTreeViewPart, public TModelView {
   void ShowRow(const TRect& row) override;
   void ShowAll() override;
   void ShowFrame() override;
-  void PaintNow() override;
   void UpdateScrollBars(bool repaint) override;
   void SlideRows(const TRect& area, bool expand, std::uint32_t distance, std::uint32_t duration) override;
 

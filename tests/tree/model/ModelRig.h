@@ -243,7 +243,6 @@ class TModelRig final : public TModelHost, private TModelView {
   void ShowRow(const TRect& /*row*/) override { ++Shown; }
   void ShowAll() override { ++Shown; }
   void ShowFrame() override { ++Shown; }
-  void PaintNow() override {}
   void UpdateScrollBars(bool /*repaint*/) override {}
   void SlideRows(const TRect& /*area*/, bool /*expand*/, std::uint32_t /*distance*/,
                  std::uint32_t /*duration*/) override {}
