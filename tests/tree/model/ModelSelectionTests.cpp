@@ -327,6 +327,13 @@ TEST_F(ModelRanges, TogglingTheFreeEndLeavesTheRowsFromTheAnchorToIt) {
   }
   EXPECT_TRUE(IsConsistent(Rig));
 
+  // Ends that are one change nothing, not even an anchor that a Ctrl+click took out.
+  Rig.InternalClearSelection();
+  Select("b");
+  Rig.SetRangeAnchor(Rig['d']);
+  Rig.ToggleSelection(Rig['e'], Rig['e']);
+  EXPECT_EQ(Rig.Selection(), "b");
+
   // Without an anchor, the start stands in.
   Rig.InternalClearSelection();
   Rig.SetRangeAnchor(nullptr);
