@@ -1,6 +1,8 @@
 // The selection, its ranges and the focus of a tree's model, without a tree or a window.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
