@@ -172,7 +172,8 @@ TEST_F(ModelSorting, AnOwnerWhoseAnswersContradictEachOtherStillGetsEveryNodeOnc
 
 TEST_F(ModelSorting, APartThatRefusesStopsTheSort) {
   Rig.Build("cba");
-  Rig.AddPart<TRefusingPart>();
+  TRefusingPart refusing(Rig);
+  Rig.AddPart(refusing);
   Rig.Sort(nullptr, 0, sdAscending, true);
   EXPECT_EQ(Rig.Outline(), "cba");
   EXPECT_EQ(Compared, 0);

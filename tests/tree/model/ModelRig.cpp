@@ -49,9 +49,12 @@ TModelRig::TModelRig()
       Reader(*this, Store),
       FPartOrder{&Notifier, &Structure, &Expander, &Checks, &Selected, &Focus, &Reader} {
   Structure.SetNodeDataSize(sizeof(void*));
+  FOwnParts = FPartOrder.size();
 }
 
 TModelRig::~TModelRig() {
+  // The parts that a test added may be gone already.
+  FPartOrder.resize(FOwnParts);
   FDestroying = true;
   Structure.Clear();
 }
@@ -188,6 +191,10 @@ void TModelRig::SetNodeHeight(TTreeNode* node, int value) const {
   if (RootIfNull(node) != GetRootNode()) {
     TRowLayout(*this, View(), Self().Store).SetNodeHeight(node, value);
   }
+}
+
+void TModelRig::SetVisible(TTreeNode* node, bool value) {
+  TRowLayout(*this, View(), Store).SetVisible(node, value);
 }
 
 void TModelRig::Sort(TTreeNode* node, TColumnIndex column, TSortDirection direction, bool doInit) const {
@@ -401,6 +408,18 @@ void TModelRig::ToggleSelection(TTreeNode* startNode, TTreeNode* endNode) const 
 void TModelRig::HandleClickSelection(TTreeNode* /*lastFocused*/, TTreeNode* newNode, TShiftState shift,
                                      bool dragPending) const {
   TRangeSelector(*this, View(), Self().Selected).HandleClick(newNode, shift, dragPending);
+}
+
+void TModelRig::SelectAll(bool visibleOnly) {
+  TRangeSelector(*this, View(), Selected).SelectAll(visibleOnly);
+}
+
+void TModelRig::InvertSelection(bool visibleOnly) {
+  TRangeSelector(*this, View(), Selected).InvertSelection(visibleOnly);
+}
+
+void TModelRig::UnselectNodes(TTreeNode* startNode, TTreeNode* endNode) {
+  TRangeSelector(*this, View(), Selected).UnselectNodes(startNode, endNode);
 }
 
 void TModelRig::SetRangeAnchor(TTreeNode* value) const {

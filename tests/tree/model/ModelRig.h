@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,13 +42,13 @@ class TModelRig final : public TModelHost, private TModelView {
   void SetLetter(TTreeNode* node, char letter) const;
   std::string Letters(const std::vector<TTreeNode*>& nodes) const;
   std::string Selection() const { return Letters(Selected.GetSorted(false)); }
-  // A part that a test adds hears the model's events after the model's own parts, for the rig's life.
-  template <class Part>
-  Part& AddPart() {
-    Part& part = *static_cast<Part*>(FAddedParts.emplace_back(std::make_unique<Part>(*this)).get());
-    FPartOrder.push_back(&part);
-    return part;
-  }
+  // The face's own operations, which no part asks of the host.
+  void SetVisible(TTreeNode* node, bool value);
+  void SelectAll(bool visibleOnly);
+  void InvertSelection(bool visibleOnly);
+  void UnselectNodes(TTreeNode* startNode, TTreeNode* endNode);
+  // A part that a test adds hears the model's events after the model's own parts, until the rig's end begins.
+  void AddPart(TTreePart& part) { FPartOrder.push_back(&part); }
 
   // The owner's events, as the tree's handlers would have them; unset, each allows what it is asked.
   std::function<bool(TTreeNode* node, TCheckState& state)> OnChecking;
@@ -251,7 +251,7 @@ class TModelRig final : public TModelHost, private TModelView {
   TModelRig& Self() const { return const_cast<TModelRig&>(*this); }
 
   std::vector<TTreePart*> FPartOrder;
-  std::vector<std::unique_ptr<TTreePart>> FAddedParts;
+  std::size_t FOwnParts = 0;
   mutable std::string FLog;
   bool FDestroying = false;
 };
