@@ -225,8 +225,6 @@ TEST_F(ModelStreams, DamageGivesTheTreesErrorWithItsCode) {
       {"a child count beyond the chunk", OneNode(Base(INT32_MAX, kExpanded, Leaf('a'))),
        TTreeErrorCode::DataAfterNodeEnd},
       {"a child past the count", OneNode(Base(1, kExpanded, Leaf('a') + Leaf('b'))), TTreeErrorCode::DataAfterNodeEnd},
-      {"a child larger than its parent", OneNode(Base(1, kExpanded, Number(kNodeChunk) + Number(40))) + TBytes(60, 0),
-       TTreeErrorCode::DataAfterNodeEnd},
       {"two base chunks", OneNode(Base(1, kExpanded, Leaf('a')) + Base(0, kPlain)), TTreeErrorCode::DataAfterNodeEnd},
   };
   for (const auto& c : cases) {
@@ -235,6 +233,12 @@ TEST_F(ModelStreams, DamageGivesTheTreesErrorWithItsCode) {
     EXPECT_TRUE(IsConsistent(Rig)) << c.Damage;
     EXPECT_EQ(Rig.Notifier.GetUpdateCount(), 0U) << c.Damage;
   }
+
+  // A child that reaches past its parent is refused before anything of it is read, though the stream goes on.
+  const TBytes beyond = Chunk(kUserChunk, {'z'});
+  const TBytes reaching = OneNode(Base(1, kExpanded, Number(kNodeChunk) + Number(std::ssize(beyond)))) + beyond;
+  EXPECT_EQ(TreeErrorCodeOf([&] { Load(Rig, reaching); }), Ord(TTreeErrorCode::DataAfterNodeEnd));
+  EXPECT_EQ(Rig.Outline(), "?(?)");
 }
 
 TEST_F(ModelStreams, AStreamCutAnywhereRaisesTheTreesError) {
@@ -419,11 +423,13 @@ TEST_F(ModelStructure, DeletingTheFocusedOrSelectedNodesLetsGoOfThem) {
   EXPECT_EQ(Rig.Selection(), "");
 
   // A part that holds on to the focus cannot keep a node from going.
+  Rig.Focus.SetNode(Rig['e']);
   Rig.AddPart(Part);
   Part.RefuseFocusLeaving = true;
-  Rig.Focus.SetNode(Rig['e']);
+  Rig.TakeLog();
   Rig.Structure.DeleteNode(Rig['e'], true);
   EXPECT_EQ(Rig.GetFocusedNode(), nullptr);
+  EXPECT_EQ(Rig.TakeLog(), "crChildDeleted:- focus:-");
   EXPECT_EQ(Rig.Outline(), "");
 }
 
