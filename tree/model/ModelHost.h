@@ -20,7 +20,8 @@ class TTreePart;
 
 // What the model asks of the tree that holds it: the tree's public calls, the owner's events, and what the view and
 // the columns answer. The tree answers through its model hooks, and a test through a host of its own, so the model
-// builds without a window. Every call stands for the tree itself, with a descendant's overrides.
+// builds without a window. Every call stands for the tree itself, with a descendant's overrides. The calls are const,
+// as hooks are: they change the tree, not the host.
 class TModelHost {
  public:
   TModelHost() = default;
