@@ -115,15 +115,6 @@ TExceptionLog::~TExceptionLog() {
   Application().OnException = FPrevious;
 }
 
-WideString ErrorOf(const std::function<void()>& work) {
-  try {
-    work();
-    return {};
-  } catch (const Exception& error) {
-    return error.GetMessage();
-  }
-}
-
 TTempFolder::TTempFolder() {
   static int count = 0;
   FPath = std::filesystem::temp_directory_path() / Format(L"test-%d-%d", ::GetCurrentProcessId(), ++count);

@@ -8,6 +8,7 @@
 
 #include "framework/forms/Application.h"
 #include "framework/streaming/Stream.h"
+#include "tests/common/Errors.h"
 
 namespace tamsenvue {
 
@@ -52,9 +53,6 @@ class TExceptionLog {
  private:
   decltype(TApplication::OnException) FPrevious;
 };
-
-// The message of the Exception that `work` raises; empty when it raises none.
-WideString ErrorOf(const std::function<void()>& work);
 
 // A new, empty folder that is removed again.
 class TTempFolder {

@@ -5,7 +5,7 @@
 #include <cctype>
 #include <string>
 
-#include "framework/core/Errors.h"
+#include "tests/common/Errors.h"
 #include "tests/tree/model/ModelRig.h"
 
 namespace tamsenvue {
@@ -16,16 +16,6 @@ class ModelParts : public testing::Test {
   ~ModelParts() override {
     EXPECT_TRUE(IsConsistent(Rig));
     EXPECT_FALSE(Rig.IsUpdating());
-  }
-
-  // The text of the error that `work` raises; empty when it raises none.
-  static std::wstring ErrorOf(const std::function<void()>& work) {
-    try {
-      work();
-    } catch (const Exception& error) {
-      return error.GetMessage();
-    }
-    return {};
   }
 
   TModelRig Rig;
@@ -120,7 +110,7 @@ TEST_F(ModelChecks, RadioButtonsExcludeEachOther) {
 TEST_F(ModelChecks, AHandlerThatRaisesEndsThePropagationWithNoStateBehind) {
   Rig.OnChecking = [this](TTreeNode* node, TCheckState&) {
     if (Rig.Letter(node) == 'd') {
-      RaiseFromHandler();
+      Fail();
     }
     return true;
   };
@@ -183,7 +173,7 @@ TEST_F(ModelSorting, AComparerThatRaisesLeavesTheOrderAndMayDeleteAgain) {
   Rig.Build("ca(zy)b");
   Rig.OnCompare = [this](TTreeNode*, TTreeNode*, TColumnIndex) -> int {
     EXPECT_TRUE(Rig.HasState(tsIterating));
-    RaiseFromHandler();
+    Fail();
   };
   EXPECT_EQ(ErrorOf([&] { Rig.SortTree(0, sdDescending, true); }), L"handler");
   EXPECT_EQ(Rig.Outline(), "ca(zy)b");
@@ -222,7 +212,7 @@ TEST_F(ModelExpanding, AsksAndThenTells) {
 
 TEST_F(ModelExpanding, AHandlerThatRaisesLeavesNoStateBehind) {
   Rig.Build("a(b)");
-  Rig.OnCollapsing = Rig.OnExpanding = [](TTreeNode*) -> bool { RaiseFromHandler(); };
+  Rig.OnCollapsing = Rig.OnExpanding = [](TTreeNode*) -> bool { Fail(); };
   EXPECT_EQ(ErrorOf([&] { Rig.Expander.FullCollapse(Rig.GetRootNode()); }), L"handler");
   EXPECT_EQ(ErrorOf([&] { Rig.ToggleNode(Rig['a']); }), L"handler");
   EXPECT_FALSE(Rig.GetTreeStates().HasAny({tsCollapsing, tsExpanding, tsUpdating}));

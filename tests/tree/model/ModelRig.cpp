@@ -2,10 +2,9 @@
 
 #include <utility>
 
-#include "framework/core/Errors.h"
 #include "framework/core/Scope.h"
 #include "framework/streaming/Stream.h"
-#include "tests/tree/model/Consistency.h"
+#include "tests/tree/model/ModelChecks.h"
 #include "tree/model/CheckRules.h"
 #include "tree/model/NodeInitializer.h"
 #include "tree/model/NodeSorter.h"
@@ -18,24 +17,11 @@
 namespace tamsenvue {
 namespace {
 
-std::string OutlineOf(const TModelRig& rig, const TTreeNode* parent) {
-  std::string outline;
-  for (const TTreeNode* child = parent->FirstChild; child != nullptr; child = child->NextSibling) {
-    outline += rig.Letter(child);
-    outline += child->ChildCount > 0 ? "(" + OutlineOf(rig, child) + ")" : "";
-  }
-  return outline;
-}
-
 TTreeNode* NullForRoot(TTreeNode* node) {
   return node != nullptr && node->IsRoot() ? nullptr : node;
 }
 
 }  // namespace
-
-void RaiseFromHandler() {
-  throw Exception(L"handler");
-}
 
 TModelRig::TModelRig()
     : Store(nullptr, [] {}),
@@ -57,55 +43,6 @@ TModelRig::~TModelRig() {
   FPartOrder.resize(FOwnParts);
   FDestroying = true;
   Structure.Clear();
-}
-
-void TModelRig::Build(std::string_view outline) {
-  const auto update = UpdateScope(*this);
-  Clear();
-  TTreeNode* parent = GetRootNode();
-  for (const char letter : outline) {
-    if (letter == '(') {
-      parent = parent->LastChild;
-    } else if (letter == ')') {
-      SetExpanded(parent, true);
-      parent = parent->Parent;
-    } else {
-      SetLetter(Structure.AddChild(parent, nullptr), letter);
-      EnsureInitialized(parent->LastChild);
-    }
-  }
-}
-
-std::string TModelRig::Outline() const {
-  return OutlineOf(*this, GetRootNode());
-}
-
-TTreeNode* TModelRig::operator[](char letter) const {
-  TTreeNode* node = GetFirstNoInit();
-  while (node != nullptr && Letter(node) != letter) {
-    node = GetNextNoInit(node);
-  }
-  return node;
-}
-
-char TModelRig::Letter(const TTreeNode* node) const {
-  if (node == nullptr || node->IsRoot()) {
-    return node == nullptr ? '-' : '/';
-  }
-  const char letter = *static_cast<const char*>(Store.GetUserData(node));
-  return letter != 0 ? letter : '?';
-}
-
-void TModelRig::SetLetter(TTreeNode* node, char letter) const {
-  *static_cast<char*>(Store.GetUserData(node)) = letter;
-}
-
-std::string TModelRig::Letters(const std::vector<TTreeNode*>& nodes) const {
-  std::string letters;
-  for (const TTreeNode* node : nodes) {
-    letters += Letter(node);
-  }
-  return letters;
 }
 
 std::string TModelRig::TakeLog() {

@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "tests/tree/model/LetterOutline.h"
+#include "tests/tree/model/ModelChecks.h"
 #include "tree/model/ChangeNotifier.h"
 #include "tree/model/CheckStates.h"
 #include "tree/model/Expander.h"
@@ -25,22 +27,21 @@
 
 namespace tamsenvue {
 
-// Ends a test's work in the middle, as a handler of the owner's that raises.
-[[noreturn]] void RaiseFromHandler();
-
 class TModelRig final : public TModelHost, private TModelView {
  public:
   TModelRig();
   ~TModelRig();
 
-  // Replaces the nodes. "a(bc)d" has two at the top, and two below the first; all are initialised and expanded.
-  void Build(std::string_view outline);
-  std::string Outline() const;
-  TTreeNode* operator[](char letter) const;
-  // Blank nodes read as '?', null as '-', the root as '/'.
-  char Letter(const TTreeNode* node) const;
-  void SetLetter(TTreeNode* node, char letter) const;
-  std::string Letters(const std::vector<TTreeNode*>& nodes) const;
+  // Replaces the nodes by those of the outline (see LetterOutline.h).
+  void Build(std::string_view outline) { BuildOutline(*this, outline); }
+  std::string Outline() const { return OutlineOf(*this, GetRootNode()); }
+  TTreeNode* operator[](char letter) const { return FindLetter(*this, letter); }
+  char Letter(const TTreeNode* node) const {
+    return LetterOf(node, node != nullptr ? Store.GetUserData(node) : nullptr);
+  }
+  void SetLetter(TTreeNode* node, char letter) const { *static_cast<char*>(Store.GetUserData(node)) = letter; }
+  std::string Letters(const std::vector<TTreeNode*>& nodes) const { return LettersOf(*this, nodes); }
+  TTreeNode* AddChild(TTreeNode* parent) { return Structure.AddChild(parent, nullptr); }
   std::string Selection() const { return Letters(Selected.GetSorted(false)); }
   // The face's own operations, which no part asks of the host.
   void SetVisible(TTreeNode* node, bool value);

@@ -6,7 +6,9 @@
 
 #include "framework/core/Errors.h"
 #include "framework/streaming/Stream.h"
+#include "tests/tree/model/ModelChecks.h"
 #include "tests/tree/model/ModelRig.h"
+#include "tests/tree/model/StreamBytes.h"
 #include "tree/model/NodeWriter.h"
 #include "tree/model/StreamFormat.h"
 
@@ -14,53 +16,6 @@ namespace tamsenvue {
 namespace {
 
 // --- Streams, byte by byte -------------------------------------------------------------------------------------------
-
-constexpr int kPlain = 0x0081;     // Initialised and visible.
-constexpr int kExpanded = 0x00E1;  // Also expanded, with children.
-
-TBytes operator+(TBytes first, const TBytes& second) {
-  first.insert(first.end(), second.begin(), second.end());
-  return first;
-}
-
-TBytes Number(std::int64_t value) {
-  TBytes bytes;
-  for (int index = 0; index < 4; ++index) {
-    bytes.push_back(static_cast<std::uint8_t>(value >> (8 * index)));
-  }
-  return bytes;
-}
-
-TBytes Magic(std::uint8_t version) {
-  return {0x45, 0x20, 0x56, 0, 0x54, 0, version, 0, 0x20, 0, 0x46, 0x20};
-}
-
-TBytes Chunk(int type, const TBytes& body) {
-  return Number(type) + Number(std::ssize(body)) + body;
-}
-
-TBytes Base(int childCount, int states, const TBytes& children = {}, int height = 18) {
-  const TBytes fields{static_cast<std::uint8_t>(states), static_cast<std::uint8_t>(states >> 8), 50, 0, 0};
-  return Chunk(kBaseChunk, Number(childCount) + Number(height) + fields + Number(0) + children);
-}
-
-TBytes Leaf(std::uint8_t letter) {
-  return Chunk(kNodeChunk, Base(0, kPlain) + Chunk(kUserChunk, {letter}));
-}
-
-// A whole stream with one node chunk.
-TBytes OneNode(const TBytes& chunks) {
-  return Magic(2) + Number(1) + Chunk(kNodeChunk, chunks);
-}
-
-// A node with `levels` generations below it, one child each.
-TBytes Chain(int levels) {
-  TBytes chunks = Base(0, kPlain);
-  for (int level = 0; level < levels; ++level) {
-    chunks = Base(1, kExpanded, Chunk(kNodeChunk, chunks));
-  }
-  return OneNode(chunks);
-}
 
 TBytes Saved(TModelRig& rig) {
   TMemoryStream stream;
@@ -73,20 +28,10 @@ void Load(TModelRig& rig, const TBytes& bytes) {
   rig.Reader.Load(stream);
 }
 
-// The code of the tree's error that the work raises, or 0.
-int TreeErrorCodeOf(const std::function<void()>& work) {
-  try {
-    work();
-  } catch (const ETreeError& error) {
-    return error.GetHelpContext();
-  }
-  return 0;
-}
-
 // Hears the model's events, and refuses or raises where a test asks it to.
-class TTestPart final : public TTreePart {
+class TTestPart final : public TModelPart {
  public:
-  TTestPart() : TTreePart({}) {}
+  explicit TTestPart(const TModelHost& host) : TModelPart(host) {}
 
   // The deletion at which NodeDeleting raises, counted from 1; 0 never raises.
   int RaiseAtDeletion = 0;
@@ -95,13 +40,9 @@ class TTestPart final : public TTreePart {
   bool FocusLeaving() override { return !RefuseFocusLeaving; }
   void NodeDeleting() override {
     if (RaiseAtDeletion > 0 && --RaiseAtDeletion == 0) {
-      RaiseFromHandler();
+      Fail();
     }
   }
-
- private:
-  TTreeStates TreeStates() const override { return {}; }
-  void ApplyStates(TTreeStates /*enter*/, TTreeStates /*leave*/) const override {}
 };
 
 // Whatever a test did, the rig adds up, and once cleared it holds no node: one that was made and never linked would
@@ -115,9 +56,8 @@ class TRigTest : public testing::Test {
     EXPECT_TRUE(Rig.Store.IsEmpty()) << "a node is left over";
   }
 
-  // Before the rig, which tells its parts of the nodes that it frees as it goes.
-  TTestPart Part;
   TModelRig Rig;
+  TTestPart Part{Rig};
 };
 
 // --- TNodeReader and TNodeWriter -------------------------------------------------------------------------------------
@@ -190,12 +130,12 @@ TEST_F(ModelStreams, AReadOnlyRigReadsNothing) {
 
 // However much or little of its chunk the owner reads, the next chunk is read from its own place.
 TEST_F(ModelStreams, TheOwnerReadsItsDataFromItsOwnChunk) {
-  Load(Rig, OneNode(Chunk(kUserChunk, {'a', 'z', 'z'}) + Chunk(99, {1, 2, 3}) + Base(0, kPlain)));
+  Load(Rig, OneNode(Chunk(kUserChunk, {'a', 'z', 'z'}) + Chunk(99, {1, 2, 3}) + Base(0, kPlainNode)));
   EXPECT_EQ(Rig.Outline(), "a");
   EXPECT_EQ(Rig['a']->NodeHeight, 18);
 
   // For the owner's chunk a negative size means that it is empty; the owner is not asked then.
-  Load(Rig, OneNode(Base(0, kPlain) + Number(kUserChunk) + Number(-5)));
+  Load(Rig, OneNode(Base(0, kPlainNode) + Number(kUserChunk) + Number(-5)));
   EXPECT_EQ(Rig.Outline(), "?");
 }
 
@@ -210,9 +150,9 @@ TEST_F(ModelStreams, DamageGivesTheTreesErrorWithItsCode) {
       {"a wrong magic", TBytes(16, 'x'), TTreeErrorCode::WrongStreamFormat},
       {"a later version", Magic(3) + Number(0), TTreeErrorCode::WrongStreamVersion},
       {"fewer nodes than counted", Magic(2) + Number(3) + Leaf('a') + Leaf('b'), TTreeErrorCode::StreamTooSmall},
-      {"no node chunk", Magic(2) + Number(1) + Base(0, kPlain), TTreeErrorCode::MissingAnchorChunk},
+      {"no node chunk", Magic(2) + Number(1) + Base(0, kPlainNode), TTreeErrorCode::MissingAnchorChunk},
       {"half a node's header", Magic(2) + Number(1) + Number(kNodeChunk), TTreeErrorCode::MissingAnchorChunk},
-      {"a child that is no node", OneNode(Base(1, kExpanded, Chunk(7, {}))), TTreeErrorCode::MissingAnchorChunk},
+      {"a child that is no node", OneNode(Base(1, kExpandedNode, Chunk(7, {}))), TTreeErrorCode::MissingAnchorChunk},
       {"a node larger than the stream", Magic(2) + Number(1) + Number(kNodeChunk) + Number(100),
        TTreeErrorCode::DataAfterNodeEnd},
       {"a negative node size", Magic(2) + Number(1) + Number(kNodeChunk) + Number(-8),
@@ -221,23 +161,25 @@ TEST_F(ModelStreams, DamageGivesTheTreesErrorWithItsCode) {
       {"a chunk larger than its node", OneNode(Number(99) + Number(1)) + Number(0), TTreeErrorCode::DataAfterNodeEnd},
       {"a base chunk too short for its fields", OneNode(Chunk(kBaseChunk, Number(0))),
        TTreeErrorCode::DataAfterNodeEnd},
-      {"a negative child count", OneNode(Base(-1, kPlain)), TTreeErrorCode::DataAfterNodeEnd},
-      {"a child count beyond the chunk", OneNode(Base(INT32_MAX, kExpanded, Leaf('a'))),
+      {"a negative child count", OneNode(Base(-1, kPlainNode)), TTreeErrorCode::DataAfterNodeEnd},
+      {"a child count beyond the chunk", OneNode(Base(INT32_MAX, kExpandedNode, Leaf('a'))),
        TTreeErrorCode::DataAfterNodeEnd},
-      {"a child past the count", OneNode(Base(1, kExpanded, Leaf('a') + Leaf('b'))), TTreeErrorCode::DataAfterNodeEnd},
-      {"two base chunks", OneNode(Base(1, kExpanded, Leaf('a')) + Base(0, kPlain)), TTreeErrorCode::DataAfterNodeEnd},
+      {"a child past the count", OneNode(Base(1, kExpandedNode, Leaf('a') + Leaf('b'))),
+       TTreeErrorCode::DataAfterNodeEnd},
+      {"two base chunks", OneNode(Base(1, kExpandedNode, Leaf('a')) + Base(0, kPlainNode)),
+       TTreeErrorCode::DataAfterNodeEnd},
   };
   for (const auto& c : cases) {
     Rig.Build("pq(r)");
-    EXPECT_EQ(TreeErrorCodeOf([&] { Load(Rig, c.Bytes); }), Ord(c.Code)) << c.Damage;
+    EXPECT_EQ(TreeErrorOf([&] { Load(Rig, c.Bytes); }), Ord(c.Code)) << c.Damage;
     EXPECT_TRUE(IsConsistent(Rig)) << c.Damage;
     EXPECT_EQ(Rig.Notifier.GetUpdateCount(), 0U) << c.Damage;
   }
 
   // A child that reaches past its parent is refused before anything of it is read, though the stream goes on.
   const TBytes beyond = Chunk(kUserChunk, {'z'});
-  const TBytes reaching = OneNode(Base(1, kExpanded, Number(kNodeChunk) + Number(std::ssize(beyond)))) + beyond;
-  EXPECT_EQ(TreeErrorCodeOf([&] { Load(Rig, reaching); }), Ord(TTreeErrorCode::DataAfterNodeEnd));
+  const TBytes reaching = OneNode(Base(1, kExpandedNode, Number(kNodeChunk) + Number(std::ssize(beyond)))) + beyond;
+  EXPECT_EQ(TreeErrorOf([&] { Load(Rig, reaching); }), Ord(TTreeErrorCode::DataAfterNodeEnd));
   EXPECT_EQ(Rig.Outline(), "?(?)");
 }
 
@@ -261,7 +203,7 @@ TEST_F(ModelStreams, AStreamCutAnywhereRaisesTheTreesError) {
       {"one byte short", sound.size() - 1, TTreeErrorCode::DataAfterNodeEnd},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(TreeErrorCodeOf([&] { Load(Rig, TBytes(sound.begin(), sound.begin() + c.Size)); }), Ord(c.Code)) << c.Cut;
+    EXPECT_EQ(TreeErrorOf([&] { Load(Rig, TBytes(sound.begin(), sound.begin() + c.Size)); }), Ord(c.Code)) << c.Cut;
     EXPECT_TRUE(IsConsistent(Rig)) << c.Cut;
   }
   for (std::size_t size = 0; size < sound.size(); ++size) {
@@ -270,7 +212,7 @@ TEST_F(ModelStreams, AStreamCutAnywhereRaisesTheTreesError) {
     if (size >= magic && size < firstNode) {
       EXPECT_THROW(load(), EReadError) << size;
     } else {
-      EXPECT_NE(TreeErrorCodeOf(load), 0) << size;
+      EXPECT_NE(TreeErrorOf(load), 0) << size;
     }
     ASSERT_TRUE(IsConsistent(Rig)) << size;
   }
@@ -280,7 +222,7 @@ TEST_F(ModelStreams, AStreamCutAnywhereRaisesTheTreesError) {
 
 // The reader takes no deeper node than the writer writes, so both stay within the stack.
 TEST_F(ModelStreams, NestingEndsAtTheDeepestLevelThatIsRead) {
-  EXPECT_EQ(TreeErrorCodeOf([&] { Load(Rig, Chain(kMaxStreamLevel + 1)); }), Ord(TTreeErrorCode::DataAfterNodeEnd));
+  EXPECT_EQ(TreeErrorOf([&] { Load(Rig, Chain(kMaxStreamLevel + 1)); }), Ord(TTreeErrorCode::DataAfterNodeEnd));
   EXPECT_TRUE(IsConsistent(Rig));
 
   const TBytes deepest = Chain(kMaxStreamLevel);
@@ -294,7 +236,7 @@ TEST_F(ModelStreams, NestingEndsAtTheDeepestLevelThatIsRead) {
     bottom = bottom->LastChild;
   }
   Rig.Structure.AddChild(bottom, nullptr);
-  EXPECT_EQ(TreeErrorCodeOf([&] { Saved(Rig); }), Ord(TTreeErrorCode::DataAfterNodeEnd));
+  EXPECT_EQ(TreeErrorOf([&] { Saved(Rig); }), Ord(TTreeErrorCode::DataAfterNodeEnd));
 }
 
 // --- TStructureEditor ------------------------------------------------------------------------------------------------
@@ -538,7 +480,7 @@ TEST_F(ModelNotifier, AHandlerThatRaisesInsideAnUpdateLeavesNoBracketOpen) {
 
   // The owner's comparison raises as the end of a bracket sorts what was added.
   Rig.AutoOptions = Rig.AutoOptions + toAutoSort;
-  Rig.OnCompare = [](TTreeNode*, TTreeNode*, TColumnIndex) -> int { RaiseFromHandler(); };
+  Rig.OnCompare = [](TTreeNode*, TTreeNode*, TColumnIndex) -> int { Fail(); };
   Rig.BeginUpdate();
   Rig.Structure.AddChild(Rig.GetRootNode(), nullptr);
   EXPECT_THROW(Rig.EndUpdate(), Exception);

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "tests/common/Desktop.h"
+#include "tests/tree/model/LetterOutline.h"
+#include "tests/tree/model/ModelChecks.h"
 #include "tree/BaseTree.h"
 
 namespace tamsenvue {
@@ -20,13 +22,13 @@ class TLetterTree : public TBaseTree {
  public:
   explicit TLetterTree(TComponent* owner);
 
-  // Replaces the nodes. "a(bc)d" has two at the top, and two below the first; all are initialised and expanded.
-  void Build(std::string_view outline);
-  std::string Outline() const;
-  TTreeNode* operator[](char letter) const;
-  char Letter(const TTreeNode* node) const;
+  // Replaces the nodes by those of the outline (see LetterOutline.h).
+  void Build(std::string_view outline) { BuildOutline(*this, outline); }
+  std::string Outline() const { return OutlineOf(*this, GetRootNode()); }
+  TTreeNode* operator[](char letter) const { return FindLetter(*this, letter); }
+  char Letter(const TTreeNode* node) const { return LetterOf(node, GetNodeData(node)); }
   void SetLetter(TTreeNode* node, char letter) { *GetNodeData<char>(node) = letter; }
-  std::string Letters(const std::vector<TTreeNode*>& nodes) const;
+  std::string Letters(const std::vector<TTreeNode*>& nodes) const { return LettersOf(*this, nodes); }
   std::string Selection() const { return Letters(GetSortedSelection(false)); }
 
   using TBaseTree::AllocateInternalDataArea;
@@ -43,10 +45,6 @@ class TLetterTree : public TBaseTree {
 
 // Recounts everything that the tree keeps up to date: links, indexes, totals, rows and the selection.
 testing::AssertionResult IsConsistent(const TBaseTree& tree);
-// The code of the ETreeError that `work` raises; 0 when it raises none.
-int TreeErrorOf(const std::function<void()>& work);
-// For a handler.
-[[noreturn]] void Fail();
 
 // The tree has no window until a test calls Show. It must be consistent at the end of every test.
 class TModelTest : public testing::Test {

@@ -2,55 +2,11 @@
 
 #include "framework/streaming/Stream.h"
 #include "tests/tree/model/ModelTest.h"
+#include "tests/tree/model/StreamBytes.h"
 #include "tree/model/StreamFormat.h"
 
 namespace tamsenvue {
 namespace {
-
-constexpr int kPlain = 0x0081;     // Initialised and visible.
-constexpr int kExpanded = 0x00E1;  // Also expanded, with children.
-
-TBytes operator+(TBytes first, const TBytes& second) {
-  first.insert(first.end(), second.begin(), second.end());
-  return first;
-}
-
-TBytes Number(std::int64_t value, int size = 4) {
-  TBytes bytes;
-  for (int index = 0; index < size; ++index) {
-    bytes.push_back(static_cast<std::uint8_t>(value >> (8 * index)));
-  }
-  return bytes;
-}
-
-TBytes Magic(std::uint8_t version) {
-  return {0x45, 0x20, 0x56, 0, 0x54, 0, version, 0, 0x20, 0, 0x46, 0x20};
-}
-
-TBytes Chunk(int type, const TBytes& body) {
-  return Number(type) + Number(std::ssize(body)) + body;
-}
-
-TBytes Base(int childCount, int states, const TBytes& children = {}, int height = 18, const TBytes& checks = {0, 0}) {
-  return Chunk(2, Number(childCount) + Number(height) + Number(states, 2) + TBytes{50} + checks + Number(0) + children);
-}
-
-TBytes Leaf(std::uint8_t letter) {
-  return Chunk(1, Base(0, kPlain) + Chunk(4, {letter}));
-}
-
-// A whole stream with one node chunk.
-TBytes OneNode(const TBytes& chunks) {
-  return Magic(2) + Number(1) + Chunk(1, chunks);
-}
-
-TBytes Chain(int levels) {
-  TBytes chunks = Base(0, kPlain);
-  for (int level = 0; level < levels; ++level) {
-    chunks = Base(1, kExpanded, Chunk(1, chunks));
-  }
-  return OneNode(chunks);
-}
 
 class TreeStreams : public TModelTest {
  protected:
@@ -74,8 +30,8 @@ TEST_F(TreeStreams, WritesExactlyTheseBytes) {
   Tree.SetCheckType(Tree['c'], ctRadioButton);
   Tree.SetCheckState(Tree['c'], csCheckedNormal);
   Tree['c']->States += {vsCutOrCopy, vsHeightMeasured};
-  const TBytes a = Chunk(1, Base(1, kExpanded, Leaf('b')) + Chunk(4, {'a'}));
-  EXPECT_EQ(Saved(), Magic(2) + Number(2) + a + Chunk(1, Base(0, kPlain, {}, 300, {2, 3}) + Chunk(4, {'c'})));
+  const TBytes a = Chunk(1, Base(1, kExpandedNode, Leaf('b')) + Chunk(4, {'a'}));
+  EXPECT_EQ(Saved(), Magic(2) + Number(2) + a + Chunk(1, Base(0, kPlainNode, {}, 300, {2, 3}) + Chunk(4, {'c'})));
 
   Tree.OnSaveNode = nullptr;
   const TBytes b{1, 0, 0, 0,  25, 0, 0, 0,    2, 0,  0, 0, 17, 0, 0, 0, 0,
@@ -169,17 +125,17 @@ TEST_F(TreeStreams, DamageGivesItsErrorCode) {
       {"wrong magic", TBytes(16, 'x'), 2002},
       {"future version", Magic(3) + Number(0), 2003},
       {"fewer nodes than counted", Magic(2) + Number(2) + Leaf('a'), 2004},
-      {"no node chunk", Magic(2) + Number(1) + Base(0, kPlain), 2005},
+      {"no node chunk", Magic(2) + Number(1) + Base(0, kPlainNode), 2005},
       {"half a header", Magic(2) + Number(1) + Number(1), 2005},
-      {"a child that is no node", OneNode(Base(1, kExpanded, Chunk(7, {}))), 2005},
+      {"a child that is no node", OneNode(Base(1, kExpandedNode, Chunk(7, {}))), 2005},
       {"a node beyond the stream", Magic(2) + Number(1) + Number(1) + Number(100), 2006},
       {"a size that leads back", OneNode(Number(99) + Number(-8)), 2006},
       {"a chunk beyond its node", OneNode(Number(4) + Number(1)) + Number(0), 2006},
       {"a short body", OneNode(Chunk(2, Number(0))), 2006},
-      {"a negative count", OneNode(Base(-1, kPlain)), 2006},
-      {"a huge count", OneNode(Base(INT32_MAX, kExpanded, Leaf('a'))), 2006},
-      {"uncounted children", OneNode(Base(1, kExpanded, Leaf('a') + Leaf('b'))), 2006},
-      {"two base chunks", OneNode(Base(1, kExpanded, Leaf('a')) + Base(0, kPlain)), 2006},
+      {"a negative count", OneNode(Base(-1, kPlainNode)), 2006},
+      {"a huge count", OneNode(Base(INT32_MAX, kExpandedNode, Leaf('a'))), 2006},
+      {"uncounted children", OneNode(Base(1, kExpandedNode, Leaf('a') + Leaf('b'))), 2006},
+      {"two base chunks", OneNode(Base(1, kExpandedNode, Leaf('a')) + Base(0, kPlainNode)), 2006},
       {"too deep", Chain(kMaxStreamLevel + 1), 2006},
       {"just deep enough", Chain(kMaxStreamLevel), 0},
   };
@@ -187,7 +143,7 @@ TEST_F(TreeStreams, DamageGivesItsErrorCode) {
     EXPECT_EQ(TreeErrorOf([&] { Load(c.Bytes); }), c.Code) << c.Damage;
     EXPECT_TRUE(IsConsistent(Tree)) << c.Damage;
   }
-  EXPECT_THROW(Load(OneNode(Base(0, kPlain, {}, 65536))), ERangeError);
+  EXPECT_THROW(Load(OneNode(Base(0, kPlainNode, {}, 65536))), ERangeError);
 }
 
 // The owner gives each node its data before the stream fills it, and gets it back when the node goes, also for a node
@@ -201,7 +157,7 @@ TEST_F(TreeStreams, HandsEachArrivingNodeToItsOwnerFirst) {
   int freed = 0;
   Tree.OnFreeNode = [&](TBaseTree*, TTreeNode*) { ++freed; };
 
-  Load(OneNode(Base(2, kExpanded, Chunk(1, Base(0, 0x0080)) + Leaf('b'))));
+  Load(OneNode(Base(2, kExpandedNode, Chunk(1, Base(0, 0x0080)) + Leaf('b'))));
   EXPECT_EQ(Tree.Outline(), "n(nb)");
   EXPECT_EQ(seen, "...");
   EXPECT_EQ(TreeErrorOf([&] { Load(OneNode(Base(0, 0x0080) + Chunk(4, {'c'}) + Number(4) + Number(9))); }), 2006);

@@ -1,6 +1,9 @@
-#include "tests/tree/model/Consistency.h"
+#include "tests/tree/model/ModelChecks.h"
 
 #include <utility>
+
+#include "framework/core/Errors.h"
+#include "tree/model/TreeTypes.h"
 
 namespace tamsenvue {
 namespace {
@@ -58,6 +61,19 @@ testing::AssertionResult IsConsistentBelow(const TTreeNode* root, std::uint32_t 
                                        << " selected counted as " << selectedCount;
   }
   return testing::AssertionSuccess();
+}
+
+void Fail() {
+  throw Exception(L"handler");
+}
+
+int TreeErrorOf(const std::function<void()>& work) {
+  try {
+    work();
+  } catch (const ETreeError& error) {
+    return error.GetHelpContext();
+  }
+  return 0;
 }
 
 }  // namespace tamsenvue
